@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/MessageBoxes.h"
+
+#include <QList>
+
+// Test doubles: they record what was shown and answer from queues.
+class FakeMessageBoxes final : public MessageBoxes {
+public:
+    struct Shown {
+        QString caption;
+        QString text;
+        Icon icon = Icon::None;
+        bool question = false;
+        Answer defaultAnswer = Answer::Ok;
+    };
+
+    Answer ask(QWidget*, const QString& caption, const QString& text, Icon icon, Answer defaultAnswer) override
+    {
+        shown.append({caption, text, icon, true, defaultAnswer});
+        return answers.isEmpty() ? Answer::No : answers.takeFirst();
+    }
+    void tell(QWidget*, const QString& caption, const QString& text, Icon icon) override
+    {
+        shown.append({caption, text, icon, false, Answer::Ok});
+    }
+    void beep() override { ++beeps; }
+
+    QList<Answer> answers; // next answers to questions; No when empty
+    QList<Shown> shown;
+    int beeps = 0;
+};
+
+class FakeFilePickers final : public FilePickers {
+public:
+    QStringList openFiles(QWidget*, const QString& caption, const QStringList& filters) override
+    {
+        lastCaption = caption;
+        lastFilters = filters;
+        return nextFiles.isEmpty() ? QStringList{} : nextFiles.takeFirst();
+    }
+    QString existingDirectory(QWidget*, const QString& title) override
+    {
+        lastCaption = title;
+        return nextDirectories.isEmpty() ? QString{} : nextDirectories.takeFirst();
+    }
+
+    QList<QStringList> nextFiles;
+    QStringList nextDirectories;
+    QString lastCaption;
+    QStringList lastFilters;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+// The computer's master output volume on the scale 0..65535.
+class Mixer {
+public:
+    virtual ~Mixer() = default;
+    // -1 when the volume cannot be read.
+    virtual int GetMasterVolume() = 0;
+    // Result code: 0 on success; callers do not look at it.
+    virtual int SetMasterVolume(std::uint32_t value) = 0;
+};

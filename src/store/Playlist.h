@@ -1,0 +1,15 @@
+#pragma once
+
+#include "store/WriteResult.h"
+
+#include <QString>
+#include <QStringList>
+
+// Path of a task's playlist file: AppFolder + "/" + encoded name + ".ini".
+// Characters that could leave AppFolder ("/", a name of "." or "..", overlong names)
+// are percent-encoded in the file name only.
+QString PlaylistPath(const QString& taskName);
+QStringList ReadPlaylist(const QString& taskName);
+WriteResult WritePlaylist(const QString& taskName, const QStringList& entries);
+// Removes the playlist file; a missing file is not an error.
+WriteResult DeletePlaylist(const QString& taskName);

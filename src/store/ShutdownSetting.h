@@ -1,0 +1,9 @@
+#pragma once
+
+#include "store/WriteResult.h"
+
+#include <QString>
+
+// "Timer time setting.ini": the daily shutdown time as "HH:MM:SS", empty when none.
+QString LoadShutdownTime();
+WriteResult SaveShutdownTime(const QString& timeText);

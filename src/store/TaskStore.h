@@ -1,0 +1,30 @@
+#pragma once
+
+#include "store/WriteResult.h"
+
+#include <QList>
+#include <QString>
+
+// One timed playback task, one field per key of song.ini, in key order.
+struct TaskRecord {
+    QString Name;       // task name, also the stem of its playlist file
+    QString Time;       // start: "HH:MM:SS" or "YYYY-MM-DD HH:MM:SS"
+    QString Duration;   // end, same forms as Time
+    QString Type;       // volume as typed, 0..65535
+    QString Device;     // "Every day", "Specify a date", or joined weekday names
+    QString Recurrence; // "Sequential play", "Loop Playback" or "Random Playback"
+    QString Notes;      // always written empty
+
+    bool operator==(const TaskRecord&) const = default;
+};
+
+// The scheduler's table: record i of song.ini in slot i; it grows as needed.
+extern QList<TaskRecord> g_tasks;
+
+// Reads song.ini into g_tasks.
+void LoadTasks();
+// Every record of song.ini in section order.
+QList<TaskRecord> ReadAllRows();
+// Replaces song.ini with these rows (FileInfo0..n-1, Notes empty) in one step, then LoadTasks().
+// No rows: song.ini is removed. On failure the old file stays and g_tasks is unchanged.
+WriteResult SaveTasks(const QList<TaskRecord>& rows);
