@@ -1,0 +1,36 @@
+#pragma once
+
+#include "schedule/Calendar.h"
+
+#include <QObject>
+#include <QSet>
+
+class Clock;
+class QTimer;
+class SecondTicker;
+
+// The view's timers by id. Ids 0, 1, 3 and 6 (1000 ms) are served by the wall-clock
+// second ticker, so each local second reaches them exactly once, in the order
+// 1 (end check), 0 (start check), 3 (shutdown check), 6; id 9 is an ordinary 3000 ms timer.
+// Starting a running id restarts its period.
+class TimerHost : public QObject {
+    Q_OBJECT
+public:
+    explicit TimerHost(const Clock& clock, QObject* parent = nullptr);
+    ~TimerHost() override;
+
+    void SetTimer(int id, int periodMs);
+    void KillTimer(int id);
+    bool IsRunning(int id) const;
+
+    // Tests: hand the timers the seconds that have come by the (fake) clock, as a tick would.
+    void PollClock();
+    // Tests: fire timer 9 (or any non-ticker id) now.
+    void FireTimer(int id);
+
+Q_SIGNALS:
+    // tick is the second being evaluated (for a caught-up second, that second, not now).
+    // clockCorrected: the clock stepped by more than three hours; the resume rule applies.
+    void Timer(int id, const TickClock& tick);
+    void ClockCorrected(const TickClock& tick);
+};
