@@ -1,0 +1,145 @@
+#pragma once
+
+#include "editing/TaskTableView.h"
+#include "playback/TaskPlayback.h"
+#include "view/ViewServices.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class CDigitClockCtrl;
+class CGroupCheckBox;
+class CListCtrlCl;
+class CScrollTextCtrl;
+class CWMPPlayer4;
+class QAbstractButton;
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTimeEdit;
+class TimerHost;
+struct TaskRecord;
+struct WriteResult;
+
+// The main form: every control of the program, the task table and its filters, the
+// settings panel, holidays, shutdown time, volume and manual-play area. It owns the
+// scheduler's timers. Construct it, host it, then call OnInitialUpdate() once before
+// showing the window: no timer event runs before every stored state is loaded.
+class CVesperView : public QWidget, public TaskTableView, public PlaybackView {
+    Q_OBJECT
+public:
+    explicit CVesperView(const ViewServices& services, QWidget* parent = nullptr);
+    ~CVesperView() override;
+
+    void OnInitialUpdate();
+
+    // The control with this form id (1001, 1019, ...), nullptr when there is none.
+    QWidget* Control(int id) const;
+    // Size of the form in pixels (549 x 370 dialog units in the form font).
+    QSize sizeHint() const override;
+    // The area the frame keeps scrollable, in pixels.
+    static QSize ScrollSize() { return {800, 600}; }
+
+    TimerHost& Timers();
+    int SelectedRow() const { return m_selectedRow; }
+    QString ShutdownTime() const { return m_shutdownTime; }
+    static QString WelcomeText();
+
+    // Task table (TaskTableView).
+    void RefillAll() override;
+    int RowCount() const override;
+    int AppendEmptyRow() override;
+    void SetCell(int row, int column, const QString& text) override;
+    QString Cell(int row, int column) const override;
+    void RemoveRow(int row) override;
+    int SelectedRecord() const override;
+    // song.ini position of the record shown in this row, -1 for a row added by an edit.
+    int RecordOfRow(int row) const;
+
+    // Manual-play area (PlaybackView).
+    PlayMode CheckedPlayMode() const override;
+    void CheckPlayMode(PlayMode mode) override;
+    QStringList PlaylistLines() const override;
+    void SetPlaylistLines(const QStringList& lines) override;
+    void SelectPlaylistLine(int index) override;
+    void SetCurrentTaskText(const QString& text) override;
+    void ShowStatusText(const QString& text) override;
+    void ShowVolume(unsigned long volume) override;
+
+public Q_SLOTS:
+    void OnShowAll();
+    void OnShowToday();
+    void OnShowWeek();
+    void OnShowMonth();
+    void OnAddTask();
+    void OnModifyTask();
+    void OnDeleteTask();
+    void OnStopPlaying();
+    void OnAddHoliday();
+    void OnDeleteHoliday();
+    void SaveShutdownTime();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class Scheduling;
+
+    void CreateControls();
+    void ConnectControls(); // the form's message map
+    void ConfigureTaskList();
+    void InstallToolTips();
+    void LoadShutdownTimeIntoPicker();
+    void LoadHolidayBox();
+    void LoadCheckControl();
+    void SaveCheckBox(const QString& key, QAbstractButton* box);
+    void ReportFailedWrite(const WriteResult& result);
+    void FillTable(int filter);
+    void AppendRow(const TaskRecord& record, int recordIndex);
+    void OnRowClick(int row);
+    void OnRowDoubleClick(int row);
+    void OnColumnClick(int column);
+    void OnVolumeSlider(int position);
+
+    ViewServices m_services;
+
+    CListCtrlCl* m_taskList = nullptr;
+    CGroupCheckBox* m_groupCheck = nullptr;
+    QGroupBox* m_groupBox = nullptr;
+    QCheckBox* m_weekdayBoxes[7] = {};    // 1045..1051: Mon..Sun
+    QCheckBox* m_shutdownBox = nullptr;   // 1076
+    QCheckBox* m_fullScreenBox = nullptr; // 1003, never shown
+    QCheckBox* m_setVolumeBox = nullptr;  // 1059, never shown
+    QListWidget* m_holidayBox = nullptr;  // 1081
+    QDateEdit* m_holidayDate = nullptr;   // 1006
+    QTimeEdit* m_shutdownClock = nullptr; // 1044
+    QSlider* m_volumeSlider = nullptr;    // 1056
+    QLabel* m_volumeLabel = nullptr;      // 1057
+    QRadioButton* m_modeRadios[3] = {};   // 1112, 1071, 1110
+    QListWidget* m_playlistBox = nullptr; // 1037
+    QLineEdit* m_currentTask = nullptr;   // 1043
+    CWMPPlayer4* m_player = nullptr;      // 1077
+    CDigitClockCtrl* m_clock = nullptr;   // 1023
+    CScrollTextCtrl* m_statusLine = nullptr; // 1125
+
+    std::unique_ptr<Scheduling> m_scheduling;
+
+    QString m_shutdownTime;
+    QString m_statusText;
+    QString m_todayName;
+    int m_selectedRow = -1;
+    QList<int> m_rowRecords; // song.ini position per display row
+    QPoint m_dragOffset;
+    bool m_dragging = false;
+};

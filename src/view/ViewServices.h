@@ -1,0 +1,25 @@
+#pragma once
+
+class AsRunLog;
+class Clock;
+class FilePickers;
+class MediaEngine;
+class MessageBoxes;
+class Mixer;
+class Power;
+class ScreenSaver;
+class Shell;
+
+// Everything the main form reaches outside the process, built once by the composition
+// root and handed in. Every object must outlive the view.
+struct ViewServices {
+    const Clock& clock;
+    MessageBoxes& messages;
+    FilePickers& pickers;
+    Mixer& mixer;
+    Power& power;
+    ScreenSaver& screenSaver;
+    Shell& shell;
+    MediaEngine& media; // the embedded player (control 1077) plays through it
+    AsRunLog& log;
+};
