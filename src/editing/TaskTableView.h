@@ -18,4 +18,6 @@ public:
     // song.ini position of the record whose row was last clicked, -1 when none.
     // It stays valid across RefillAll(): after a refill, row == record position.
     virtual int SelectedRecord() const = 0;
+    // Display position of the row last clicked, -1 when none.
+    virtual int SelectedRow() const = 0;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+class Clock;
+class FilePickers;
+class MessageBoxes;
+class QWidget;
+class TaskTableView;
+
+// The task commands of the main view. Each one takes the view's task table and the seams
+// it needs; the view's buttons, menu items and the double-click call them directly:
+//
+//   Add (1019), "Add a play task"       -> Editing::OnAddTask(this, *this, messages, pickers, clock)
+//   Modify (1021), "Modify..", dbl-click -> Editing::OnModifyTask(this, *this, messages, pickers, clock)
+//   Delete (1022)                       -> Editing::OnDeleteTask(this, *this, messages)
+//   "Delete.." (32787)                  -> Editing::OnDeleteRowOnly(*this)
+//
+// Every command acts on the record whose row was selected (TaskTableView::SelectedRecord()),
+// whatever filter or sort the table shows, and does nothing when no row is selected.
+// A failed write is shown to the user and leaves song.ini and the playlist files as they were.
+// They live in a namespace because the view's own handlers carry the same names.
+namespace Editing {
+
+// Runs the modal "Add new task of timed playback" dialog; on OK the new task is stored last.
+void OnAddTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
+               const Clock& clock);
+
+// Runs the modal modify dialog on the selected row's cells; on OK that record is rewritten
+// in place and its playlist written under the (possibly new) name.
+void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
+                  const Clock& clock);
+
+// Asks "Are you sure you want to delete it?"; on Yes removes the selected record from song.ini,
+// renumbers the rest and deletes its playlist file unless another task still uses that name.
+void OnDeleteTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages);
+
+// Removes the selected row from the table only; nothing stored changes, and the row comes back
+// at the next refill.
+void OnDeleteRowOnly(TaskTableView& table);
+
+} // namespace Editing
