@@ -1,11 +1,201 @@
 #include "app/CMainFrame.h"
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
+#include "app/Commands.h"
+#include "app/TrayController.h"
+#include "platform/MessageBoxes.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+constexpr QSize kMinimumSize{1000, 740};
+constexpr int kButtonSize = 32;
+constexpr int kWebsitePaneWidth = 800;
+} // namespace
+
+CMainFrame::CMainFrame(Services services, QWidget* parent)
+    : QMainWindow(parent),
+      m_websiteText(QStringLiteral("   website:  ") + kHomePage + QStringLiteral(" ")),
+      m_services(std::move(services))
 {
+    // No maximise box; the title never carries a document name.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(Title());
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tocsin.png")));
+    setMinimumSize(kMinimumSize);
+    OnCreate();
 }
+
+CMainFrame::~CMainFrame() = default;
 
 QString CMainFrame::Title()
 {
     return QStringLiteral("Tocsin  ") + QStringLiteral(TOCSIN_VERSION);
+}
+
+void CMainFrame::OnCreate()
+{
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    m_tray = new TrayController(*this, m_services.trayAvailable, this);
+    MessageMap();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+}
+
+QAction* CMainFrame::MakeAction(int id, const QString& text)
+{
+    auto* action = new QAction(text, this);
+    action->setProperty("commandId", id);
+    if (const CommandStrings* s = FindCommandStrings(id)) {
+        action->setStatusTip(QString::fromUtf8(s->prompt));
+        action->setToolTip(QString::fromUtf8(s->tip));
+    }
+    m_actions.insert(id, action);
+    return action;
+}
+
+void CMainFrame::CreateActions()
+{
+    MakeAction(Command::AddTask, QStringLiteral("Add a play task"));
+    MakeAction(Command::ModifyTask, QStringLiteral("Modify.."));
+    MakeAction(Command::DeleteRow, QStringLiteral("Delete.."));
+    MakeAction(Command::DeleteTask, QStringLiteral("Delete"));
+    MakeAction(Command::ShowToday, QStringLiteral("Today"));
+    MakeAction(Command::ShowWeek, QStringLiteral("This Week.."));
+    MakeAction(Command::ShowMonth, QStringLiteral("This Month.."));
+    MakeAction(Command::ShowAll, QStringLiteral("All.."));
+    MakeAction(Command::Email, QStringLiteral("Email"));
+    MakeAction(Command::HomePage, QStringLiteral("Home page"));
+    MakeAction(Command::Exit, QStringLiteral("Exit(&X)"));
+    MakeAction(Command::ToggleToolBar, QStringLiteral("Toolbar(&T)"))->setCheckable(true);
+    MakeAction(Command::ToggleStatusBar, QStringLiteral("Status bar(&S)"))->setCheckable(true);
+    MakeAction(Command::Backup, QStringLiteral("Backup timing playback task"));
+    MakeAction(Command::Import, QStringLiteral("Import the timed playback task"));
+    MakeAction(Command::About, QStringLiteral("About(&A)..."));
+    MakeAction(Command::Help, QStringLiteral("How to use"));
+    MakeAction(Command::Unserved, QString())->setEnabled(false);
+    MakeAction(Command::TrayOpen, QStringLiteral("Open"));
+    MakeAction(Command::TrayHide, QStringLiteral("Hide"));
+}
+
+void CMainFrame::CreateMenus()
+{
+    QMenu* operation = menuBar()->addMenu(QStringLiteral("Operation"));
+    for (int id : {Command::AddTask, Command::ModifyTask, Command::DeleteRow})
+        operation->addAction(Action(id));
+    operation->addSeparator();
+    for (int id : {Command::ShowToday, Command::ShowWeek, Command::ShowMonth, Command::ShowAll})
+        operation->addAction(Action(id));
+    operation->addSeparator();
+    operation->addAction(Action(Command::Email));
+    operation->addAction(Action(Command::HomePage));
+    operation->addSeparator();
+    operation->addAction(Action(Command::Exit));
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("View(&V)"));
+    view->addAction(Action(Command::ToggleToolBar));
+    view->addAction(Action(Command::ToggleStatusBar));
+
+    QMenu* backup = menuBar()->addMenu(QStringLiteral("Backup"));
+    backup->addAction(Action(Command::Backup));
+    backup->addSeparator();
+    backup->addAction(Action(Command::Import));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
+    help->addAction(Action(Command::About));
+    help->addSeparator();
+    help->addAction(Action(Command::Help));
+}
+
+void CMainFrame::CreateToolBar()
+{
+    auto* toolBar = new QToolBar(this);
+    m_toolBar = toolBar;
+    toolBar->setObjectName(QStringLiteral("toolbar128"));
+    toolBar->setIconSize(QSize(kButtonSize, kButtonSize));
+    toolBar->setMovable(true);
+    toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    // Buttons show their icon; the action's tool-tip is the short tip of the command.
+    for (int id : kToolBarCommands)
+        toolBar->addAction(Action(id));
+    addToolBar(Qt::TopToolBarArea, toolBar);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    auto* ready = new QLabel(QStringLiteral("Ready"), bar);
+    bar->addWidget(ready, 1);
+    m_panes.append(ready);
+    for (int i = 0; i < 2; ++i) {
+        auto* lock = new QLabel(QStringLiteral("  "), bar);
+        bar->addPermanentWidget(lock);
+        m_panes.append(lock);
+    }
+    auto* website = new QLabel(m_websiteText, bar);
+    website->setObjectName(QStringLiteral("pane111"));
+    website->setFixedWidth(kWebsitePaneWidth);
+    website->setFrameShape(QFrame::NoFrame);
+    bar->addPermanentWidget(website);
+    m_panes.append(website);
+}
+
+QLabel* CMainFrame::StatusPane(int index) const
+{
+    return m_panes.value(index);
+}
+
+void CMainFrame::MessageMap()
+{
+    connect(Action(Command::Exit), &QAction::triggered, this, &QWidget::close);
+    connect(Action(Command::TrayOpen), &QAction::triggered, this, &CMainFrame::OnTrayOpen);
+    connect(Action(Command::TrayHide), &QAction::triggered, this, &CMainFrame::OnTrayHide);
+    QAction* toolBarToggle = Action(Command::ToggleToolBar);
+    toolBarToggle->setChecked(true);
+    connect(toolBarToggle, &QAction::toggled, m_toolBar, &QWidget::setVisible);
+    QAction* statusToggle = Action(Command::ToggleStatusBar);
+    statusToggle->setChecked(true);
+    connect(statusToggle, &QAction::toggled, statusBar(), &QWidget::setVisible);
+}
+
+void CMainFrame::OnTrayOpen()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void CMainFrame::OnTrayHide()
+{
+    hide();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    const auto answer = m_services.messageBoxes.ask(this, QStringLiteral("Tip"),
+                                                    QStringLiteral("Are you sure you want to quit?"),
+                                                    MessageBoxes::Icon::None, MessageBoxes::Answer::No);
+    if (answer == MessageBoxes::Answer::Yes)
+        m_services.exitNow(0);
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        m_tray->OnSizeChange(isMinimized());
 }

@@ -1,11 +1,57 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 
-// The one top-level window around the main form.
+#include <functional>
+
+class MessageBoxes;
+class QAction;
+class QLabel;
+class QToolBar;
+class TrayController;
+
+// The one top-level window: menus, toolbar, status bar and the notification-area icon
+// around the main form. Commands are QActions keyed by their command id; the composition
+// root connects them to the view's handlers.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    explicit CMainFrame(QWidget* parent = nullptr);
+    struct Services {
+        MessageBoxes& messageBoxes;
+        std::function<bool()> trayAvailable;   // whether a notification area exists now
+        std::function<void(int code)> exitNow; // ends the process at once
+    };
+
+    CMainFrame(Services services, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
     static QString Title();
+    QAction* Action(int commandId) const { return m_actions.value(commandId); }
+    QToolBar* ToolBar() const { return m_toolBar; }
+    TrayController* Tray() const { return m_tray; }
+    QLabel* StatusPane(int index) const;
+    const QString m_websiteText;
+
+    void OnTrayOpen();
+    void OnTrayHide();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void OnCreate();
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void MessageMap();
+    QAction* MakeAction(int id, const QString& text);
+
+    Services m_services;
+    QHash<int, QAction*> m_actions;
+    QToolBar* m_toolBar = nullptr;
+    QList<QLabel*> m_panes;
+    TrayController* m_tray = nullptr;
 };

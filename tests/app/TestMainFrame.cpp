@@ -1,14 +1,169 @@
 #include "app/CMainFrame.h"
+#include "app/Commands.h"
+#include "app/TrayController.h"
+#include "platform/FakeDialogs.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSystemTrayIcon>
+#include <QToolBar>
 #include <QtTest>
+
+namespace {
+struct Fixture {
+    FakeMessageBoxes boxes;
+    bool trayAvailable = true;
+    QList<int> exits;
+    CMainFrame frame{CMainFrame::Services{
+        boxes, [this] { return trayAvailable; }, [this](int code) { exits.append(code); }}};
+};
+
+QStringList MenuLayout(QMenu* menu)
+{
+    QStringList out;
+    for (QAction* a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-")
+                                 : a->text() + QLatin1Char('=') + a->property("commandId").toString());
+    return out;
+}
+} // namespace
 
 class TestMainFrame : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void titleIsProductTwoBlanksVersion()
+    void titleSizeAndButtons()
     {
-        CMainFrame frame;
-        QCOMPARE(frame.windowTitle(), QStringLiteral("Tocsin  " TOCSIN_VERSION));
+        Fixture f;
+        QCOMPARE(f.frame.windowTitle(), QStringLiteral("Tocsin  " TOCSIN_VERSION));
+        QCOMPARE(f.frame.minimumSize(), QSize(1000, 740));
+        QVERIFY(!(f.frame.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f.frame.windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+
+    void menus_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("Operation") << 0 << "Operation"
+                                   << QStringList{"Add a play task=1019", "Modify..=1021", "Delete..=32787", "-",
+                                                  "Today=1016", "This Week..=1017", "This Month..=1018",
+                                                  "All..=1002", "-", "Email=1068", "Home page=1020", "-",
+                                                  "Exit(&X)=57665"};
+        QTest::newRow("second popup") << 1 << "View(&V)"
+                                      << QStringList{"Toolbar(&T)=59392", "Status bar(&S)=59393"};
+        QTest::newRow("Backup") << 2 << "Backup"
+                                << QStringList{"Backup timing playback task=32804", "-",
+                                               "Import the timed playback task=32805"};
+        QTest::newRow("Help") << 3 << "Help(&H)" << QStringList{"About(&A)...=57664", "-", "How to use=1063"};
+    }
+    void menus()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, title);
+        QFETCH(QStringList, items);
+        Fixture f;
+        const auto menus = f.frame.menuBar()->actions();
+        QCOMPARE(menus.at(index)->text(), title);
+        QCOMPARE(MenuLayout(menus.at(index)->menu()), items);
+    }
+
+    void toolBarButtonsPromptsAndTips()
+    {
+        Fixture f;
+        const auto actions = f.frame.ToolBar()->actions();
+        QCOMPARE(actions.size(), 12);
+        QList<int> ids;
+        for (QAction* a : actions)
+            ids << a->property("commandId").toInt();
+        QCOMPARE(ids, (QList<int>{1019, 1021, 1022, 1016, 1017, 1018, 1002, 1068, 1020, 1063, 57665, 1023}));
+        QVERIFY(!actions.last()->isEnabled());
+        QCOMPARE(actions.at(1)->statusTip(), QStringLiteral("Modify the timed playback task: select a row when modifying"));
+        QCOMPARE(actions.at(1)->toolTip(), QStringLiteral("Modify"));
+        QCOMPARE(actions.at(10)->statusTip(), QStringLiteral("exit"));
+        QCOMPARE(actions.at(6)->toolTip(), QStringLiteral("All"));
+    }
+
+    void statusBarPanes()
+    {
+        Fixture f;
+        QCOMPARE(f.frame.StatusPane(0)->text(), QStringLiteral("Ready"));
+        QCOMPARE(f.frame.StatusPane(1)->text(), QStringLiteral("  "));
+        QCOMPARE(f.frame.StatusPane(2)->text(), QStringLiteral("  "));
+        QCOMPARE(f.frame.StatusPane(3)->text(), QStringLiteral("   website:  https://tocsin.example.org "));
+        QCOMPARE(f.frame.StatusPane(3)->width(), 800);
+    }
+
+    void closeAsksAndEndsOnlyOnYes_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QList<int>>("exits");
+        QTest::newRow("No keeps running") << int(MessageBoxes::Answer::No) << QList<int>{};
+        QTest::newRow("Yes ends with code 0") << int(MessageBoxes::Answer::Yes) << QList<int>{0};
+    }
+    void closeAsksAndEndsOnlyOnYes()
+    {
+        QFETCH(int, answer);
+        QFETCH(QList<int>, exits);
+        Fixture f;
+        f.frame.show();
+        f.boxes.answers = {MessageBoxes::Answer(answer)};
+        f.frame.Action(Command::Exit)->trigger();
+        QCOMPARE(f.boxes.shown.size(), 1);
+        const auto& shown = f.boxes.shown.first();
+        QCOMPARE(shown.caption, QStringLiteral("Tip"));
+        QCOMPARE(shown.text, QStringLiteral("Are you sure you want to quit?"));
+        QVERIFY(shown.question);
+        QCOMPARE(shown.icon, MessageBoxes::Icon::None);
+        QCOMPARE(shown.defaultAnswer, MessageBoxes::Answer::No);
+        QCOMPARE(f.exits, exits);
+        QVERIFY(f.frame.isVisible());
+    }
+
+    void trayIconExistsExactlyWhileMinimised()
+    {
+        Fixture f;
+        f.frame.show();
+        f.frame.showMinimized();
+        QVERIFY(f.frame.Tray()->IconShown());
+        QTRY_VERIFY(!f.frame.isVisible());
+        f.frame.Tray()->OnTrayActivated(QSystemTrayIcon::DoubleClick);
+        QVERIFY(!f.frame.Tray()->IconShown());
+        QVERIFY(f.frame.isVisible());
+    }
+
+    void withoutTrayMinimisingOnlyMinimises()
+    {
+        Fixture f;
+        f.trayAvailable = false;
+        f.frame.show();
+        f.frame.showMinimized();
+        QVERIFY(!f.frame.Tray()->IconShown());
+        QTest::qWait(0);
+        QVERIFY(f.frame.isVisible());
+    }
+
+    void trayVanishingWhileHiddenBringsWindowBack()
+    {
+        Fixture f;
+        f.frame.show();
+        f.frame.showMinimized();
+        QVERIFY(f.frame.Tray()->IconShown());
+        QTRY_VERIFY(!f.frame.isVisible());
+        f.trayAvailable = false;
+        f.frame.Tray()->CheckTrayStillThere();
+        QVERIFY(f.frame.isVisible());
+        QVERIFY(!f.frame.Tray()->IconShown());
+    }
+
+    void trayMenuOpenHideExit()
+    {
+        Fixture f;
+        QStringList texts;
+        for (QAction* a : f.frame.Tray()->Menu()->actions())
+            texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(texts, (QStringList{"Open", "-", "Hide", "-", "Exit"}));
     }
 };
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// Command ids of the menus and the toolbar, as the rest of the program names them.
+namespace Command {
+inline constexpr int ShowAll = 1002;
+inline constexpr int ShowToday = 1016;
+inline constexpr int ShowWeek = 1017;
+inline constexpr int ShowMonth = 1018;
+inline constexpr int AddTask = 1019;
+inline constexpr int HomePage = 1020;
+inline constexpr int ModifyTask = 1021;
+inline constexpr int DeleteTask = 1022;
+inline constexpr int Unserved = 1023;
+inline constexpr int Help = 1063;
+inline constexpr int Email = 1068;
+inline constexpr int DeleteRow = 32787;
+inline constexpr int TrayOpen = 32800;
+inline constexpr int TrayHide = 32801;
+inline constexpr int Backup = 32804;
+inline constexpr int Import = 32805;
+inline constexpr int About = 57664;
+inline constexpr int Exit = 57665;
+inline constexpr int ToggleToolBar = 59392;
+inline constexpr int ToggleStatusBar = 59393;
+} // namespace Command
+
+// The status-bar prompt and tool-tip of a command; empty when it has none.
+struct CommandStrings {
+    int id;
+    const char* prompt;
+    const char* tip;
+};
+
+inline constexpr std::array<CommandStrings, 11> kCommandStrings = {{
+    {Command::ShowAll, "Displays all playback tasks", "All"},
+    {Command::ShowToday, "Show today's playback task", "Today"},
+    {Command::ShowWeek, "Displays weekly scheduled playback tasks", "This week"},
+    {Command::ShowMonth, "Displays scheduled tasks for this month", "This month"},
+    {Command::AddTask, "Add timing playing task", "Add"},
+    {Command::HomePage, "HomePage", "HomePage"},
+    {Command::ModifyTask, "Modify the timed playback task: select a row when modifying", "Modify"},
+    {Command::DeleteTask, "Delete timed playback task: select a row when deleting", "Delete"},
+    {Command::Help, "Help", "Help"},
+    {Command::Email, "Email", "Email"},
+    {Command::Exit, "exit", "exit"},
+}};
+
+inline const CommandStrings* FindCommandStrings(int id)
+{
+    for (const auto& s : kCommandStrings)
+        if (s.id == id)
+            return &s;
+    return nullptr;
+}
+
+// Toolbar buttons from left to right; the last one has no handler and stays disabled.
+inline constexpr std::array<int, 12> kToolBarCommands = {
+    Command::AddTask, Command::ModifyTask, Command::DeleteTask, Command::ShowToday,
+    Command::ShowWeek, Command::ShowMonth,  Command::ShowAll,    Command::Email,
+    Command::HomePage, Command::Help,       Command::Exit,       Command::Unserved};
+
+inline const QString kHomePage = QStringLiteral("https://tocsin.example.org");

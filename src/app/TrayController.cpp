@@ -1,0 +1,101 @@
+#include "app/TrayController.h"
+
+#include "app/Commands.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+constexpr auto kTrayWatchPeriod = 2s;
+
+QAction* FindCommand(QMainWindow& frame, int id)
+{
+    for (QAction* a : frame.findChildren<QAction*>())
+        if (a->property("commandId").toInt() == id)
+            return a;
+    return nullptr;
+}
+} // namespace
+
+TrayController::TrayController(QMainWindow& frame, std::function<bool()> trayAvailable, QObject* parent)
+    : QObject(parent), m_frame(frame), m_trayAvailable(std::move(trayAvailable))
+{
+    m_icon = new QSystemTrayIcon(m_frame.windowIcon(), this);
+    m_icon->setToolTip(QStringLiteral("Tocsin "));
+    m_menu = new QMenu(&m_frame);
+    m_menu->addAction(FindCommand(m_frame, Command::TrayOpen));
+    m_menu->addSeparator();
+    m_menu->addAction(FindCommand(m_frame, Command::TrayHide));
+    m_menu->addSeparator();
+    // The icon's menu says "Exit"; it leads to the same quit confirmation.
+    QAction* exit = m_menu->addAction(QStringLiteral("Exit"));
+    exit->setProperty("commandId", Command::Exit);
+    connect(exit, &QAction::triggered, FindCommand(m_frame, Command::Exit), &QAction::trigger);
+    m_icon->setContextMenu(m_menu);
+    connect(m_icon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason r) { OnTrayActivated(static_cast<int>(r)); });
+    m_watch = new QTimer(this);
+    m_watch->setInterval(kTrayWatchPeriod);
+    connect(m_watch, &QTimer::timeout, this, &TrayController::CheckTrayStillThere);
+}
+
+TrayController::~TrayController() = default;
+
+bool TrayController::IconShown() const
+{
+    return m_icon->isVisible();
+}
+
+void TrayController::OnSizeChange(bool minimised)
+{
+    if (minimised && m_trayAvailable())
+        AddTrayIcon();
+    else if (!minimised)
+        RemoveTrayIcon();
+}
+
+void TrayController::AddTrayIcon()
+{
+    m_icon->setIcon(m_frame.windowIcon());
+    m_icon->show();
+    // Hiding from inside the state-change notification confuses some window managers.
+    QTimer::singleShot(0, &m_frame, [this] {
+        if (m_frame.isMinimized() && m_icon->isVisible())
+            m_frame.hide();
+    });
+    m_watch->start();
+}
+
+void TrayController::RemoveTrayIcon()
+{
+    m_icon->hide();
+    m_watch->stop();
+}
+
+void TrayController::OnTrayActivated(int reason)
+{
+    // Under StatusNotifierItem a double-click arrives as one trigger: restore on both.
+    if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
+        Restore();
+}
+
+void TrayController::Restore()
+{
+    m_frame.showNormal();
+    m_frame.raise();
+    m_frame.activateWindow();
+    RemoveTrayIcon();
+}
+
+void TrayController::CheckTrayStillThere()
+{
+    if (m_icon->isVisible() && !m_trayAvailable())
+        Restore();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QMainWindow;
+class QMenu;
+class QSystemTrayIcon;
+class QTimer;
+
+// The notification-area icon: it exists exactly while the frame is minimised and a
+// notification area exists. Without one, minimising only minimises, so the window is
+// never hidden where nothing could bring it back.
+class TrayController : public QObject {
+    Q_OBJECT
+public:
+    TrayController(QMainWindow& frame, std::function<bool()> trayAvailable, QObject* parent = nullptr);
+    ~TrayController() override;
+
+    void OnSizeChange(bool minimised);
+    void OnTrayActivated(int reason);
+    bool IconShown() const;
+    QMenu* Menu() const { return m_menu; }
+    // While hidden: if the notification area went away, bring the window back.
+    void CheckTrayStillThere();
+
+private:
+    void AddTrayIcon();
+    void RemoveTrayIcon();
+    void Restore();
+
+    QMainWindow& m_frame;
+    std::function<bool()> m_trayAvailable;
+    QSystemTrayIcon* m_icon = nullptr;
+    QMenu* m_menu = nullptr;
+    QTimer* m_watch = nullptr;
+};
