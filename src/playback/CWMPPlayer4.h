@@ -1,13 +1,22 @@
 #pragma once
 
+#include "playback/TaskPlayback.h"
+
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
+class AsRunLog;
+class EnginePlayer;
 class MediaEngine;
+class QLabel;
+class QSlider;
+class QToolButton;
+class QTimer;
 
 // The embedded player (control 1077): video painted in its rectangle, a small transport
-// bar under it. Only these operations are used by the rest of the program.
-class CWMPPlayer4 : public QWidget {
+// bar under it. No error dialogs: a failed entry's reason goes to the as-run log.
+class CWMPPlayer4 : public QWidget, public MediaPlayer {
     Q_OBJECT
 public:
     class Controls {
@@ -34,9 +43,41 @@ public:
     explicit CWMPPlayer4(MediaEngine& engine, QWidget* parent = nullptr);
     ~CWMPPlayer4() override;
 
-    void close();
+    // Where failed entries are noted; may stay null.
+    void setAsRunLog(AsRunLog* log);
+
+    // Hides QWidget::close on purpose: for the player, close means "stop the media".
+    void close() override;
     Controls controls() const { return Controls(this); }
     Settings settings() { return Settings(this); }
-    void setURL(const QString& entry);
+    void setURL(const QString& entry) override;
     QString URL() const;
+
+    double currentPosition() const override;
+    void setAutoStart(bool on) override;
+
+    // The picture area above the transport bar, in widget coordinates.
+    QRect videoRect() const;
+    // The frame being shown; null before the first frame and after close.
+    QImage currentFrame() const { return m_frame; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void OnFrameReady();
+    void OnPlayPause();
+    void OnStop();
+    void OnRefresh();
+    void OnEntryOver();
+
+    MediaEngine& m_engine;
+    EnginePlayer* m_core;
+    QImage m_frame;
+    QToolButton* m_playPause;
+    QToolButton* m_stop;
+    QSlider* m_position;
+    QLabel* m_time;
+    QTimer* m_refresh;
 };

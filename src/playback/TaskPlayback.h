@@ -3,9 +3,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+#include <optional>
+
 class AsRunLog;
 class Mixer;
 class TimerHost;
+struct TaskRecord;
 
 enum class PlayMode { Sequential, Loop, Random };
 
@@ -34,3 +38,54 @@ public:
 };
 
 QString MediaTitle(const QString& entry);
+
+// The play-mode word stored in a task's Recurrence; nothing for any other word.
+std::optional<PlayMode> PlayModeFromWord(const QString& word);
+
+// Timer ids and periods of the view that playback starts and stops.
+inline constexpr int kStartCheckTimer = 0;
+inline constexpr int kAdvanceTimer = 9;
+inline constexpr std::chrono::milliseconds kStartCheckPeriod{1000};
+inline constexpr std::chrono::milliseconds kAdvancePeriod{3000};
+
+// The current task and the playing of its playlist: started by the scheduler, moved on
+// by timer 9 every 3 s, stopped by the end check or the stop button. UI thread only.
+class TaskPlayback {
+public:
+    // All references outlive this object; log may be null.
+    TaskPlayback(PlaybackView& view, MediaPlayer& player, Mixer& mixer, TimerHost& timers,
+                 AsRunLog* log = nullptr);
+
+    void StartTask(const TaskRecord& task);
+    void LoadTaskPlaylist(const QString& name, const QString& mode);
+    // The work of one timer-9 event (the caller has already done the day skips).
+    void AdvancePlayback();
+    void StopPlayback();
+    void OnStopPlaying();
+    void SetStatusText(const QString& text);
+
+    const QString& TaskName() const { return m_taskName; }
+    const QString& TaskMode() const { return m_taskMode; }
+    int TaskVolume() const { return m_taskVolume; }
+    int PlayIndex() const { return m_playIndex; }
+    int PlayCount() const { return m_playCount; }
+    const QString& CurrentTaskText() const { return m_currentTaskText; }
+    const QString& StatusText() const { return m_statusText; }
+    const QString& VolumeText() const { return m_volumeText; }
+
+private:
+    PlaybackView& m_view;
+    MediaPlayer& m_player;
+    Mixer& m_mixer;
+    TimerHost& m_timers;
+    AsRunLog* m_log;
+
+    QString m_taskName;
+    QString m_taskMode;
+    int m_taskVolume = 0;
+    int m_playIndex = 0;
+    int m_playCount = 0;
+    QString m_currentTaskText;
+    QString m_statusText;
+    QString m_volumeText;
+};

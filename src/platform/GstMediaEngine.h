@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/MediaEngine.h"
+
+#include <QString>
+
+#include <memory>
+
+// MediaEngine over one GStreamer playbin, reused for every entry. The bus is read on the
+// UI thread; on end-of-stream and on error the pipeline goes to NULL at once, so the
+// position reads 0 afterwards (raw GStreamer keeps reporting the duration).
+class GstMediaEngine final : public MediaEngine {
+    Q_OBJECT
+public:
+    // The real program's sinks: the sound server's output, and RGB frames for the widget.
+    static QString DefaultAudioSink();
+    static QString DefaultVideoSink();
+
+    // Sinks are gst-launch descriptions ("fakesink sync=true" in tests). A video sink
+    // holding an appsink named "frames" delivers its frames through LastFrame().
+    GstMediaEngine(QString audioSink, QString videoSink, QObject* parent = nullptr);
+    ~GstMediaEngine() override;
+
+    void Open(const QString& entry, bool startPaused = false) override;
+    void Close() override;
+    bool IsActive() const override;
+    double Position() const override;
+    double Duration() const override;
+    void SetPaused(bool paused) override;
+    bool IsPaused() const override;
+    QString ErrorReason() const override;
+    void SetVideoSize(int width, int height) override;
+    VideoFrame LastFrame() const override;
+
+    // file:// URI for a local path; an address passes as it stands.
+    static QString EntryToUri(const QString& entry);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

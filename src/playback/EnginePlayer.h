@@ -1,0 +1,37 @@
+#pragma once
+
+#include "playback/TaskPlayback.h"
+
+#include <QObject>
+#include <QString>
+
+class AsRunLog;
+class MediaEngine;
+
+// The player's four operations over a MediaEngine, with no widget: used by CWMPPlayer4
+// and by anything that plays without a window.
+class EnginePlayer final : public QObject, public MediaPlayer {
+    Q_OBJECT
+public:
+    // engine and log (may be null) outlive the player.
+    explicit EnginePlayer(MediaEngine& engine, AsRunLog* log = nullptr, QObject* parent = nullptr);
+
+    void close() override;
+    // Above 0 from setURL until the entry ends, fails or is closed (a stream still
+    // loading counts as playing, so the 3 s poll does not skip it); exactly 0 otherwise.
+    double currentPosition() const override;
+    void setAutoStart(bool on) override;
+    void setURL(const QString& entry) override;
+    QString URL() const { return m_url; }
+    bool autoStart() const { return m_autoStart; }
+    void setAsRunLog(AsRunLog* log) { m_log = log; }
+    MediaEngine& engine() const { return m_engine; }
+
+private:
+    void OnFailed(const QString& reason);
+
+    MediaEngine& m_engine;
+    AsRunLog* m_log;
+    QString m_url;
+    bool m_autoStart = true;
+};
