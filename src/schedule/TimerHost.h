@@ -2,6 +2,7 @@
 
 #include "schedule/Calendar.h"
 
+#include <QMap>
 #include <QObject>
 #include <QSet>
 
@@ -33,4 +34,14 @@ Q_SIGNALS:
     // clockCorrected: the clock stepped by more than three hours; the resume rule applies.
     void Timer(int id, const TickClock& tick);
     void ClockCorrected(const TickClock& tick);
+
+private:
+    static bool IsTickerId(int id);
+    void OnSecond(const TickClock& tick);
+    void OnPlainTimer(int id);
+
+    const Clock& m_clock;
+    SecondTicker* m_ticker;
+    QSet<int> m_tickerIds;         // running ids served by the ticker
+    QMap<int, QTimer*> m_timers;   // every other id, running or not
 };

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "schedule/Calendar.h"
+#include "store/TaskStore.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The scheduler's decisions for one second, as pure functions of the tick and the tables.
+// Times match by whole-text equality with the tick's time or date-time text, case-sensitively.
+
+// The seven weekday boxes by WeekdayIndex (0 = Sun .. 6 = Sat); checked = no timed playback.
+using WeekdayBoxes = std::array<bool, 7>;
+
+enum class DaySkip { None, Weekday, Holiday };
+
+// Why the whole event is skipped today, if it is: a checked box for today, then a holiday.
+DaySkip CheckDaySkip(const WeekdayBoxes& boxes, const QStringList& holidays, const TickClock& tick);
+
+// Whether a task may start on the day named weekdayName (the start check's day test).
+bool PassesDayTest(const TaskRecord& task, const QString& weekdayName);
+
+struct StartMatch {
+    int slot = -1;       // -1: nothing starts
+    bool inGap = false;  // matched a start time that the spring gap jumped over
+};
+
+// The first slot in table order whose Time is this second and whose Device passes the day
+// test. After a spring gap it also matches a Time inside the skipped range, unless the task's
+// end lies inside the gap too (its whole window vanished).
+StartMatch CheckStart(const QList<TaskRecord>& tasks, const TickClock& tick);
+
+// The first slot whose Duration is this second (or lies in a gap just jumped over); -1 when
+// none. No day test: any task's end second stops whatever plays.
+int CheckEnd(const QList<TaskRecord>& tasks, const TickClock& tick);
+
+// The daily shutdown: box checked and the time text equals shutdownTime (or lies in a gap
+// just jumped over). An empty shutdown time never matches.
+bool CheckShutdown(const QString& shutdownTime, bool boxChecked, const TickClock& tick);
+
+// A task's Type as a master volume 0..65535: leading-digits conversion (LeadingInt); a
+// non-number gives 0, a negative value 0, and anything above 65535 is 65535.
+int TypeToVolume(const QString& type);
+
+// The slot that would be playing now had the scheduler run all day: the latest of today's
+// start and end events at or before this second decides (ends before starts within one
+// second, lowest slot first), and only a start means something plays. Starts pass the day
+// test; a start on an earlier day (a task running past midnight) is not resumed. -1: none.
+int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick);
+
+// "HH:MM:SS" and "YYYY-MM-DD HH:MM:SS" with digits where digits belong.
+bool IsTimeText(const QString& text);
+bool IsDateTimeText(const QString& text);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "schedule/Calendar.h"
+#include "schedule/Decisions.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class AsRunLog;
+
+// The timer handler of the main view without the widgets: for each event it skips the day
+// when today's weekday box is checked or today is a holiday, then starts, ends, shuts down,
+// advances the playlist or resumes, calling back the view through SchedulerHost.
+//
+// How the view wires it (TimerHost and SchedulerCore are members of the view; the view
+// implements SchedulerHost; g_tasks and g_holidays are replaced in place by their loaders,
+// so references to them stay valid):
+//
+//     m_timers = std::make_unique<TimerHost>(services.clock, this);
+//     m_scheduler = std::make_unique<SchedulerCore>(*this, g_tasks, g_holidays, &services.log);
+//     connect(m_timers.get(), &TimerHost::Timer, m_scheduler.get(), &SchedulerCore::OnTimer);
+//     connect(m_timers.get(), &TimerHost::ClockCorrected, m_scheduler.get(),
+//             &SchedulerCore::OnClockCorrected);
+//     ... load every stored state ...
+//     for (int id : {0, 1, 3, 6}) m_timers->SetTimer(id, 1000);   // last step of OnInitialUpdate
+//
+// TaskPlayback starts timer 9 (3000 ms) itself; its events reach OnTimer too and come back
+// as AdvancePlayback() after the day skips. The first events run from the event loop, never
+// inside SetTimer. ShutDownComputer() is the view's: close the player, KillTimer 1, 3, 0, 9,
+// ask Power; on refusal SetTimer them again and tell the user.
+//
+// SchedulerCore is a QObject only so that it can be a connect target; it holds no timers.
+
+enum class StartReason {
+    StartSecond, // the tick of its start second
+    CatchUp,     // its start second was handed out late (busy machine, clock stepped forward)
+    AfterGap,    // its start time fell into the spring gap; started at the first second after it
+    Resume,      // at start-up or after a clock correction, inside its start-end window
+};
+
+QString StartReasonText(StartReason reason);
+
+class SchedulerHost {
+public:
+    virtual ~SchedulerHost() = default;
+    // weekdayIndex as WeekdayIndex: 0 = "Sun" .. 6 = "Sat"; checked = no timed playback.
+    virtual bool WeekdayBoxChecked(int weekdayIndex) const = 0;
+    virtual bool ShutdownBoxChecked() const = 0; // box 1076 "Open regular shutdown"
+    virtual QString ShutdownTime() const = 0;    // m_shutdownTime, empty when none
+    // True while a task's playlist runs (timer 9) or the player has media open.
+    virtual bool IsPlaying() const = 0;
+    // Make slot `slot` of the task table the current task and start its playlist.
+    virtual void StartTask(int slot, StartReason why) = 0;
+    virtual void StopPlayback() = 0;
+    virtual void ShutDownComputer() = 0;
+    virtual void AdvancePlayback() = 0;
+};
+
+class SchedulerCore : public QObject {
+    Q_OBJECT
+public:
+    SchedulerCore(SchedulerHost& host, const QList<TaskRecord>& tasks, const QStringList& holidays,
+                  AsRunLog* log = nullptr, QObject* parent = nullptr);
+
+    // weekdayName of the last event that was not skipped.
+    const QString& TodayName() const { return m_todayName; }
+
+public Q_SLOTS:
+    void OnTimer(int id, const TickClock& tick);
+    // The next timer-6 event looks for a task to resume.
+    void OnClockCorrected(const TickClock& tick);
+
+private:
+    void LogSkip(DaySkip why, const TickClock& tick);
+    void Start(int slot, StartReason why, const TickClock& tick);
+    void Log(const QString& event);
+
+    SchedulerHost& m_host;
+    const QList<TaskRecord>& m_tasks;
+    const QStringList& m_holidays;
+    AsRunLog* m_log;
+    QString m_todayName;
+    QString m_skipLoggedFor; // date of the last skip written to the log: once a day is enough
+    bool m_resumePending = true;
+};
