@@ -1,0 +1,35 @@
+#pragma once
+
+#include "controls/HeaderPaint.h"
+
+#include <QHeaderView>
+#include <QString>
+#include <QStringList>
+
+// Column header of CListCtrlCl: a vertical colour gradient with its own font and text colour.
+// It paints from m_headings and m_alignments, which only the list's InsertColumn writes.
+class CHeaderCtrlCl : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit CHeaderCtrlCl(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    // The height the style would give the header before the factor.
+    int NaturalHeight() const;
+
+    QStringList m_headings;
+    QString m_alignments;
+    int m_baseRed = 171;
+    int m_baseGreen = 199;
+    int m_baseBlue = 235;
+    int m_gradientStep = 8;
+    float m_heightScale = 1.0f;
+    int m_fontSize = 15;
+    int m_fontWidth = 0;
+    quint32 m_textColor = 0x00000000;
+
+    HeaderBase Base() const { return {m_baseRed, m_baseGreen, m_baseBlue, m_gradientStep}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,41 @@
+#include "controls/ListFont.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+const QStringList& SongFamilies()
+{
+    static const QStringList families = {QStringLiteral("宋体"),         QStringLiteral("SimSun"),
+                                         QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
+                                         QStringLiteral("AR PL UMing HK"), QStringLiteral("AR PL UMing")};
+    return families;
+}
+} // namespace
+
+QFont SongFont(int cellHeight, int averageWidth)
+{
+    QFont font;
+    font.setFamilies(SongFamilies());
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    const int wanted = std::max(1, cellHeight);
+    // Qt sizes by em height; a cell height includes the face's internal leading, so shrink until
+    // the metrics fit.
+    int pixelSize = wanted;
+    font.setPixelSize(pixelSize);
+    while (pixelSize > 1 && QFontMetrics(font).height() > wanted) {
+        --pixelSize;
+        font.setPixelSize(pixelSize);
+    }
+    if (averageWidth > 0) {
+        const int natural = QFontMetrics(font).averageCharWidth();
+        if (natural > 0)
+            font.setStretch(std::clamp(averageWidth * 100 / natural, 1, 4000));
+    }
+    return font;
+}
