@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Mixer.h"
+
+#include <QString>
+
+#include <chrono>
+
+struct pa_mainloop;
+struct pa_context;
+
+// Master volume of the PulseAudio (or PipeWire) default sink. One connection is kept and made
+// again when the sound server goes away; every call is bounded by a deadline so a missing or
+// hung server cannot freeze the caller.
+class PulseMixer final : public Mixer {
+public:
+    static constexpr auto kDefaultBudget = std::chrono::milliseconds(450);
+
+    // server: a PulseAudio server address ("unix:/path"); empty means the library's usual choice.
+    explicit PulseMixer(QString server = {}, std::chrono::milliseconds budget = kDefaultBudget);
+    ~PulseMixer() override;
+    PulseMixer(const PulseMixer&) = delete;
+    PulseMixer& operator=(const PulseMixer&) = delete;
+
+    int GetMasterVolume() override;
+    // 0 on success, -1 when the server did not take the value.
+    int SetMasterVolume(std::uint32_t value) override;
+
+    // The mapping between 0..65535 and PulseAudio's 0..PA_VOLUME_NORM; every value round-trips.
+    static std::uint32_t toPulse(std::uint32_t value);
+    static int fromPulse(std::uint32_t pulse);
+
+private:
+    using Deadline = std::chrono::steady_clock::time_point;
+    struct Sink {
+        bool done = false;
+        bool found = false;
+        int channels = 0;
+        std::uint32_t loudest = 0;
+    };
+
+    bool connect(Deadline deadline);
+    void disconnect();
+    bool ready() const;
+    // Runs the main loop until *flag is set, the connection fails or the deadline passes.
+    bool runUntil(const bool* flag, Deadline deadline);
+    bool readSink(Sink* sink, Deadline deadline);
+    bool tryGet(int* value, Deadline deadline);
+    bool trySet(std::uint32_t value, Deadline deadline);
+
+    QString m_server;
+    std::chrono::milliseconds m_budget;
+    pa_mainloop* m_loop = nullptr;
+    pa_context* m_context = nullptr;
+    // After a connection attempt ran into its deadline, further attempts wait a little so that a
+    // hung server does not stall every slider move.
+    Deadline m_nextAttempt{};
+};

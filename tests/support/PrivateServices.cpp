@@ -1,0 +1,189 @@
+#include "PrivateServices.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusServiceWatcher>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+namespace {
+
+constexpr int kStartMs = 10000;
+
+void endProcess(std::unique_ptr<QProcess>& process)
+{
+    if (!process)
+        return;
+    if (process->state() != QProcess::NotRunning) {
+        process->terminate(); // by the child's own pid
+        if (!process->waitForFinished(kStartMs)) {
+            process->kill();
+            process->waitForFinished(kStartMs);
+        }
+    }
+    process.reset();
+}
+
+QProcessEnvironment pulseEnvironment(const QString& folder)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DBUS_SESSION_BUS_ADDRESS");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("HOME", folder + "/home");
+    env.insert("PULSE_RUNTIME_PATH", folder + "/pulse");
+    env.insert("XDG_RUNTIME_DIR", folder + "/pulse");
+    env.insert("PULSE_SERVER", "unix:" + folder + "/pulse/native");
+    return env;
+}
+
+} // namespace
+
+PrivatePulse::PrivatePulse(QString folder) : m_folder(std::move(folder)) {}
+
+PrivatePulse::~PrivatePulse()
+{
+    stop();
+}
+
+QString PrivatePulse::server() const
+{
+    return "unix:" + m_folder + "/pulse/native";
+}
+
+bool PrivatePulse::start()
+{
+    stop();
+    QDir().mkpath(m_folder + "/pulse");
+    QDir().mkpath(m_folder + "/home");
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessEnvironment(pulseEnvironment(m_folder));
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process->start("pulseaudio",
+                     {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
+                      "--log-target=stderr", "--log-level=info",
+                      "--load=module-native-protocol-unix auth-anonymous=1 socket=" + m_folder + "/pulse/native",
+                      "--load=module-null-sink sink_name=tocsin_test rate=44100 "
+                      "sink_properties=device.description=TocsinTestSink"});
+    if (!m_process->waitForStarted(kStartMs))
+        return false;
+    QByteArray log;
+    while (!log.contains("Daemon startup complete")) {
+        if (!m_process->waitForReadyRead(kStartMs))
+            return false;
+        log += m_process->readAll();
+    }
+    return true;
+}
+
+void PrivatePulse::stop()
+{
+    endProcess(m_process);
+}
+
+namespace {
+
+bool runPactl(const QString& folder, const QStringList& arguments, QString* out)
+{
+    QProcess process;
+    process.setProcessEnvironment(pulseEnvironment(folder));
+    process.start("pactl", arguments);
+    if (!process.waitForFinished(kStartMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return false;
+    *out = QString::fromUtf8(process.readAllStandardOutput());
+    return true;
+}
+
+} // namespace
+
+QString PrivatePulse::pactl(const QStringList& arguments) const
+{
+    QString out;
+    return runPactl(m_folder, arguments, &out) ? out : QString{};
+}
+
+bool PrivatePulse::pactlSucceeds(const QStringList& arguments) const
+{
+    QString out;
+    return runPactl(m_folder, arguments, &out);
+}
+
+QList<quint32> PrivatePulse::sinkVolumes() const
+{
+    // "Volume: front-left: 30000 /  46% / -20.34 dB,   front-right: 30000 / ..."
+    static const QRegularExpression channel(R"([\w-]+: (\d+) /)");
+    QList<quint32> volumes;
+    const QString text = pactl({"get-sink-volume", "@DEFAULT_SINK@"}).section('\n', 0, 0);
+    for (auto it = channel.globalMatch(text); it.hasNext();)
+        volumes.append(it.next().captured(1).toUInt());
+    return volumes;
+}
+
+PrivateBus::PrivateBus() = default;
+
+PrivateBus::~PrivateBus()
+{
+    endProcess(m_process);
+}
+
+bool PrivateBus::start()
+{
+    m_process = std::make_unique<QProcess>();
+    m_process->start("dbus-daemon", {"--session", "--nofork", "--nosyslog", "--print-address=1"});
+    if (!m_process->waitForStarted(kStartMs))
+        return false;
+    QByteArray out;
+    while (!out.contains('\n')) {
+        if (!m_process->waitForReadyRead(kStartMs))
+            return false;
+        out += m_process->readAllStandardOutput();
+    }
+    m_address = QString::fromUtf8(out).trimmed();
+    return !m_address.isEmpty();
+}
+
+QDBusConnection PrivateBus::connect(const QString& name) const
+{
+    return QDBusConnection::connectToBus(m_address, name);
+}
+
+MockService::MockService(const PrivateBus& bus, QString busName) : m_bus(bus), m_busName(std::move(busName)) {}
+
+MockService::~MockService()
+{
+    stop();
+}
+
+bool MockService::start(const QStringList& mockArguments, bool asSystem)
+{
+    bool ok = false;
+    {
+        QDBusConnection watcherBus = m_bus.connect("tocsin-test-watch");
+        QDBusServiceWatcher watcher(m_busName, watcherBus, QDBusServiceWatcher::WatchForRegistration);
+        QSignalSpy registered(&watcher, &QDBusServiceWatcher::serviceRegistered);
+        ok = launch(mockArguments, asSystem) &&
+             (watcherBus.interface()->isServiceRegistered(m_busName) || registered.wait(kStartMs));
+    }
+    QDBusConnection::disconnectFromBus("tocsin-test-watch");
+    return ok;
+}
+
+bool MockService::launch(const QStringList& mockArguments, bool asSystem)
+{
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The mock alone is told that the private bus is "the" bus; nothing else in the test reads these.
+    env.insert(asSystem ? "DBUS_SYSTEM_BUS_ADDRESS" : "DBUS_SESSION_BUS_ADDRESS", m_bus.address());
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessEnvironment(env);
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{"-m", "dbusmock", asSystem ? "--system" : "--session"};
+    m_process->start("/usr/bin/python3", arguments + mockArguments);
+    return m_process->waitForStarted(kStartMs);
+}
+
+void MockService::stop()
+{
+    endProcess(m_process);
+}

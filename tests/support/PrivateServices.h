@@ -1,0 +1,61 @@
+#pragma once
+
+// Services started by a test for itself alone: a PulseAudio server with a null sink, a D-Bus
+// daemon, and python-dbusmock services on that daemon. Each lives in the test's own temporary
+// folder and is ended by its own process id when the object goes away.
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class PrivatePulse {
+public:
+    explicit PrivatePulse(QString folder);
+    ~PrivatePulse();
+    bool start();
+    void stop();
+    QString server() const; // "unix:<folder>/pulse/native"
+    // Runs pactl against this server; its standard output, or an empty text on failure.
+    QString pactl(const QStringList& arguments) const;
+    bool pactlSucceeds(const QStringList& arguments) const;
+    // The raw channel volumes of the default sink as pactl reports them.
+    QList<quint32> sinkVolumes() const;
+
+private:
+    QString m_folder;
+    std::unique_ptr<QProcess> m_process;
+};
+
+class PrivateBus {
+public:
+    PrivateBus();
+    ~PrivateBus();
+    bool start();
+    QString address() const { return m_address; }
+    // A connection of our own to this bus, under a name unique to the test.
+    QDBusConnection connect(const QString& name) const;
+
+private:
+    QString m_address;
+    std::unique_ptr<QProcess> m_process;
+};
+
+// One python-dbusmock process serving on a private bus (as if it were the system bus when
+// asSystem is set, which only changes where the mock looks for its bus).
+class MockService {
+public:
+    MockService(const PrivateBus& bus, QString busName);
+    ~MockService();
+    bool start(const QStringList& mockArguments, bool asSystem);
+    void stop();
+
+private:
+    bool launch(const QStringList& mockArguments, bool asSystem);
+
+    const PrivateBus& m_bus;
+    QString m_busName;
+    std::unique_ptr<QProcess> m_process;
+};
