@@ -36,6 +36,9 @@ public:
     static QString EntryToUri(const QString& entry);
 
 private:
+    void PollBus();
+    void Fail(const QString& reason);
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

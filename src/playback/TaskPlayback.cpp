@@ -1,0 +1,126 @@
+#include "playback/TaskPlayback.h"
+
+#include "platform/AsRunLog.h"
+#include "platform/Mixer.h"
+#include "schedule/Decisions.h"
+#include "schedule/TimerHost.h"
+#include "store/Playlist.h"
+#include "store/TaskStore.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+
+namespace {
+
+constexpr int kStatusPadding = 16;
+
+int Milliseconds(std::chrono::milliseconds period)
+{
+    return static_cast<int>(period.count());
+}
+
+// Random play draws from rand(); seeding it once per process keeps tests that seed it
+// themselves, after construction, reproducible.
+void SeedRandomOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { std::srand(static_cast<unsigned>(std::time(nullptr))); });
+}
+
+} // namespace
+
+TaskPlayback::TaskPlayback(PlaybackView& view, MediaPlayer& player, Mixer& mixer, TimerHost& timers,
+                           AsRunLog* log)
+    : m_view(view), m_player(player), m_mixer(mixer), m_timers(timers), m_log(log)
+{
+    SeedRandomOnce();
+}
+
+void TaskPlayback::StartTask(const TaskRecord& task)
+{
+    m_taskName = task.Name;
+    m_taskMode = task.Recurrence;
+    m_taskVolume = TypeToVolume(task.Type);
+    LoadTaskPlaylist(m_taskName, m_taskMode);
+    m_playIndex = 0;
+    m_timers.SetTimer(kAdvanceTimer, Milliseconds(kAdvancePeriod));
+}
+
+void TaskPlayback::LoadTaskPlaylist(const QString& name, const QString& mode)
+{
+    if (const auto playMode = PlayModeFromWord(mode))
+        m_view.CheckPlayMode(*playMode);
+    m_timers.KillTimer(kStartCheckTimer);
+    m_view.SetPlaylistLines(ReadPlaylist(name));
+    m_timers.SetTimer(kStartCheckTimer, Milliseconds(kStartCheckPeriod));
+    m_player.close();
+    m_timers.SetTimer(kAdvanceTimer, Milliseconds(kAdvancePeriod));
+}
+
+void TaskPlayback::AdvancePlayback()
+{
+    QStringList lines = m_view.PlaylistLines();
+    if (lines.isEmpty())
+        return;
+    const double position = m_player.currentPosition();
+    m_playCount = static_cast<int>(lines.size());
+    const PlayMode mode = m_view.CheckedPlayMode();
+
+    if (m_playIndex >= m_playCount && mode == PlayMode::Sequential) {
+        m_playIndex = 0;
+        m_timers.KillTimer(kAdvanceTimer);
+        // The pass is over. Going on would start line 0 again whenever the last entry
+        // has already ended (a bell shorter than the poll), ringing it twice.
+        return;
+    }
+    if (position != 0.0)
+        return;
+
+    QString entry;
+    if (mode == PlayMode::Random) {
+        const int k = std::rand() % m_playCount;
+        m_view.SelectPlaylistLine(k);
+        entry = lines.at(k);
+    } else {
+        m_view.SelectPlaylistLine(0);
+        entry = lines.takeFirst();
+        lines.append(entry);
+        m_view.SetPlaylistLines(lines);
+        m_view.SelectPlaylistLine(0);
+        if (mode == PlayMode::Sequential)
+            ++m_playIndex;
+    }
+
+    m_currentTaskText = m_taskName;
+    m_view.SetCurrentTaskText(m_currentTaskText);
+    m_player.setAutoStart(true);
+    SetStatusText(MediaTitle(entry));
+    m_player.setURL(entry);
+    m_mixer.SetMasterVolume(static_cast<std::uint32_t>(m_taskVolume));
+    m_view.ShowVolume(static_cast<unsigned long>(m_taskVolume));
+    m_volumeText = QString::number(m_taskVolume);
+}
+
+void TaskPlayback::StopPlayback()
+{
+    const bool wasPlaying = m_timers.IsRunning(kAdvanceTimer) || m_player.currentPosition() != 0.0;
+    m_timers.KillTimer(kAdvanceTimer);
+    m_player.close();
+    // Any task's end second stops playback; only note it when something was going on.
+    if (wasPlaying && m_log)
+        m_log->Write(QStringLiteral("task ended: %1").arg(m_taskName));
+}
+
+void TaskPlayback::OnStopPlaying()
+{
+    StopPlayback();
+}
+
+void TaskPlayback::SetStatusText(const QString& text)
+{
+    const QString padding(kStatusPadding, QLatin1Char(' '));
+    m_statusText = padding + text + padding;
+    m_view.ShowStatusText(m_statusText);
+}
