@@ -4,6 +4,7 @@
 #include "schedule/Decisions.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 

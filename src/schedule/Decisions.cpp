@@ -1,0 +1,133 @@
+#include "schedule/Decisions.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kEveryDay = QStringLiteral("Every day");
+const QString kSpecifyDate = QStringLiteral("Specify a date");
+constexpr int kMaxVolume = 65535;
+
+bool IsNow(const QString& stored, const TickClock& tick)
+{
+    return !stored.isEmpty() && (stored == tick.timeText || stored == tick.dateTimeText);
+}
+
+// Whether a stored time of either form names a second of the spring gap just jumped over.
+// A time of day is tried on the gap's first date and on the tick's date, so a gap that
+// crosses midnight is covered as well.
+bool InGap(const QString& stored, const TickClock& tick)
+{
+    if (tick.skippedFrom.isEmpty() || stored.isEmpty())
+        return false;
+    const auto inside = [&](const QString& dateTime) {
+        return IsDateTimeText(dateTime) && tick.skippedFrom <= dateTime && dateTime <= tick.skippedTo;
+    };
+    if (IsTimeText(stored))
+        return inside(tick.skippedFrom.left(10) + u' ' + stored) || inside(tick.dateText + u' ' + stored);
+    return inside(stored);
+}
+
+bool HasDigitsAt(const QString& text, std::initializer_list<int> positions)
+{
+    return std::all_of(positions.begin(), positions.end(),
+                       [&](int i) { return text.at(i) >= u'0' && text.at(i) <= u'9'; });
+}
+
+// A stored time placed on the tick's date, for ordering today's events; empty when the
+// text is no time or names another date.
+QString OnToday(const QString& stored, const TickClock& tick)
+{
+    if (IsTimeText(stored))
+        return tick.dateText + u' ' + stored;
+    if (IsDateTimeText(stored) && stored.startsWith(tick.dateText))
+        return stored;
+    return {};
+}
+
+} // namespace
+
+bool IsTimeText(const QString& text)
+{
+    return text.size() == 8 && text.at(2) == u':' && text.at(5) == u':' && HasDigitsAt(text, {0, 1, 3, 4, 6, 7});
+}
+
+bool IsDateTimeText(const QString& text)
+{
+    return text.size() == 19 && text.at(4) == u'-' && text.at(7) == u'-' && text.at(10) == u' ' &&
+           HasDigitsAt(text, {0, 1, 2, 3, 5, 6, 8, 9}) && IsTimeText(text.mid(11));
+}
+
+DaySkip CheckDaySkip(const WeekdayBoxes& boxes, const QStringList& holidays, const TickClock& tick)
+{
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (boxes[i] && WeekdayNames[i] == tick.weekdayName)
+            return DaySkip::Weekday;
+    }
+    return holidays.contains(tick.dateText) ? DaySkip::Holiday : DaySkip::None;
+}
+
+bool PassesDayTest(const TaskRecord& task, const QString& weekdayName)
+{
+    return task.Device == kEveryDay || task.Device == kSpecifyDate ||
+           (!weekdayName.isEmpty() && task.Device.contains(weekdayName, Qt::CaseSensitive));
+}
+
+StartMatch CheckStart(const QList<TaskRecord>& tasks, const TickClock& tick)
+{
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        const TaskRecord& task = tasks.at(i);
+        const bool now = IsNow(task.Time, tick);
+        const bool gap = !now && InGap(task.Time, tick) && !InGap(task.Duration, tick);
+        if ((now || gap) && PassesDayTest(task, tick.weekdayName))
+            return {static_cast<int>(i), gap};
+    }
+    return {};
+}
+
+int CheckEnd(const QList<TaskRecord>& tasks, const TickClock& tick)
+{
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        const QString& end = tasks.at(i).Duration;
+        if (IsNow(end, tick) || InGap(end, tick))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool CheckShutdown(const QString& shutdownTime, bool boxChecked, const TickClock& tick)
+{
+    return boxChecked && !shutdownTime.isEmpty() && (shutdownTime == tick.timeText || InGap(shutdownTime, tick));
+}
+
+int TypeToVolume(const QString& type)
+{
+    return std::clamp(LeadingInt(type), 0, kMaxVolume);
+}
+
+int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick)
+{
+    // The latest event wins; at equal times a start beats an end (ends run first in a
+    // second) and among starts the lowest slot (the start check's scan order).
+    QString latest;
+    int slot = -1;
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        const TaskRecord& task = tasks.at(i);
+        const QString end = OnToday(task.Duration, tick);
+        if (!end.isEmpty() && end <= tick.dateTimeText && end > latest) {
+            latest = end;
+            slot = -1;
+        }
+    }
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        const TaskRecord& task = tasks.at(i);
+        const QString start = OnToday(task.Time, tick);
+        if (start.isEmpty() || start > tick.dateTimeText || !PassesDayTest(task, tick.weekdayName))
+            continue;
+        if (start > latest || (start == latest && slot < 0)) {
+            latest = start;
+            slot = static_cast<int>(i);
+        }
+    }
+    return slot;
+}

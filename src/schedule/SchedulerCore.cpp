@@ -1,0 +1,117 @@
+#include "schedule/SchedulerCore.h"
+
+#include "platform/AsRunLog.h"
+
+#include <utility>
+
+namespace {
+
+enum TimerId { kStartCheck = 0, kEndCheck = 1, kShutdownCheck = 3, kResumeCheck = 6, kAdvance = 9 };
+
+} // namespace
+
+QString StartReasonText(StartReason reason)
+{
+    switch (reason) {
+    case StartReason::StartSecond:
+        return QStringLiteral("start second");
+    case StartReason::CatchUp:
+        return QStringLiteral("catch-up");
+    case StartReason::AfterGap:
+        return QStringLiteral("after the clocks went forward");
+    case StartReason::Resume:
+        return QStringLiteral("resume");
+    }
+    return {};
+}
+
+SchedulerCore::SchedulerCore(SchedulerHost& host, const QList<TaskRecord>& tasks, const QStringList& holidays,
+                             AsRunLog* log, QObject* parent)
+    : QObject(parent), m_host(host), m_tasks(tasks), m_holidays(holidays), m_log(log)
+{
+}
+
+void SchedulerCore::OnClockCorrected(const TickClock& tick)
+{
+    Log(QStringLiteral("clock corrected, now %1").arg(tick.dateTimeText));
+    m_resumePending = true;
+}
+
+void SchedulerCore::OnTimer(int id, const TickClock& tick)
+{
+    // The resume is looked at once, at the first timer-6 event after start-up or a correction,
+    // also when that day is skipped: the next day has nothing left to resume.
+    const bool resumeDue = id == kResumeCheck && std::exchange(m_resumePending, false);
+
+    WeekdayBoxes boxes{};
+    for (int i = 0; i < static_cast<int>(boxes.size()); ++i)
+        boxes[static_cast<std::size_t>(i)] = m_host.WeekdayBoxChecked(i);
+    if (const DaySkip skip = CheckDaySkip(boxes, m_holidays, tick); skip != DaySkip::None) {
+        LogSkip(skip, tick);
+        return;
+    }
+    m_todayName = tick.weekdayName;
+
+    switch (id) {
+    case kStartCheck:
+        if (const StartMatch match = CheckStart(m_tasks, tick); match.slot >= 0) {
+            const StartReason why = match.inGap      ? StartReason::AfterGap
+                                    : tick.caughtUp ? StartReason::CatchUp
+                                                    : StartReason::StartSecond;
+            Start(match.slot, why, tick);
+        }
+        break;
+    case kEndCheck:
+        if (const int slot = CheckEnd(m_tasks, tick); slot >= 0) {
+            if (m_host.IsPlaying())
+                Log(QStringLiteral("task ended: end second %1 of \"%2\" (slot %3)")
+                        .arg(tick.dateTimeText, m_tasks.at(slot).Name)
+                        .arg(slot));
+            m_host.StopPlayback();
+        }
+        break;
+    case kShutdownCheck:
+        if (CheckShutdown(m_host.ShutdownTime(), m_host.ShutdownBoxChecked(), tick)) {
+            Log(QStringLiteral("shutdown requested at %1").arg(tick.dateTimeText));
+            m_host.ShutDownComputer();
+        }
+        break;
+    case kResumeCheck:
+        if (resumeDue && !m_host.IsPlaying()) {
+            if (const int slot = CheckResume(m_tasks, tick); slot >= 0)
+                Start(slot, StartReason::Resume, tick);
+        }
+        break;
+    case kAdvance:
+        m_host.AdvancePlayback();
+        break;
+    default:
+        break;
+    }
+}
+
+void SchedulerCore::Start(int slot, StartReason why, const TickClock& tick)
+{
+    const TaskRecord& task = m_tasks.at(slot);
+    Log(QStringLiteral("task started: \"%1\" (slot %2) at %3, by %4")
+            .arg(task.Name)
+            .arg(slot)
+            .arg(tick.dateTimeText, StartReasonText(why)));
+    m_host.StartTask(slot, why);
+}
+
+void SchedulerCore::LogSkip(DaySkip why, const TickClock& tick)
+{
+    if (m_skipLoggedFor == tick.dateText)
+        return;
+    m_skipLoggedFor = tick.dateText;
+    Log(why == DaySkip::Weekday
+            ? QStringLiteral("day skipped: %1 %2 is switched off").arg(tick.weekdayName, tick.dateText)
+            : QStringLiteral("day skipped: %1 is a holiday").arg(tick.dateText));
+}
+
+void SchedulerCore::Log(const QString& event)
+{
+    if (m_log != nullptr)
+        m_log->Write(event);
+}

@@ -1,0 +1,113 @@
+#include "schedule/SecondTicker.h"
+
+#include "platform/Clock.h"
+
+#include <QTimer>
+
+namespace {
+
+using namespace std::chrono;
+
+struct LocalSecond {
+    TickClock tick;
+    long offset = 0; // seconds east of UTC
+};
+
+LocalSecond ReadLocal(std::time_t t)
+{
+    std::tm local{};
+    localtime_r(&t, &local);
+    return {MakeTickClock(local), local.tm_gmtoff};
+}
+
+// A local wall-clock reading (seconds as if the zone were UTC) as a date-time text.
+QString WallText(std::time_t wall)
+{
+    std::tm broken{};
+    gmtime_r(&wall, &broken);
+    char buffer[32];
+    const std::size_t length = std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &broken);
+    return QString::fromLatin1(buffer, static_cast<qsizetype>(length));
+}
+
+} // namespace
+
+SecondTicker::SecondTicker(const Clock& clock, QObject* parent)
+    : QObject(parent), m_clock(clock), m_timer(new QTimer(this))
+{
+    m_timer->setSingleShot(true);
+    m_timer->setTimerType(Qt::PreciseTimer);
+    connect(m_timer, &QTimer::timeout, this, &SecondTicker::Poll);
+}
+
+SecondTicker::~SecondTicker() = default;
+
+void SecondTicker::Start()
+{
+    if (m_running)
+        return;
+    m_running = true;
+    // Seconds that passed while stopped are not handed out; a second already evaluated
+    // before the stop is not handed out again (m_lastText keeps it).
+    const std::time_t now = system_clock::to_time_t(m_clock.now());
+    m_lastEpoch = now - 1;
+    m_lastOffset = ReadLocal(m_lastEpoch).offset;
+    if (!m_started)
+        m_lastText.clear();
+    m_started = true;
+    m_timer->start(0);
+}
+
+void SecondTicker::Stop()
+{
+    m_running = false;
+    m_timer->stop();
+}
+
+void SecondTicker::Restart(std::time_t now)
+{
+    m_lastEpoch = now - 1;
+    m_lastOffset = ReadLocal(m_lastEpoch).offset;
+    m_lastText.clear();
+}
+
+void SecondTicker::Poll()
+{
+    if (!m_running)
+        return;
+    const std::time_t now = system_clock::to_time_t(m_clock.now());
+    const auto limit = static_cast<std::time_t>(kCorrectionLimit.count());
+    if (now - m_lastEpoch > limit || m_lastEpoch - now > limit) {
+        Restart(now);
+        Q_EMIT ClockCorrected(ReadLocal(now).tick);
+    }
+    // Members move before each emit, so a handler that re-enters Poll (a nested event loop)
+    // carries on from there and the outer loop never hands out a second twice.
+    while (m_running && m_lastEpoch < now) {
+        const std::time_t t = ++m_lastEpoch;
+        LocalSecond second = ReadLocal(t);
+        const long previousOffset = std::exchange(m_lastOffset, second.offset);
+        if (second.tick.dateTimeText <= m_lastText)
+            continue; // repeated autumn hour or a small step back: already evaluated
+        if (second.offset > previousOffset) {
+            // Clocks went forward between t - 1 and t: name the local texts jumped over.
+            second.tick.skippedFrom = WallText(t - 1 + previousOffset + 1);
+            second.tick.skippedTo = WallText(t + second.offset - 1);
+        }
+        second.tick.caughtUp = t < now;
+        m_lastText = second.tick.dateTimeText;
+        Q_EMIT Second(second.tick);
+    }
+    Arm();
+}
+
+void SecondTicker::Arm()
+{
+    if (!m_running)
+        return;
+    // Just after the next boundary of the wall clock, whatever the timer's own drift.
+    const auto sinceEpoch = duration_cast<milliseconds>(m_clock.now().time_since_epoch());
+    const auto intoSecond = sinceEpoch % seconds(1);
+    const auto wait = seconds(1) - intoSecond + kSlack;
+    m_timer->start(wait);
+}

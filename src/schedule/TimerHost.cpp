@@ -1,0 +1,97 @@
+#include "schedule/TimerHost.h"
+
+#include "platform/Clock.h"
+#include "schedule/SecondTicker.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+#include <array>
+#include <chrono>
+
+namespace {
+
+// Within one second the end check runs before the start check, so that a task starting on
+// another's end second keeps playing.
+constexpr std::array<int, 4> kTickerOrder = {1, 0, 3, 6};
+
+} // namespace
+
+TimerHost::TimerHost(const Clock& clock, QObject* parent)
+    : QObject(parent), m_clock(clock), m_ticker(new SecondTicker(clock, this))
+{
+    connect(m_ticker, &SecondTicker::Second, this, &TimerHost::OnSecond);
+    connect(m_ticker, &SecondTicker::ClockCorrected, this, &TimerHost::ClockCorrected);
+}
+
+TimerHost::~TimerHost() = default;
+
+bool TimerHost::IsTickerId(int id)
+{
+    return std::find(kTickerOrder.begin(), kTickerOrder.end(), id) != kTickerOrder.end();
+}
+
+void TimerHost::SetTimer(int id, int periodMs)
+{
+    if (IsTickerId(id)) {
+        // The ticker has no period of its own to restart: a restarted id simply goes on
+        // receiving the seconds not yet evaluated.
+        m_tickerIds.insert(id);
+        m_ticker->Start();
+        return;
+    }
+    QTimer*& timer = m_timers[id];
+    if (timer == nullptr) {
+        timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, id] { OnPlainTimer(id); });
+    }
+    timer->start(std::chrono::milliseconds(periodMs));
+}
+
+void TimerHost::KillTimer(int id)
+{
+    if (IsTickerId(id)) {
+        m_tickerIds.remove(id);
+        if (m_tickerIds.isEmpty())
+            m_ticker->Stop();
+        return;
+    }
+    if (QTimer* timer = m_timers.value(id))
+        timer->stop();
+}
+
+bool TimerHost::IsRunning(int id) const
+{
+    if (IsTickerId(id))
+        return m_tickerIds.contains(id);
+    const QTimer* timer = m_timers.value(id);
+    return timer != nullptr && timer->isActive();
+}
+
+void TimerHost::PollClock()
+{
+    m_ticker->Poll();
+}
+
+void TimerHost::FireTimer(int id)
+{
+    if (IsRunning(id) && !IsTickerId(id))
+        OnPlainTimer(id);
+}
+
+void TimerHost::OnSecond(const TickClock& tick)
+{
+    // A handler may stop or start ids (a task start stops and restarts 0, a shutdown stops
+    // 1, 3 and 0), so each id is asked afresh just before its turn.
+    for (int id : kTickerOrder) {
+        if (m_tickerIds.contains(id))
+            Q_EMIT Timer(id, tick);
+    }
+}
+
+void TimerHost::OnPlainTimer(int id)
+{
+    const auto now = std::chrono::system_clock::to_time_t(m_clock.now());
+    Q_EMIT Timer(id, MakeTickClock(now));
+}
