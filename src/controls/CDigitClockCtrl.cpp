@@ -1,0 +1,60 @@
+#include "controls/CDigitClockCtrl.h"
+
+#include "platform/Clock.h"
+
+#include <QPainter>
+
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+constexpr auto kClockPeriod = std::chrono::milliseconds(1000);
+
+ClockReading LocalReading(Clock::TimePoint t)
+{
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(t);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+} // namespace
+
+CDigitClockCtrl::CDigitClockCtrl(Clock& clock, QWidget* parent) : QWidget(parent), m_clock(clock)
+{
+    for (int i = 0; i < kSegmentPictures; ++i)
+        m_digitImages[std::size_t(i)] = SevenSegmentPicture(i);
+    m_imageSize = m_digitImages[0].size();
+    m_cells.fill(-1);
+    // Everything is painted, so Qt need not clear the strip first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_clockTimer.setInterval(kClockPeriod);
+    connect(&m_clockTimer, &QTimer::timeout, this, &CDigitClockCtrl::OnClockTick);
+    m_clockTimer.start();
+}
+
+void CDigitClockCtrl::OnClockTick()
+{
+    m_cellHeight = height();
+    m_cellWidth = width() / kClockCells;
+    m_cells = ClockCells(LocalReading(m_clock.now()));
+    update();
+}
+
+// Qt draws only in paint events, so the strip paints the time of the last tick here; uncovering it
+// therefore shows the digits at once instead of leaving it blank until the next tick.
+void CDigitClockCtrl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::WindowText));
+    if (m_cellWidth <= 0 || m_cellHeight <= 0)
+        return;
+    for (int k = 0; k < kClockCells; ++k) {
+        const int picture = m_cells[std::size_t(k)];
+        if (picture < 0 || picture >= kSegmentPictures)
+            continue;
+        painter.drawImage(QRect(k * m_cellWidth, 0, m_cellWidth, m_cellHeight),
+                          m_digitImages[std::size_t(picture)]);
+    }
+}

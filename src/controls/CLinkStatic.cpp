@@ -1,0 +1,255 @@
+#include "controls/CLinkStatic.h"
+
+#include "controls/TextSegment.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Shell.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include <chrono>
+
+namespace {
+
+constexpr auto kHoverPeriod = std::chrono::milliseconds(100);
+constexpr int kShowNormal = 5;
+constexpr int kLaunchSuccess = 32; // results above this are success
+
+} // namespace
+
+CLinkStatic::CLinkStatic(Shell& shell, MessageBoxes& boxes, QWidget* parent)
+    : CLinkStatic(QString(), shell, boxes, parent)
+{
+}
+
+CLinkStatic::CLinkStatic(const QString& text, Shell& shell, MessageBoxes& boxes, QWidget* parent)
+    : QLabel(text, parent), m_shell(shell), m_boxes(boxes)
+{
+    m_hoverTimer.setInterval(kHoverPeriod);
+    connect(&m_hoverTimer, &QTimer::timeout, this, &CLinkStatic::OnHoverTimer);
+    ApplyColor();
+}
+
+void CLinkStatic::Attach()
+{
+    if (m_attached)
+        return;
+    m_attached = true;
+    // Hover tracking needs move events without a pressed button.
+    setMouseTracking(true);
+    if (m_target.isEmpty())
+        m_target = text();
+    if (text().isEmpty())
+        setText(m_target);
+    QFont base = font();
+    if (base.family().isEmpty())
+        base = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    m_plainFont = base;
+    m_plainFont.setUnderline(false);
+    m_underlineFont = base;
+    m_underlineFont.setUnderline(true);
+    FitToText();
+    if (m_linkCursor.shape() != Qt::PointingHandCursor)
+        m_linkCursor = QCursor(Qt::PointingHandCursor);
+    setCursor(m_linkCursor);
+    SetUnderlineMode(UnderlineOnHover);
+    setToolTip(m_target);
+    ApplyColor();
+}
+
+void CLinkStatic::SetTarget(const QString& target)
+{
+    m_target = target;
+    if (m_attached) {
+        FitToText();
+        setToolTip(m_target);
+    }
+}
+
+void CLinkStatic::SetUnderlineMode(int mode)
+{
+    if (mode == m_underlineMode)
+        return;
+    if (m_attached) {
+        setFont(mode == UnderlineAlways ? m_underlineFont : m_plainFont);
+        update();
+    }
+    m_underlineMode = mode;
+}
+
+void CLinkStatic::SetVisited(bool visited)
+{
+    m_visited = visited;
+    if (m_attached)
+        ApplyColor();
+}
+
+quint32 CLinkStatic::CurrentColor() const
+{
+    if (m_hovering)
+        return m_hoverColor;
+    return m_visited ? m_visitedColor : m_linkColor;
+}
+
+void CLinkStatic::ApplyColor()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, ColorFromBgr(CurrentColor()));
+    setPalette(p);
+    update();
+}
+
+void CLinkStatic::OpenTarget(const QString& target, int showMode, std::function<void(int)> done)
+{
+    Q_UNUSED(showMode)
+    // Linux has no registered web-page command to fall back on: the shell's answer is the result.
+    m_shell.open(target, std::move(done));
+}
+
+QString CLinkStatic::LaunchErrorText(int code)
+{
+    switch (code) {
+    case 0:
+        return QStringLiteral("The operating system is out\nof memory or resources.");
+    case 2:
+        return QStringLiteral("The specified file was not found.");
+    case 3:
+        return QStringLiteral("The specified path was not found.");
+    case 5:
+        return QStringLiteral("The operating system denied\naccess to the specified file.");
+    case 8:
+        return QStringLiteral("There was not enough memory to complete the operation.");
+    case 11:
+        return QStringLiteral("The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).");
+    case 26:
+        return QStringLiteral("A sharing violation occurred. ");
+    case 27:
+        return QStringLiteral("The filename association is\nincomplete or invalid.");
+    case 28:
+        return QStringLiteral("The DDE transaction could not\nbe completed because the request timed out.");
+    case 29:
+        return QStringLiteral("The DDE transaction failed.");
+    case 30:
+        return QStringLiteral("The DDE transaction could not\nbe completed because other DDE "
+                              "transactions\nwere being processed.");
+    case 31:
+        return QStringLiteral("There is no application associated\nwith the given filename extension.");
+    case 32:
+        return QStringLiteral("The specified dynamic-link library was not found.");
+    default:
+        return QStringLiteral("Unknown Error (%1) occurred.").arg(code);
+    }
+}
+
+void CLinkStatic::ReportLaunchError(int code)
+{
+    m_boxes.tell(this, QString(), QStringLiteral("Unable to open hyperlink:\n\n") + LaunchErrorText(code),
+                 MessageBoxes::Icon::Warning);
+}
+
+QRect CLinkStatic::FittedRect(const QRect& geometry, const QSize& text, const QSize& border,
+                              Qt::Alignment alignment)
+{
+    QRect r = geometry;
+    const int w = text.width() + border.width();
+    const int h = text.height() + border.height();
+    if (alignment & Qt::AlignVCenter) {
+        const int dy = (r.height() - h) / 2;
+        r.adjust(0, dy, 0, -dy);
+    } else {
+        r.setHeight(h);
+    }
+    if (alignment & Qt::AlignHCenter) {
+        const int dx = (r.width() - w) / 2;
+        r.adjust(dx, 0, -dx, 0);
+    } else if (alignment & Qt::AlignRight) {
+        r.setLeft(r.right() + 1 - w);
+    } else {
+        r.setWidth(w);
+    }
+    return r;
+}
+
+void CLinkStatic::FitToText()
+{
+    if (!m_attached || !m_fitToText)
+        return;
+    const QFontMetrics metrics(m_underlineFont);
+    const QSize textSize(metrics.horizontalAdvance(text()), metrics.height());
+    const QSize border = size() - contentsRect().size();
+    setGeometry(FittedRect(geometry(), textSize, border, alignment()));
+}
+
+void CLinkStatic::OnClicked()
+{
+    m_hovering = false;
+    ApplyColor();
+    QPointer<CLinkStatic> self(this);
+    OpenTarget(m_target, kShowNormal, [self](int code) {
+        // The box that held the link may be gone by the time the desktop answers.
+        if (!self)
+            return;
+        if (code > kLaunchSuccess) {
+            self->SetVisited(true);
+        } else {
+            self->m_boxes.beep();
+            self->ReportLaunchError(code);
+        }
+    });
+}
+
+void CLinkStatic::OnHoverTimer()
+{
+    if (rect().contains(mapFromGlobal(QCursor::pos())))
+        return;
+    m_hovering = false;
+    m_hoverTimer.stop();
+    if (m_underlineMode != UnderlineAlways)
+        setFont(m_plainFont);
+    ApplyColor();
+}
+
+void CLinkStatic::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_attached && !m_hovering) {
+        m_hovering = true;
+        if (m_underlineMode == UnderlineOnHover)
+            setFont(m_underlineFont);
+        ApplyColor();
+        m_hoverTimer.start();
+    }
+    QLabel::mouseMoveEvent(event);
+}
+
+void CLinkStatic::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void CLinkStatic::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        OnClicked();
+}
+
+void CLinkStatic::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Button));
+    }
+    QLabel::paintEvent(event);
+}
+
+void CLinkStatic::showEvent(QShowEvent* event)
+{
+    Attach();
+    QLabel::showEvent(event);
+}

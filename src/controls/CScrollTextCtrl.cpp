@@ -1,0 +1,149 @@
+#include "controls/CScrollTextCtrl.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kMaxSpeed = 1000;
+constexpr int kPeriodScale = 10000; // period in ms = kPeriodScale / |speed|
+
+} // namespace
+
+CScrollTextCtrl::CScrollTextCtrl(QWidget* parent) : CSegmentTextCtrl(parent)
+{
+    // The paint covers every pixel, and an opaque widget lets scroll() move pixels instead of
+    // repainting the whole line on every tick.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::ArrowCursor);
+    SetSpeed(0);
+}
+
+CScrollTextCtrl::~CScrollTextCtrl()
+{
+    CancelTick();
+}
+
+void CScrollTextCtrl::SetSpeed(int speed)
+{
+    if (speed < -kMaxSpeed || speed > kMaxSpeed)
+        return;
+    if (speed == 0) {
+        CancelTick();
+        m_timerId = 0;
+        return;
+    }
+    m_speed = speed;
+    m_period = kPeriodScale / std::abs(speed);
+    ArmTick();
+}
+
+void CScrollTextCtrl::OnTick(int id)
+{
+    if (id == 0 || id != m_timerId)
+        return;
+    if (!m_segments.isEmpty()) {
+        const int left = 0;
+        const int right = width();
+        if (m_speed > 0) {
+            --m_textX;
+            if (m_textX + m_textWidth < left)
+                m_textX = right;
+        } else {
+            ++m_textX;
+            if (m_textX > right) {
+                m_textX = left - m_textWidth;
+                update();
+            }
+        }
+        // Moves the drawn pixels; Qt then repaints only the uncovered column.
+        scroll(m_speed > 0 ? -1 : 1, 0);
+    }
+    ArmTick();
+}
+
+void CScrollTextCtrl::ArmTick()
+{
+    CancelTick();
+    if (++m_lastChainId <= 0)
+        m_lastChainId = 1;
+    const int id = m_lastChainId;
+    auto* tick = new QTimer(this);
+    tick->setSingleShot(true);
+    tick->setTimerType(Qt::PreciseTimer);
+    connect(tick, &QTimer::timeout, this, [this, tick, id] {
+        tick->deleteLater();
+        OnTick(id);
+    });
+    m_pendingTick = tick;
+    m_timerId = id;
+    tick->start(std::chrono::milliseconds(m_period));
+}
+
+void CScrollTextCtrl::CancelTick()
+{
+    if (m_pendingTick) {
+        m_pendingTick->stop();
+        m_pendingTick->deleteLater();
+        m_pendingTick = nullptr;
+    }
+}
+
+void CScrollTextCtrl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect client = rect();
+    painter.setClipRect(client);
+    painter.fillRect(client, ColorFromBgr(quint32(m_backColor)));
+    int x = m_textX;
+    m_textWidth = 0;
+    for (const TextSegment& segment : m_segments) {
+        const QFont f = SegmentFont(segment, client.height());
+        const QFontMetrics metrics(f);
+        const int extent = metrics.horizontalAdvance(segment.text);
+        painter.setFont(f);
+        // Opaque text: the segment's cell is filled with its background.
+        painter.fillRect(QRect(x, client.top(), extent, metrics.height()), SegmentBackground(segment));
+        painter.setPen(segment.textColor());
+        painter.drawText(QRect(x, client.top(), client.right() + 1 - x, client.height()),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, segment.text);
+        x += extent;
+        m_textWidth += extent;
+    }
+}
+
+void CScrollTextCtrl::resizeEvent(QResizeEvent* event)
+{
+    CSegmentTextCtrl::resizeEvent(event);
+    if (m_speed != 0)
+        m_period = kPeriodScale / std::abs(m_speed);
+    update();
+}
+
+void CScrollTextCtrl::mousePressEvent(QMouseEvent* event)
+{
+    PassToParent(event);
+}
+
+void CScrollTextCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    PassToParent(event);
+}
+
+// The parent sees the same press or release at the same point, so it can start a window drag.
+void CScrollTextCtrl::PassToParent(QMouseEvent* event)
+{
+    event->accept();
+    QWidget* parent = parentWidget();
+    if (!parent)
+        return;
+    const QPointF local = mapToParent(event->position());
+    QMouseEvent copy(event->type(), local, event->scenePosition(), event->globalPosition(), event->button(),
+                     event->buttons(), event->modifiers(), event->pointingDevice());
+    QCoreApplication::sendEvent(parent, &copy);
+}

@@ -1,0 +1,64 @@
+#include "controls/CSegmentTextCtrl.h"
+
+#include <QFontMetrics>
+
+CSegmentTextCtrl::CSegmentTextCtrl(QWidget* parent) : QWidget(parent), m_backColor(ButtonFaceBgr()) {}
+
+bool CSegmentTextCtrl::InsertSegment(int index, const TextSegment& segment)
+{
+    if (index < 0 || index > SegmentCount() || segment.text.isEmpty())
+        return false;
+    if (index < SegmentCount())
+        m_segments.replace(index, segment);
+    else
+        m_segments.append(segment);
+    update();
+    return true;
+}
+
+bool CSegmentTextCtrl::AddSegment(const TextSegment& segment)
+{
+    return InsertSegment(SegmentCount(), segment);
+}
+
+bool CSegmentTextCtrl::RemoveSegment(int index)
+{
+    if (index < 0 || index > SegmentCount() - 1)
+        return false;
+    m_segments.removeAt(index);
+    update();
+    return true;
+}
+
+void CSegmentTextCtrl::SetBackColor(int color)
+{
+    m_backColor = color == -1 ? ButtonFaceBgr() : color;
+    update();
+}
+
+QFont CSegmentTextCtrl::SegmentFont(const TextSegment& segment, int clientHeight) const
+{
+    QFont f = font();
+    if (m_fitHeight && clientHeight > 0) {
+        // The cell height (ascent + descent) follows the control, as a positive font height would.
+        int pixels = clientHeight;
+        f.setPixelSize(pixels);
+        const int cell = QFontMetrics(f).height();
+        if (cell > clientHeight) {
+            pixels = qMax(1, clientHeight * clientHeight / cell);
+            f.setPixelSize(pixels);
+            while (pixels > 1 && QFontMetrics(f).height() > clientHeight)
+                f.setPixelSize(--pixels);
+        }
+    }
+    f.setWeight(segment.bold() ? QFont::Black : QFont::Normal);
+    f.setItalic(segment.italic());
+    f.setUnderline(segment.underline());
+    f.setStyleStrategy(QFont::PreferQuality);
+    return f;
+}
+
+QColor CSegmentTextCtrl::SegmentBackground(const TextSegment& segment) const
+{
+    return ColorFromBgr(quint32(segment.background == ButtonFaceBgr() ? m_backColor : segment.background));
+}
