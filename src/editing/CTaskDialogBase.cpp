@@ -1,0 +1,287 @@
+#include "editing/CTaskDialogBase.h"
+
+#include "editing/MediaFilters.h"
+#include "editing/TaskTableView.h"
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+namespace {
+const QString kNameRequired = QStringLiteral("Please fill in the name of the playback task.");
+const QString kUrlHint = QStringLiteral(
+    "Add the network URL to the playlist (optional, please refer to the software's help here. Fill in "
+    "the address first, then click the add button.");
+const std::array<const char*, kDaysInWeek> kDayCaptions = {"Mon ", "Tue ", "Wed ", "Thu ",
+                                                          "Fri ", "Sat ", "Sun"};
+constexpr int kFirstDayId = 1085;
+
+template <typename W>
+W* Named(W* widget, int id)
+{
+    widget->setObjectName(QString::number(id));
+    return widget;
+}
+} // namespace
+
+CTaskDialogBase::CTaskDialogBase(const TaskDialogTexts& texts, TaskTableView& table, MessageBoxes& messages,
+                                 FilePickers& pickers, const Clock& clock, QWidget* parent)
+    : QDialog(parent), m_table(table), m_messages(messages), m_pickers(pickers), m_clock(clock)
+{
+    setWindowTitle(texts.title);
+    CreateControls(texts);
+    ConnectControls();
+    m_volume->addItems(VolumeChoices());
+    const QDateTime now = Now();
+    m_date->setDate(now.date());
+    m_startTime->setTime(now.time());
+    m_endTime->setTime(now.time());
+}
+
+QWidget* CTaskDialogBase::Control(int id) const
+{
+    return findChild<QWidget*>(QString::number(id));
+}
+
+void CTaskDialogBase::CreateControls(const TaskDialogTexts& texts)
+{
+    auto* top = new QVBoxLayout(this);
+
+    top->addWidget(new QLabel(texts.nameLabel, this));
+    m_nameEdit = Named(new QLineEdit(this), 1004);
+    top->addWidget(m_nameEdit);
+    m_playModeEdit = Named(new QLineEdit(this), 1005);
+    m_playModeEdit->setReadOnly(true);
+    m_playModeEdit->setVisible(false);
+
+    auto* ruleBox = new QGroupBox(texts.ruleGroup, this);
+    auto* ruleLayout = new QGridLayout(ruleBox);
+    m_everyDay = Named(new QRadioButton(QStringLiteral("Every day"), ruleBox), 1013);
+    m_specifyDate = Named(new QRadioButton(QStringLiteral("Specify a date"), ruleBox), 1014);
+    m_weekly = Named(new QRadioButton(QStringLiteral("weekly"), ruleBox), 1017);
+    m_ruleGroup = new QButtonGroup(this);
+    for (QRadioButton* r : {m_everyDay, m_specifyDate, m_weekly})
+        m_ruleGroup->addButton(r);
+    m_date = Named(new QDateEdit(ruleBox), 1009);
+    m_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_date->setCalendarPopup(true);
+    ruleLayout->addWidget(m_everyDay, 0, 0);
+    ruleLayout->addWidget(m_specifyDate, 0, 1);
+    ruleLayout->addWidget(m_date, 0, 2, 1, 2);
+    ruleLayout->addWidget(m_weekly, 0, 4);
+    auto* dayRow = new QHBoxLayout;
+    for (int d = 0; d < kDaysInWeek; ++d) {
+        auto* box = Named(new QCheckBox(QString::fromLatin1(kDayCaptions[static_cast<size_t>(d)]), ruleBox),
+                          kFirstDayId + d);
+        m_days[static_cast<size_t>(d)] = box;
+        dayRow->addWidget(box);
+    }
+    ruleLayout->addLayout(dayRow, 1, 0, 1, 5);
+    top->addWidget(ruleBox);
+
+    auto* timeBox = new QGroupBox(texts.timeGroup, this);
+    auto* timeLayout = new QGridLayout(timeBox);
+    m_startTime = Named(new QTimeEdit(timeBox), 1006);
+    m_endTime = Named(new QTimeEdit(timeBox), 1044);
+    for (QTimeEdit* t : {m_startTime, m_endTime})
+        t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    m_volume = Named(new QComboBox(timeBox), 1012);
+    m_volume->setEditable(true);
+    m_volume->setInsertPolicy(QComboBox::NoInsert);
+    timeLayout->addWidget(new QLabel(QStringLiteral("Start time:"), timeBox), 0, 0);
+    timeLayout->addWidget(m_startTime, 0, 1);
+    timeLayout->addWidget(new QLabel(texts.endLabel, timeBox), 0, 2);
+    timeLayout->addWidget(m_endTime, 0, 3);
+    timeLayout->addWidget(new QLabel(QStringLiteral("Select the volume when playing:"), timeBox), 1, 0, 1, 2);
+    timeLayout->addWidget(m_volume, 1, 2, 1, 2);
+    auto* modeRow = new QHBoxLayout;
+    modeRow->addWidget(new QLabel(texts.modeLabel, timeBox));
+    m_loop = Named(new QRadioButton(kLoopPlayback, timeBox), 1116);
+    m_sequential = Named(new QRadioButton(kSequentialPlay, timeBox), 1117);
+    m_random = Named(new QRadioButton(kRandomPlayback, timeBox), 1118);
+    m_modeGroup = new QButtonGroup(this);
+    for (QRadioButton* r : {m_loop, m_sequential, m_random}) {
+        m_modeGroup->addButton(r);
+        modeRow->addWidget(r);
+    }
+    timeLayout->addLayout(modeRow, 2, 0, 1, 4);
+    top->addWidget(timeBox);
+
+    auto* listBox = new QGroupBox(QStringLiteral("Playlist content"), this);
+    auto* listLayout = new QGridLayout(listBox);
+    m_mediaList = Named(new QListWidget(listBox), 1032);
+    m_mediaList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_addMedia = Named(new QPushButton(QStringLiteral("Add media file"), listBox), 1033);
+    m_deleteEntry = Named(new QPushButton(QStringLiteral("Delete"), listBox), 1034);
+    m_deleteAll = Named(new QPushButton(QStringLiteral("Delete All"), listBox), 1035);
+    listLayout->addWidget(m_mediaList, 0, 0, 3, 1);
+    listLayout->addWidget(m_addMedia, 0, 1);
+    listLayout->addWidget(m_deleteEntry, 1, 1);
+    listLayout->addWidget(m_deleteAll, 2, 1);
+    top->addWidget(listBox);
+
+    if (texts.withAddress) {
+        auto* hint = new QLabel(kUrlHint, this);
+        hint->setWordWrap(true);
+        top->addWidget(hint);
+        auto* urlRow = new QHBoxLayout;
+        m_urlEdit = Named(new QLineEdit(this), 1079);
+        m_addAddress = Named(new QPushButton(QStringLiteral("Add"), this), 1080);
+        urlRow->addWidget(m_urlEdit);
+        urlRow->addWidget(m_addAddress);
+        top->addLayout(urlRow);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_ok = Named(new QPushButton(QStringLiteral("ok"), this), 1);
+    m_ok->setDefault(true);
+    m_cancel = Named(new QPushButton(QStringLiteral("cancel"), this), 2);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    top->addLayout(buttons);
+}
+
+void CTaskDialogBase::ConnectControls()
+{
+    connect(m_everyDay, &QRadioButton::clicked, this, &CTaskDialogBase::OnEveryDay);
+    connect(m_specifyDate, &QRadioButton::clicked, this, &CTaskDialogBase::OnSpecifyDate);
+    connect(m_weekly, &QRadioButton::clicked, this, &CTaskDialogBase::OnWeekly);
+    connect(m_loop, &QRadioButton::clicked, this, &CTaskDialogBase::OnLoopPlayback);
+    connect(m_sequential, &QRadioButton::clicked, this, &CTaskDialogBase::OnSequentialPlay);
+    connect(m_random, &QRadioButton::clicked, this, &CTaskDialogBase::OnRandomPlayback);
+    connect(m_addMedia, &QPushButton::clicked, this, &CTaskDialogBase::OnAddMediaFile);
+    connect(m_deleteEntry, &QPushButton::clicked, this, &CTaskDialogBase::OnDeleteEntry);
+    connect(m_deleteAll, &QPushButton::clicked, this, &CTaskDialogBase::OnDeleteAll);
+    if (m_addAddress)
+        connect(m_addAddress, &QPushButton::clicked, this, &CTaskDialogBase::OnAddAddress);
+    connect(m_ok, &QPushButton::clicked, this, &CTaskDialogBase::OnOK);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QDateTime CTaskDialogBase::Now() const
+{
+    using namespace std::chrono;
+    const auto seconds = duration_cast<std::chrono::seconds>(m_clock.now().time_since_epoch()).count();
+    return QDateTime::fromSecsSinceEpoch(seconds);
+}
+
+void CTaskDialogBase::SetWeekdayBoxesEnabled(bool enabled, bool clearTicks)
+{
+    for (QCheckBox* box : m_days) {
+        box->setEnabled(enabled);
+        if (clearTicks)
+            box->setChecked(false);
+    }
+}
+
+void CTaskDialogBase::OnEveryDay()
+{
+    SetWeekdayBoxesEnabled(false, true);
+}
+
+void CTaskDialogBase::OnSpecifyDate()
+{
+    SetWeekdayBoxesEnabled(false, true);
+}
+
+void CTaskDialogBase::OnWeekly()
+{
+    SetWeekdayBoxesEnabled(true, false);
+}
+
+void CTaskDialogBase::OnLoopPlayback()
+{
+    m_playModeEdit->setText(kLoopPlayback);
+}
+
+void CTaskDialogBase::OnSequentialPlay()
+{
+    m_playModeEdit->setText(kSequentialPlay);
+}
+
+void CTaskDialogBase::OnRandomPlayback()
+{
+    m_playModeEdit->setText(kRandomPlayback);
+}
+
+void CTaskDialogBase::OnAddMediaFile()
+{
+    const QStringList files = m_pickers.openFiles(this, QStringLiteral("Open"), MediaFileFilters());
+    if (files.isEmpty())
+        return;
+    m_mediaList->setUpdatesEnabled(false);
+    m_mediaList->addItems(files);
+    m_mediaList->setUpdatesEnabled(true);
+}
+
+void CTaskDialogBase::OnDeleteEntry()
+{
+    const QList<QListWidgetItem*> selected = m_mediaList->selectedItems();
+    if (!selected.isEmpty())
+        delete m_mediaList->takeItem(m_mediaList->row(selected.first()));
+}
+
+void CTaskDialogBase::OnDeleteAll()
+{
+    m_mediaList->clear();
+}
+
+void CTaskDialogBase::OnAddAddress()
+{
+    const QString url = m_urlEdit->text();
+    if (!url.isEmpty())
+        m_mediaList->addItem(url);
+}
+
+QStringList CTaskDialogBase::PlaylistEntries() const
+{
+    QStringList entries;
+    for (int i = 0; i < m_mediaList->count(); ++i)
+        entries.append(m_mediaList->item(i)->text());
+    return entries;
+}
+
+TaskFormValues CTaskDialogBase::FormValues() const
+{
+    TaskFormValues form;
+    form.playMode = m_playModeEdit->text();
+    form.volume = m_volume->currentText();
+    form.everyDay = m_everyDay->isChecked();
+    form.specifyDate = m_specifyDate->isChecked();
+    for (int d = 0; d < kDaysInWeek; ++d)
+        form.days[static_cast<size_t>(d)] = m_days[static_cast<size_t>(d)]->isChecked();
+    form.date = m_date->date();
+    form.start = m_startTime->time();
+    form.end = m_endTime->time();
+    return form;
+}
+
+void CTaskDialogBase::WriteFormToRow(int row) const
+{
+    for (const CellText& cell : CellsFromForm(FormValues()))
+        m_table.SetCell(row, cell.column, cell.text);
+}
+
+bool CTaskDialogBase::AcceptName(const QString& name)
+{
+    if (!name.isEmpty())
+        return true;
+    m_messages.tell(this, QString(), kNameRequired, MessageBoxes::Icon::Warning);
+    return false;
+}

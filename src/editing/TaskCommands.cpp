@@ -1,0 +1,66 @@
+#include "editing/TaskCommands.h"
+
+#include "editing/CAddTaskDlg.h"
+#include "editing/CModifyTaskDlg.h"
+#include "editing/TaskTableView.h"
+#include "editing/TaskWrites.h"
+#include "platform/MessageBoxes.h"
+#include "store/Playlist.h"
+
+namespace Editing {
+
+void OnAddTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
+               const Clock& clock)
+{
+    CAddTaskDlg dialog(table, messages, pickers, clock, parent);
+    dialog.exec();
+}
+
+void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
+                  const Clock& clock)
+{
+    const int record = table.SelectedRecord();
+    const int row = table.SelectedRow();
+    if (record < 0 || row < 0 || row >= table.RowCount())
+        return;
+    const TaskRecord handOver{table.Cell(row, ColName),       table.Cell(row, ColTime),
+                              table.Cell(row, ColDuration),   table.Cell(row, ColType),
+                              table.Cell(row, ColDevice),     table.Cell(row, ColRecurrence),
+                              QString()};
+    CModifyTaskDlg dialog(handOver, record, table, messages, pickers, clock, parent);
+    dialog.exec();
+}
+
+void OnDeleteTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages)
+{
+    const int record = table.SelectedRecord();
+    if (record < 0)
+        return;
+    if (messages.ask(parent, QStringLiteral("Delete"), QStringLiteral("Are you sure you want to delete it?"),
+                     MessageBoxes::Icon::Question, MessageBoxes::Answer::Yes) != MessageBoxes::Answer::Yes)
+        return;
+    table.RefillAll();
+    if (record >= table.RowCount())
+        return;
+    QList<TaskRecord> rows = RowsOf(table);
+    const QString name = rows.takeAt(record).Name;
+    // song.ini first: if it cannot be written, the task and its playlist both stay.
+    if (!ReportWrite(parent, messages, SaveTasks(rows)))
+        return;
+    table.RemoveRow(record);
+    // Tasks of one name share one playlist file; keep it while another task still uses it.
+    const QString path = PlaylistPath(name);
+    for (const TaskRecord& other : rows)
+        if (PlaylistPath(other.Name) == path)
+            return;
+    ReportWrite(parent, messages, DeletePlaylist(name));
+}
+
+void OnDeleteRowOnly(TaskTableView& table)
+{
+    const int row = table.SelectedRow();
+    if (row >= 0 && row < table.RowCount())
+        table.RemoveRow(row);
+}
+
+} // namespace Editing

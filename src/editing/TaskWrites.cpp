@@ -1,0 +1,73 @@
+#include "editing/TaskWrites.h"
+
+#include "editing/TaskFormLogic.h"
+#include "editing/TaskTableView.h"
+#include "platform/MessageBoxes.h"
+#include "store/AppFolder.h"
+#include "store/Playlist.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+QString SongIniPath()
+{
+    return AppFile(QStringLiteral("song.ini"));
+}
+} // namespace
+
+QList<TaskRecord> RowsOf(const TaskTableView& table)
+{
+    QList<TaskRecord> rows;
+    const int count = table.RowCount();
+    rows.reserve(count);
+    for (int r = 0; r < count; ++r)
+        rows.append({table.Cell(r, ColName), table.Cell(r, ColTime), table.Cell(r, ColDuration),
+                     table.Cell(r, ColType), table.Cell(r, ColDevice), table.Cell(r, ColRecurrence), QString()});
+    return rows;
+}
+
+SongIniSnapshot SongIniSnapshot::Take()
+{
+    SongIniSnapshot snapshot;
+    QFile file(SongIniPath());
+    if (file.open(QIODevice::ReadOnly))
+        snapshot.m_bytes = file.readAll();
+    return snapshot;
+}
+
+WriteResult SongIniSnapshot::Restore() const
+{
+    const QString path = SongIniPath();
+    WriteResult result;
+    if (!m_bytes) {
+        if (QFile::exists(path) && !QFile::remove(path))
+            result = WriteResult::failure(path, QStringLiteral("the file could not be removed"));
+    } else {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(*m_bytes) != m_bytes->size() || !file.commit())
+            result = WriteResult::failure(path, file.errorString());
+    }
+    LoadTasks();
+    return result;
+}
+
+bool ReportWrite(QWidget* parent, MessageBoxes& messages, const WriteResult& result)
+{
+    if (result)
+        return true;
+    messages.tell(parent, QString(), result.message, MessageBoxes::Icon::Critical);
+    return false;
+}
+
+bool StoreTableAndPlaylist(QWidget* parent, MessageBoxes& messages, const TaskTableView& table,
+                           const QString& taskName, const QStringList& entries)
+{
+    const SongIniSnapshot before = SongIniSnapshot::Take();
+    if (!ReportWrite(parent, messages, SaveTasks(RowsOf(table))))
+        return false;
+    if (ReportWrite(parent, messages, WritePlaylist(taskName, entries)))
+        return true;
+    ReportWrite(parent, messages, before.Restore());
+    return false;
+}
