@@ -1,0 +1,160 @@
+#include "platform/LogindPower.h"
+#include "support/PrivateServices.h"
+
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kLogin = "org.freedesktop.login1";
+const QString kPath = "/org/freedesktop/login1";
+const QString kManager = "org.freedesktop.login1.Manager";
+
+} // namespace
+
+// The logind adapter against python-dbusmock's logind on a bus private to this test.
+class TestPower : public QObject {
+    Q_OBJECT
+
+private:
+    PrivateBus m_bus;
+    std::unique_ptr<MockService> m_logind;
+    QDBusConnection m_connection{QString()};
+
+    QDBusInterface mock() const { return QDBusInterface(kLogin, kPath, "org.freedesktop.DBus.Mock", m_connection); }
+    void replaceMethod(const QString& name, const QString& in, const QString& out, const QString& code)
+    {
+        const QDBusMessage answer = mock().call("AddMethod", kManager, name, in, out, code);
+        QVERIFY2(answer.type() == QDBusMessage::ReplyMessage, qPrintable(answer.errorMessage()));
+    }
+    struct Outcome {
+        int calls = 0;
+        bool ok = false;
+        QString why;
+    };
+    Outcome switchOff(std::chrono::milliseconds timeout = LogindPower::kCallTimeout)
+    {
+        LogindPower power(m_connection, timeout);
+        Outcome outcome;
+        power.powerOff([&outcome](bool ok, const QString& why) {
+            ++outcome.calls;
+            outcome.ok = ok;
+            outcome.why = why;
+        });
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 10000); }();
+        return outcome;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_bus.start());
+        // Everything here talks to the daemon this test started, never the machine's system bus.
+        QVERIFY(m_bus.address().startsWith("unix:"));
+        QVERIFY(!m_bus.address().contains("system_bus_socket"));
+        m_connection = m_bus.connect("tocsin-test-power");
+        QVERIFY(m_connection.isConnected());
+    }
+    void init()
+    {
+        m_logind = std::make_unique<MockService>(m_bus, kLogin);
+        QVERIFY(m_logind->start({"-t", "logind"}, true));
+    }
+    void cleanup() { m_logind.reset(); }
+    void cleanupTestCase() { QDBusConnection::disconnectFromBus("tocsin-test-power"); }
+
+    void powerOffIsRequestedOnceAndNotInteractively()
+    {
+        const Outcome outcome = switchOff();
+        QVERIFY(outcome.ok);
+        QVERIFY(outcome.why.isEmpty());
+        const QDBusMessage calls = mock().call("GetMethodCalls", "PowerOff");
+        QCOMPARE(calls.type(), QDBusMessage::ReplyMessage);
+        // a(tav): one call whose only argument is false
+        const QDBusArgument list = calls.arguments().value(0).value<QDBusArgument>();
+        QList<QVariantList> seen;
+        list.beginArray();
+        while (!list.atEnd()) {
+            quint64 stamp = 0;
+            QVariantList arguments;
+            list.beginStructure();
+            list >> stamp >> arguments;
+            list.endStructure();
+            seen.append(arguments);
+        }
+        list.endArray();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().size(), 1);
+        QCOMPARE(seen.first().first().toBool(), false);
+    }
+
+    void canPowerOffPassesTheAnswerOn_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("allowed") << "yes";
+        QTest::newRow("forbidden") << "no";
+        QTest::newRow("needs a password") << "challenge";
+        QTest::newRow("not supported") << "na";
+    }
+    void canPowerOffPassesTheAnswerOn()
+    {
+        QFETCH(QString, answer);
+        replaceMethod("CanPowerOff", "", "s", QString("ret = '%1'").arg(answer));
+        LogindPower power(m_connection);
+        QStringList answers;
+        power.canPowerOff([&answers](const QString& a) { answers.append(a); });
+        QTRY_COMPARE(answers, QStringList{answer});
+    }
+
+    void failuresAreReportedWithAReason_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("access denied") << "raise dbus.exceptions.DBusException('no', "
+                                          "name='org.freedesktop.DBus.Error.AccessDenied')"
+                                       << "permission was refused";
+        QTest::newRow("password needed but nobody to type it")
+            << "raise dbus.exceptions.DBusException('Interactive authentication required.', "
+               "name='org.freedesktop.DBus.Error.InteractiveAuthorizationRequired')"
+            << "permission was refused";
+        QTest::newRow("other failure keeps logind's words")
+            << "raise dbus.exceptions.DBusException('Operation inhibited', name='org.freedesktop.login1.Busy')"
+            << "Operation inhibited";
+        QTest::newRow("no answer in time") << "time.sleep(2)" << "did not answer in time";
+        QTest::newRow("no logind on the bus") << QString() << "not available";
+    }
+    void failuresAreReportedWithAReason()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, reason);
+        if (code.isNull())
+            m_logind->stop();
+        else
+            replaceMethod("PowerOff", "b", "", code);
+        const Outcome outcome = switchOff(300ms);
+        QVERIFY(!outcome.ok);
+        QVERIFY2(outcome.why.contains(reason), qPrintable(outcome.why));
+    }
+
+    void canPowerOffWithoutLogindAnswersEmpty()
+    {
+        m_logind->stop();
+        LogindPower power(m_connection, 300ms);
+        QStringList answers;
+        power.canPowerOff([&answers](const QString& a) { answers.append(a); });
+        QTRY_COMPARE(answers, QStringList{QString()});
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // Anything that reached for the machine's system bus by mistake would fail here, not switch it off.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/tocsin-test-guard");
+    QCoreApplication app(argc, argv);
+    TestPower test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "TestPower.moc"
