@@ -1,0 +1,134 @@
+#include "view/Backup.h"
+
+#include "platform/MessageBoxes.h"
+#include "store/AppFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace Backup {
+namespace {
+
+const QString kBackupTitle =
+    QStringLiteral("Which directory do you want to back up the timed playback task to? , please choose");
+const QString kImportTitle = QStringLiteral("Please select the directory with scheduled playing task storage");
+const QString kBackedUp = QStringLiteral("The scheduled playback task has been backed up");
+const QString kImported = QStringLiteral("The timed playback task has been imported, please restart the software");
+
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Copies one regular file: the bytes go to a temporary file beside the target, are flushed
+// to disk and renamed over the target. rename() replaces a link or file at the target name
+// itself and never writes through it. Empty text on success, else the reason.
+QString CopyOneFile(const QString& from, const QString& to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return in.errorString();
+    const QFileInfo target(to);
+    QTemporaryFile out(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                       QStringLiteral(".XXXXXX"));
+    if (!out.open())
+        return out.errorString();
+    constexpr qint64 kChunk = 64 * 1024;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(kChunk);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
+            return in.errorString();
+        if (out.write(chunk) != chunk.size())
+            return out.errorString();
+    }
+    if (!out.flush() || ::fsync(out.handle()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    out.setPermissions(in.permissions());
+    const QByteArray tempName = QFile::encodeName(out.fileName());
+    const QByteArray finalName = QFile::encodeName(to);
+    if (std::rename(tempName.constData(), finalName.constData()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    out.setAutoRemove(false);
+    return {};
+}
+
+void CopyInto(const QString& source, const QString& target, QList<CopyFailure>& failures)
+{
+    QDir().mkdir(target); // one level only; it may well exist already
+    const QFileInfoList entries =
+        QDir(source).entryInfoList({QStringLiteral("*.ini")},
+                                   QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                   QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries) {
+        const QString to = target + QLatin1Char('/') + entry.fileName();
+        if (entry.isSymLink()) {
+            failures.append({entry.filePath(), QStringLiteral("it is a symbolic link")});
+        } else if (entry.isDir()) {
+            CopyInto(entry.filePath(), to, failures);
+        } else if (entry.isFile()) {
+            if (const QString reason = CopyOneFile(entry.filePath(), to); !reason.isEmpty())
+                failures.append({entry.filePath(), reason});
+        } else {
+            failures.append({entry.filePath(), QStringLiteral("it is not a regular file")});
+        }
+    }
+}
+
+QString FailureText(const QString& what, const QList<CopyFailure>& failures)
+{
+    QString text = what + QStringLiteral(" is incomplete. These files could not be copied:");
+    for (const CopyFailure& f : failures)
+        text += QStringLiteral("\n") + f.path + QStringLiteral(": ") + f.reason;
+    return text;
+}
+
+void CopyAndReport(QWidget* parent, MessageBoxes& messages, const QString& source, const QString& target,
+                   const QString& what, const QString& success)
+{
+    QList<CopyFailure> failures;
+    {
+        WaitCursor wait;
+        failures = CopyIniFiles(source, target);
+    }
+    if (failures.isEmpty())
+        messages.tell(parent, QString(), success, MessageBoxes::Icon::Information);
+    else
+        messages.tell(parent, QString(), FailureText(what, failures), MessageBoxes::Icon::Warning);
+}
+
+} // namespace
+
+QList<CopyFailure> CopyIniFiles(const QString& source, const QString& target)
+{
+    QList<CopyFailure> failures;
+    CopyInto(QDir::cleanPath(source), QDir::cleanPath(target), failures);
+    return failures;
+}
+
+void OnBackup(QWidget* parent, MessageBoxes& messages, FilePickers& pickers)
+{
+    const QString folder = pickers.existingDirectory(parent, kBackupTitle);
+    if (folder.isEmpty())
+        return;
+    CopyAndReport(parent, messages, AppFolder(), folder, QStringLiteral("The backup"), kBackedUp);
+}
+
+void OnImport(QWidget* parent, MessageBoxes& messages, FilePickers& pickers)
+{
+    const QString folder = pickers.existingDirectory(parent, kImportTitle);
+    if (folder.isEmpty())
+        return;
+    CopyAndReport(parent, messages, folder, AppFolder(), QStringLiteral("The import"), kImported);
+}
+
+} // namespace Backup

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class FilePickers;
+class MessageBoxes;
+class QWidget;
+
+// The "Backup" menu: every "*.ini" of AppFolder copied to a folder the user picks, and back.
+namespace Backup {
+
+struct CopyFailure {
+    QString path; // the file or folder that could not be copied
+    QString reason;
+};
+
+// Copies every entry of source matching "*.ini" into target, creating target (one level).
+// Folders named "*.ini" are copied into a folder of the same name below target. Each file is
+// written under a temporary name in target and renamed into place, so a target file is either
+// the old copy or the whole new one. Symbolic links are never followed; they are reported.
+QList<CopyFailure> CopyIniFiles(const QString& source, const QString& target);
+
+// "Backup timing playback task" (32804).
+void OnBackup(QWidget* parent, MessageBoxes& messages, FilePickers& pickers);
+// "Import the timed playback task" (32805). Nothing is reloaded: the new data counts from the next start.
+void OnImport(QWidget* parent, MessageBoxes& messages, FilePickers& pickers);
+
+} // namespace Backup
