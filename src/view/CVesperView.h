@@ -2,6 +2,7 @@
 
 #include "editing/TaskTableView.h"
 #include "playback/TaskPlayback.h"
+#include "view/TaskFilters.h"
 #include "view/ViewServices.h"
 
 #include <QString>
@@ -25,7 +26,9 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTimeEdit;
+class TaskPlayback;
 class TimerHost;
+class ToolTipRelay;
 struct TaskRecord;
 struct WriteResult;
 
@@ -49,7 +52,10 @@ public:
     static QSize ScrollSize() { return {800, 600}; }
 
     TimerHost& Timers();
-    int SelectedRow() const { return m_selectedRow; }
+    const TaskPlayback& Playback() const;
+    CWMPPlayer4& Player() const { return *m_player; }
+    ToolTipRelay& ToolTips() const { return *m_toolTip; }
+    int SelectedRow() const override { return m_selectedRow; }
     QString ShutdownTime() const { return m_shutdownTime; }
     static QString WelcomeText();
 
@@ -91,7 +97,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Scheduling;
@@ -105,12 +110,14 @@ private:
     void LoadCheckControl();
     void SaveCheckBox(const QString& key, QAbstractButton* box);
     void ReportFailedWrite(const WriteResult& result);
-    void FillTable(int filter);
+    void FillTable(TaskFilter filter);
     void AppendRow(const TaskRecord& record, int recordIndex);
     void OnRowClick(int row);
     void OnRowDoubleClick(int row);
     void OnColumnClick(int column);
     void OnVolumeSlider(int position);
+    bool WeekdayBoxChecked(int weekdayIndex) const;
+    bool ShutdownBoxChecked() const;
 
     ViewServices m_services;
 
@@ -133,12 +140,14 @@ private:
     CDigitClockCtrl* m_clock = nullptr;   // 1023
     CScrollTextCtrl* m_statusLine = nullptr; // 1125
 
+    ToolTipRelay* m_toolTip = nullptr;
     std::unique_ptr<Scheduling> m_scheduling;
 
     QString m_shutdownTime;
     QString m_statusText;
     QString m_todayName;
     int m_selectedRow = -1;
+    int m_selectedRecord = -1; // song.ini position of the row last clicked
     QList<int> m_rowRecords; // song.ini position per display row
     QPoint m_dragOffset;
     bool m_dragging = false;

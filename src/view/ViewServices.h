@@ -13,7 +13,7 @@ class Shell;
 // Everything the main form reaches outside the process, built once by the composition
 // root and handed in. Every object must outlive the view.
 struct ViewServices {
-    const Clock& clock;
+    Clock& clock;
     MessageBoxes& messages;
     FilePickers& pickers;
     Mixer& mixer;

@@ -1,0 +1,307 @@
+#include "view/CVesperView.h"
+
+#include "controls/CDigitClockCtrl.h"
+#include "controls/CGroupCheckBox.h"
+#include "controls/CListCtrlCl.h"
+#include "controls/CScrollTextCtrl.h"
+#include "platform/Clock.h"
+#include "platform/Mixer.h"
+#include "platform/Power.h"
+#include "playback/CWMPPlayer4.h"
+#include "store/Holidays.h"
+#include "store/TaskStore.h"
+#include "view/FormLayout.h"
+#include "view/TaskSort.h"
+#include "view/ToolTipRelay.h"
+#include "view/ViewScheduling.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimeEdit>
+#include <QWindow>
+
+namespace {
+
+const QString kWebAddress = QStringLiteral("https://tocsin.example.org");
+
+constexpr quint32 kStatusBackColor = 0x00F3E1CA; // RGB(202,225,243)
+constexpr int kStatusSpeed = 500;
+constexpr quint32 kStatusTextColor = 0x00FF8000; // RGB(0,128,255)
+constexpr int kVolumeMax = 65535;
+
+constexpr int kWeekdayFirstId = 1045; // 1045..1051: Mon..Sun
+constexpr int kModeIds[3] = {1112, 1071, 1110};
+
+void Tag(QWidget* w, int id)
+{
+    w->setProperty("controlId", id);
+    if (id != kLabelId)
+        w->setObjectName(QString::number(id));
+}
+
+} // namespace
+
+CVesperView::CVesperView(const ViewServices& services, QWidget* parent)
+    : QWidget(parent), m_services(services)
+{
+    setFont(FormFont());
+    CreateControls();
+    m_scheduling = std::make_unique<Scheduling>(*this);
+    ConnectControls();
+}
+
+CVesperView::~CVesperView() = default;
+
+QString CVesperView::WelcomeText()
+{
+    return QStringLiteral("Welcome to use Tocsin,web site: ") + kWebAddress + QLatin1Char(' ');
+}
+
+QSize CVesperView::sizeHint() const
+{
+    return ToPixels(kFormSizeDu, UnitsOf(font()));
+}
+
+TimerHost& CVesperView::Timers()
+{
+    return m_scheduling->Timers();
+}
+
+const TaskPlayback& CVesperView::Playback() const
+{
+    return m_scheduling->Playback();
+}
+
+QWidget* CVesperView::Control(int id) const
+{
+    if (id == kLabelId)
+        return nullptr;
+    return findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}
+
+void CVesperView::CreateControls()
+{
+    const DialogUnits units = UnitsOf(font());
+    auto* modeGroup = new QButtonGroup(this);
+    for (const FormControl& c : FormControls()) {
+        const QString text = QString::fromUtf8(c.text);
+        QWidget* w = nullptr;
+        switch (c.kind) {
+        case ControlKind::Label: {
+            auto* label = new QLabel(text, this);
+            if (c.id == 1057)
+                m_volumeLabel = label;
+            w = label;
+            break;
+        }
+        case ControlKind::ReportList:
+            w = m_taskList = new CListCtrlCl(this);
+            break;
+        case ControlKind::Button:
+            w = new QPushButton(text, this);
+            break;
+        case ControlKind::CheckBox: {
+            if (c.id == 1121) {
+                w = m_groupCheck = new CGroupCheckBox(text, this);
+                break;
+            }
+            auto* box = new QCheckBox(text, this);
+            if (c.id >= kWeekdayFirstId && c.id < kWeekdayFirstId + 7)
+                m_weekdayBoxes[c.id - kWeekdayFirstId] = box;
+            else if (c.id == 1076)
+                m_shutdownBox = box;
+            else if (c.id == kFullScreenBoxId)
+                m_fullScreenBox = box;
+            else if (c.id == kSetVolumeBoxId)
+                m_setVolumeBox = box;
+            w = box;
+            break;
+        }
+        case ControlKind::GroupBox:
+            w = m_groupBox = new QGroupBox(text, this);
+            break;
+        case ControlKind::ListBox: {
+            auto* list = new QListWidget(this);
+            if (c.id == 1081) {
+                list->setSortingEnabled(true);
+                list->setFlow(QListView::TopToBottom);
+                list->setWrapping(true);
+                m_holidayBox = list;
+            } else {
+                m_playlistBox = list;
+            }
+            w = list;
+            break;
+        }
+        case ControlKind::DatePicker:
+            w = m_holidayDate = new QDateEdit(this);
+            m_holidayDate->setDisplayFormat(QStringLiteral("dddd, MMMM d, yyyy"));
+            m_holidayDate->setAlignment(Qt::AlignRight);
+            m_holidayDate->setCalendarPopup(true);
+            break;
+        case ControlKind::TimePicker:
+            w = m_shutdownClock = new QTimeEdit(this);
+            m_shutdownClock->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+            break;
+        case ControlKind::Player:
+            w = m_player = new CWMPPlayer4(m_services.media, this);
+            m_player->setAsRunLog(&m_services.log);
+            break;
+        case ControlKind::Edit:
+            w = m_currentTask = new QLineEdit(this);
+            break;
+        case ControlKind::Radio: {
+            auto* radio = new QRadioButton(text, this);
+            modeGroup->addButton(radio);
+            for (int i = 0; i < 3; ++i)
+                if (kModeIds[i] == c.id)
+                    m_modeRadios[i] = radio;
+            w = radio;
+            break;
+        }
+        case ControlKind::Slider:
+            w = m_volumeSlider = new QSlider(Qt::Horizontal, this);
+            break;
+        case ControlKind::DateTimeDisplay:
+            w = m_clock = new CDigitClockCtrl(m_services.clock, this);
+            break;
+        case ControlKind::ScrollLine:
+            w = m_statusLine = new CScrollTextCtrl(this);
+            break;
+        }
+        Tag(w, c.id);
+        w->setGeometry(ToPixels(c.rect, units));
+        if (c.id == kFullScreenBoxId || c.id == kSetVolumeBoxId)
+            w->hide();
+    }
+    // The group frame lies under the controls it holds.
+    m_groupBox->lower();
+    m_toolTip = new ToolTipRelay(this);
+}
+
+void CVesperView::ConnectControls()
+{
+    auto button = [this](int id) { return static_cast<QPushButton*>(Control(id)); };
+    connect(button(1019), &QPushButton::clicked, this, &CVesperView::OnAddTask);
+    connect(button(1021), &QPushButton::clicked, this, &CVesperView::OnModifyTask);
+    connect(button(1022), &QPushButton::clicked, this, &CVesperView::OnDeleteTask);
+    connect(button(1016), &QPushButton::clicked, this, &CVesperView::OnShowToday);
+    connect(button(1017), &QPushButton::clicked, this, &CVesperView::OnShowWeek);
+    connect(button(1018), &QPushButton::clicked, this, &CVesperView::OnShowMonth);
+    connect(button(1002), &QPushButton::clicked, this, &CVesperView::OnShowAll);
+    connect(button(1082), &QPushButton::clicked, this, &CVesperView::OnAddHoliday);
+    connect(button(1083), &QPushButton::clicked, this, &CVesperView::OnDeleteHoliday);
+    connect(button(1061), &QPushButton::clicked, this, &CVesperView::OnStopPlaying);
+    connect(button(1075), &QPushButton::clicked, this, &CVesperView::SaveShutdownTime);
+
+    connect(m_taskList, &CListCtrlCl::RowClicked, this, &CVesperView::OnRowClick);
+    connect(m_taskList, &CListCtrlCl::RowDoubleClicked, this, &CVesperView::OnRowDoubleClick);
+    connect(m_taskList, &CListCtrlCl::ColumnClicked, this, &CVesperView::OnColumnClick);
+    connect(m_volumeSlider, &QSlider::valueChanged, this, &CVesperView::OnVolumeSlider);
+
+    // Each stored box writes its own key the moment it is clicked.
+    const std::pair<QAbstractButton*, const char*> stored[] = {
+        {m_fullScreenBox, "Whether to play full screen"},
+        {m_modeRadios[1], "Whether the cycle"},
+        {m_setVolumeBox, "Whether to use the set volume"},
+        {m_shutdownBox, "Whether to perform shutdown time"},
+        {m_weekdayBoxes[0], "Monday"},
+        {m_weekdayBoxes[1], "Tuesday"},
+        {m_weekdayBoxes[2], "Wednesday"},
+        {m_weekdayBoxes[3], "Thursday"},
+        {m_weekdayBoxes[4], "Friday"},
+        {m_weekdayBoxes[5], "Saturday"},
+        {m_weekdayBoxes[6], "sunday"},
+    };
+    for (const auto& [box, key] : stored) {
+        const QString name = QString::fromLatin1(key);
+        connect(box, &QAbstractButton::clicked, this, [this, box, name] { SaveCheckBox(name, box); });
+    }
+}
+
+void CVesperView::OnInitialUpdate()
+{
+    LoadShutdownTimeIntoPicker();
+    m_services.screenSaver.inhibit();
+    m_modeRadios[0]->setChecked(true);
+    LoadHolidayBox();
+    m_holidayDate->setDate(QDateTime::fromSecsSinceEpoch(
+                               std::chrono::duration_cast<std::chrono::seconds>(
+                                   m_services.clock.now().time_since_epoch())
+                                   .count())
+                               .date());
+
+    {
+        const QSignalBlocker quiet(m_volumeSlider);
+        m_volumeSlider->setRange(0, kVolumeMax);
+        const int volume = m_services.mixer.GetMasterVolume();
+        m_volumeSlider->setValue(volume < 0 ? 0 : volume);
+        // A volume that cannot be read says so instead of showing 4294967295.
+        m_volumeLabel->setText(volume < 0 ? QStringLiteral("no mixer") : QString::number(volume));
+    }
+
+    ConfigureTaskList();
+    OnShowAll();
+    LoadCheckControl();
+    LoadTasks();
+    m_groupCheck->setChecked(false);
+    m_groupCheck->AttachToFrame(m_groupBox, false);
+
+    m_statusText = WelcomeText();
+    m_statusLine->SetBackColor(static_cast<int>(kStatusBackColor));
+    m_statusLine->SetSpeed(kStatusSpeed);
+    m_statusLine->AddSegment(TextSegment(m_statusText, kStatusTextColor, -1));
+
+    InstallToolTips();
+    m_scheduling->StartTimers();
+}
+
+void CVesperView::InstallToolTips()
+{
+    m_toolTip->Activate(true);
+    for (const FormControl& c : FormControls()) {
+        const QString tip = ToolTipOf(c.id);
+        if (!tip.isEmpty())
+            m_toolTip->AddTool(Control(c.id), tip);
+    }
+}
+
+void CVesperView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    QWidget* top = window();
+    QWindow* handle = top->windowHandle();
+    // The window manager moves the window as if its title bar were held; where there is none
+    // (offscreen, some compositors) the form follows the pointer itself.
+    if (handle && handle->startSystemMove())
+        return;
+    m_dragging = true;
+    m_dragOffset = event->globalPosition().toPoint() - top->pos();
+}
+
+void CVesperView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragging && (event->buttons() & Qt::LeftButton))
+        window()->move(event->globalPosition().toPoint() - m_dragOffset);
+    else
+        QWidget::mouseMoveEvent(event);
+}
+
+void CVesperView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragging = false;
+    QWidget::mouseReleaseEvent(event);
+}

@@ -1,0 +1,25 @@
+#include "view/CVesperView.h"
+
+#include "editing/TaskCommands.h"
+#include "view/ViewScheduling.h"
+
+// The task commands live with the dialogs; the view hands them its table and seams.
+void CVesperView::OnAddTask()
+{
+    Editing::OnAddTask(this, *this, m_services.messages, m_services.pickers, m_services.clock);
+}
+
+void CVesperView::OnModifyTask()
+{
+    Editing::OnModifyTask(this, *this, m_services.messages, m_services.pickers, m_services.clock);
+}
+
+void CVesperView::OnDeleteTask()
+{
+    Editing::OnDeleteTask(this, *this, m_services.messages);
+}
+
+void CVesperView::OnStopPlaying()
+{
+    m_scheduling->Playback().OnStopPlaying();
+}

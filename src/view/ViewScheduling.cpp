@@ -1,0 +1,102 @@
+#include "view/ViewScheduling.h"
+
+#include "platform/AsRunLog.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Power.h"
+#include "playback/CWMPPlayer4.h"
+#include "store/Holidays.h"
+#include "store/TaskStore.h"
+
+#include <QPointer>
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kTickPeriod = 1000ms;
+// The ticker serves these ids once per wall-clock second: end, start, shutdown, resume.
+constexpr int kTickTimers[] = {0, 1, 3, 6};
+// What a shutdown stops, in this order; a refused shutdown starts the tick timers again.
+constexpr int kShutdownStops[] = {1, 3, 0, 9};
+
+} // namespace
+
+CVesperView::Scheduling::Scheduling(CVesperView& view)
+    : m_view(view), m_timers(view.m_services.clock),
+      m_playback(view, *view.m_player, view.m_services.mixer, m_timers, &view.m_services.log),
+      m_core(*this, g_tasks, g_holidays, &view.m_services.log)
+{
+    QObject::connect(&m_timers, &TimerHost::Timer, &m_core, &SchedulerCore::OnTimer);
+    QObject::connect(&m_timers, &TimerHost::ClockCorrected, &m_core, &SchedulerCore::OnClockCorrected);
+}
+
+void CVesperView::Scheduling::StartTimers()
+{
+    for (int id : kTickTimers)
+        m_timers.SetTimer(id, int(kTickPeriod.count()));
+}
+
+bool CVesperView::Scheduling::WeekdayBoxChecked(int weekdayIndex) const
+{
+    return m_view.WeekdayBoxChecked(weekdayIndex);
+}
+
+bool CVesperView::Scheduling::ShutdownBoxChecked() const
+{
+    return m_view.ShutdownBoxChecked();
+}
+
+QString CVesperView::Scheduling::ShutdownTime() const
+{
+    return m_view.m_shutdownTime;
+}
+
+bool CVesperView::Scheduling::IsPlaying() const
+{
+    return m_timers.IsRunning(kAdvanceTimer) || m_view.m_player->currentPosition() > 0;
+}
+
+void CVesperView::Scheduling::StartTask(int slot, StartReason why)
+{
+    if (slot < 0 || slot >= g_tasks.size())
+        return;
+    Q_UNUSED(why); // the scheduler notes the reason in the as-run log
+    m_playback.StartTask(g_tasks[slot]);
+}
+
+void CVesperView::Scheduling::StopPlayback()
+{
+    m_playback.StopPlayback();
+}
+
+void CVesperView::Scheduling::AdvancePlayback()
+{
+    m_playback.AdvancePlayback();
+}
+
+void CVesperView::Scheduling::ShutDownComputer()
+{
+    m_view.m_player->close();
+    for (int id : kShutdownStops)
+        m_timers.KillTimer(id);
+    m_view.m_services.log.Write(QStringLiteral("shutdown requested"));
+    QPointer<CVesperView> view(&m_view);
+    m_view.m_services.power.powerOff([view](bool ok, const QString& why) {
+        if (view)
+            view->m_scheduling->OnPowerOffAnswer(ok, why);
+    });
+}
+
+void CVesperView::Scheduling::OnPowerOffAnswer(bool ok, const QString& why)
+{
+    if (ok)
+        return;
+    // Without this the program would run on with no timers: no bell would ring again.
+    m_view.m_services.log.Write(QStringLiteral("shutdown refused: ") + why);
+    StartTimers();
+    m_view.m_services.messages.tell(&m_view, QString(),
+                                    QStringLiteral("The computer could not be shut down: ") + why,
+                                    MessageBoxes::Icon::Warning);
+}

@@ -1,0 +1,192 @@
+#include "view/CVesperView.h"
+
+#include "controls/CScrollTextCtrl.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Mixer.h"
+#include "store/CheckControl.h"
+#include "store/Holidays.h"
+#include "store/ShutdownSetting.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimeEdit>
+
+namespace {
+
+const QString kTimeFormat = QStringLiteral("HH:mm:ss");
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+constexpr quint32 kStatusTextColor = 0x00FF8000; // RGB(0,128,255)
+constexpr int kSliderMax = 65535;
+
+// Weekday boxes in form order (Mon..Sun) by the scheduler's weekday index (0 = Sunday).
+constexpr int kBoxOfWeekday[7] = {6, 0, 1, 2, 3, 4, 5};
+
+QStringList LinesOf(const QListWidget* box)
+{
+    QStringList lines;
+    for (int i = 0; i < box->count(); ++i)
+        lines.append(box->item(i)->text());
+    return lines;
+}
+
+} // namespace
+
+void CVesperView::LoadShutdownTimeIntoPicker()
+{
+    m_shutdownTime = ::LoadShutdownTime();
+    // With no time stored the picker shows midnight.
+    const QTime shown = QTime::fromString(m_shutdownTime, kTimeFormat);
+    m_shutdownClock->setTime(shown.isValid() ? shown : QTime(0, 0));
+}
+
+void CVesperView::SaveShutdownTime()
+{
+    const QString picked = m_shutdownClock->time().toString(kTimeFormat);
+    const WriteResult written = ::SaveShutdownTime(picked);
+    if (!written) {
+        // The old time stays in force: it is the one the file still holds.
+        ReportFailedWrite(written);
+        return;
+    }
+    m_shutdownTime = picked;
+    m_services.messages.tell(this, QString(), QStringLiteral("The shutdown time has been set."),
+                             MessageBoxes::Icon::Information);
+}
+
+void CVesperView::LoadHolidayBox()
+{
+    m_holidayBox->clear();
+    m_holidayBox->addItems(LoadHolidays());
+}
+
+void CVesperView::OnAddHoliday()
+{
+    const QString date = m_holidayDate->date().toString(kDateFormat);
+    if (date.isEmpty())
+        return;
+    const auto answer = m_services.messages.ask(
+        this, QStringLiteral("Add a date that does not require timing play"),
+        QStringLiteral("Do you really want to add") + date + QStringLiteral("this date?"),
+        MessageBoxes::Icon::Question, MessageBoxes::Answer::Yes);
+    if (answer != MessageBoxes::Answer::Yes)
+        return;
+    m_holidayBox->addItem(date);
+    const WriteResult written = SaveHolidays(LinesOf(m_holidayBox));
+    if (!written)
+        ReportFailedWrite(written);
+}
+
+void CVesperView::OnDeleteHoliday()
+{
+    const QList<QListWidgetItem*> selected = m_holidayBox->selectedItems();
+    if (!selected.isEmpty())
+        delete m_holidayBox->takeItem(m_holidayBox->row(selected.first()));
+    const WriteResult written = SaveHolidays(LinesOf(m_holidayBox));
+    if (!written)
+        ReportFailedWrite(written);
+}
+
+void CVesperView::LoadCheckControl()
+{
+    const std::pair<QAbstractButton*, const char*> restored[] = {
+        {m_fullScreenBox, "Whether to play full screen"},
+        {m_setVolumeBox, "Whether to use the set volume"},
+        {m_shutdownBox, "Whether to perform shutdown time"},
+        {m_weekdayBoxes[0], "Monday"},
+        {m_weekdayBoxes[1], "Tuesday"},
+        {m_weekdayBoxes[2], "Wednesday"},
+        {m_weekdayBoxes[3], "Thursday"},
+        {m_weekdayBoxes[4], "Friday"},
+        {m_weekdayBoxes[5], "Saturday"},
+        {m_weekdayBoxes[6], "sunday"},
+    };
+    // "Whether the cycle" is stored by the Loop radio but not restored: the play mode
+    // starts as Sequential at every start.
+    for (const auto& [box, key] : restored)
+        box->setChecked(ReadCheckControl(QString::fromLatin1(key)));
+}
+
+void CVesperView::SaveCheckBox(const QString& key, QAbstractButton* box)
+{
+    const WriteResult written = WriteCheckControl(key, box->isChecked());
+    if (!written)
+        ReportFailedWrite(written);
+}
+
+void CVesperView::ReportFailedWrite(const WriteResult& result)
+{
+    m_services.messages.tell(this, QString(), result.message, MessageBoxes::Icon::Warning);
+}
+
+void CVesperView::OnVolumeSlider(int position)
+{
+    m_volumeLabel->setText(QString::number(position));
+    m_services.mixer.SetMasterVolume(static_cast<std::uint32_t>(position));
+}
+
+bool CVesperView::WeekdayBoxChecked(int weekdayIndex) const
+{
+    if (weekdayIndex < 0 || weekdayIndex > 6)
+        return false;
+    return m_weekdayBoxes[kBoxOfWeekday[weekdayIndex]]->isChecked();
+}
+
+bool CVesperView::ShutdownBoxChecked() const
+{
+    return m_shutdownBox->isChecked();
+}
+
+PlayMode CVesperView::CheckedPlayMode() const
+{
+    if (m_modeRadios[2]->isChecked())
+        return PlayMode::Random;
+    if (m_modeRadios[1]->isChecked())
+        return PlayMode::Loop;
+    return PlayMode::Sequential;
+}
+
+void CVesperView::CheckPlayMode(PlayMode mode)
+{
+    const int index = mode == PlayMode::Sequential ? 0 : (mode == PlayMode::Loop ? 1 : 2);
+    m_modeRadios[index]->setChecked(true);
+}
+
+QStringList CVesperView::PlaylistLines() const
+{
+    return LinesOf(m_playlistBox);
+}
+
+void CVesperView::SetPlaylistLines(const QStringList& lines)
+{
+    m_playlistBox->clear();
+    m_playlistBox->addItems(lines);
+}
+
+void CVesperView::SelectPlaylistLine(int index)
+{
+    m_playlistBox->setCurrentRow(index);
+}
+
+void CVesperView::SetCurrentTaskText(const QString& text)
+{
+    m_currentTask->setText(text);
+}
+
+void CVesperView::ShowStatusText(const QString& text)
+{
+    m_statusText = text;
+    m_statusLine->RemoveSegment(0);
+    m_statusLine->AddSegment(TextSegment(text, kStatusTextColor, -1));
+}
+
+void CVesperView::ShowVolume(unsigned long volume)
+{
+    const QSignalBlocker quiet(m_volumeSlider);
+    m_volumeSlider->setValue(volume > kSliderMax ? kSliderMax : int(volume));
+    m_volumeLabel->setText(QString::number(volume));
+}

@@ -1,0 +1,191 @@
+#include "view/CVesperView.h"
+
+#include "controls/CListCtrlCl.h"
+#include "platform/Clock.h"
+#include "store/TaskStore.h"
+#include "view/TaskSort.h"
+
+#include <QVariant>
+
+#include <array>
+
+namespace {
+
+struct ColumnLook {
+    const char* heading;
+    int width;
+    quint32 back; // 0x00BBGGRR
+};
+
+constexpr std::array<ColumnLook, 6> kColumns = {{
+    {"The name of task", 130, 0x00F0F0FF},
+    {"Start Time", 160, 0x00D8CBE4},
+    {"End Time", 160, 0x00B2CDF9},
+    {"Volume", 80, 0x00BAEFF7},
+    {"Plaback Date", 188, 0x00CEE9CC},
+    {"Playback Modes", 150, 0x00C4FF88},
+}};
+
+constexpr quint32 kTableStyle = CListCtrlCl::kGridLines | CListCtrlCl::kFullRowSelect
+                                | CListCtrlCl::kTwoClickActivate | CListCtrlCl::kFlatScrollBars;
+constexpr quint32 kBlack = 0x00000000;
+constexpr quint32 kWhite = 0x00FFFFFF;
+constexpr int kRowHeight = 18;
+constexpr float kHeaderScale = 2.0F;
+constexpr int kHeaderFontHeight = 18;
+constexpr int kRowFontHeight = 15;
+
+std::time_t ToTimeT(Clock::TimePoint t)
+{
+    return std::chrono::system_clock::to_time_t(t);
+}
+
+} // namespace
+
+void CVesperView::ConfigureTaskList()
+{
+    m_taskList->SetExtendedStyle(kTableStyle);
+    for (int col = 0; col < int(kColumns.size()); ++col) {
+        m_taskList->SetColumnBackColor(col, kColumns[col].back);
+        m_taskList->SetColumnTextColor(col, kBlack);
+    }
+    m_taskList->SetRowHeight(kRowHeight);
+    m_taskList->SetHeaderHeightScale(kHeaderScale);
+    m_taskList->SetHeaderFont(kHeaderFontHeight, 0);
+    m_taskList->SetHeaderTextColor(kWhite);
+    m_taskList->SetRowFont(kRowFontHeight, 0);
+    for (int col = 0; col < int(kColumns.size()); ++col)
+        m_taskList->InsertColumn(col, QString::fromLatin1(kColumns[col].heading), 0, kColumns[col].width, -1);
+
+    g_sortColumn = -1;
+    g_sortDirection = 1;
+    m_taskList->setProperty("SORT_COLUMN", 0);
+    m_taskList->setProperty("SORT_DIRECTION", 1);
+}
+
+void CVesperView::OnShowAll()
+{
+    FillTable(TaskFilter::All);
+}
+
+void CVesperView::OnShowToday()
+{
+    FillTable(TaskFilter::Today);
+}
+
+void CVesperView::OnShowWeek()
+{
+    FillTable(TaskFilter::Week);
+}
+
+void CVesperView::OnShowMonth()
+{
+    FillTable(TaskFilter::Month);
+}
+
+void CVesperView::FillTable(TaskFilter filter)
+{
+    m_taskList->SetRedraw(false);
+    m_taskList->DeleteAllItems();
+    m_rowRecords.clear();
+    const QList<TaskRecord> records = ReadAllRows();
+    const FilterDay day = MakeFilterDay(filter, ToTimeT(m_services.clock.now()));
+    for (int i = 0; i < records.size(); ++i)
+        if (ShowsTask(filter, records[i], day))
+            AppendRow(records[i], i);
+    m_taskList->SetRedraw(true);
+}
+
+void CVesperView::AppendRow(const TaskRecord& record, int recordIndex)
+{
+    const int row = m_taskList->InsertItem(m_taskList->GetItemCount(), QString());
+    const QString* cells[] = {&record.Name, &record.Time, &record.Duration,
+                              &record.Type, &record.Device, &record.Recurrence};
+    for (int col = 0; col < 6; ++col)
+        m_taskList->SetItemText(row, col, *cells[col]);
+    m_rowRecords.insert(row, recordIndex);
+}
+
+void CVesperView::OnRowClick(int row)
+{
+    m_selectedRow = row;
+    m_selectedRecord = row >= 0 && row < m_rowRecords.size() ? m_rowRecords[row] : -1;
+}
+
+void CVesperView::OnRowDoubleClick(int row)
+{
+    // The list reports the click before the double-click; the row is taken again in case it did not.
+    OnRowClick(row);
+    if (row >= 0)
+        OnModifyTask();
+}
+
+void CVesperView::OnColumnClick(int column)
+{
+    NextSortState(column);
+    const int count = m_taskList->GetItemCount();
+    QStringList texts;
+    texts.reserve(count);
+    for (int row = 0; row < count; ++row) {
+        m_taskList->SetItemData(row, quintptr(row));
+        texts.append(m_taskList->GetItemText(row, column));
+    }
+    const int direction = g_sortDirection;
+    m_taskList->SortItems([&texts, direction](quintptr a, quintptr b) {
+        return CompareSortTexts(texts[qsizetype(a)], texts[qsizetype(b)], direction);
+    });
+    // Rows moved; their records move with them.
+    QList<int> records(count, -1);
+    for (int row = 0; row < count; ++row) {
+        const auto from = qsizetype(m_taskList->GetItemData(row));
+        if (from < m_rowRecords.size())
+            records[row] = m_rowRecords[from];
+    }
+    m_rowRecords = records;
+}
+
+void CVesperView::RefillAll()
+{
+    OnShowAll();
+}
+
+int CVesperView::RowCount() const
+{
+    return m_taskList->GetItemCount();
+}
+
+int CVesperView::AppendEmptyRow()
+{
+    const int row = m_taskList->InsertItem(m_taskList->GetItemCount(), QString());
+    m_rowRecords.insert(row, -1);
+    return row;
+}
+
+void CVesperView::SetCell(int row, int column, const QString& text)
+{
+    m_taskList->SetItemText(row, column, text);
+}
+
+QString CVesperView::Cell(int row, int column) const
+{
+    return m_taskList->GetItemText(row, column);
+}
+
+void CVesperView::RemoveRow(int row)
+{
+    if (row < 0 || row >= m_taskList->GetItemCount())
+        return;
+    m_taskList->removeRow(row);
+    if (row < m_rowRecords.size())
+        m_rowRecords.removeAt(row);
+}
+
+int CVesperView::SelectedRecord() const
+{
+    return m_selectedRecord;
+}
+
+int CVesperView::RecordOfRow(int row) const
+{
+    return row >= 0 && row < m_rowRecords.size() ? m_rowRecords[row] : -1;
+}
