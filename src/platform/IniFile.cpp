@@ -1,0 +1,155 @@
+#include "platform/IniFile.h"
+
+#include "platform/IniCodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+enum class ReadStatus { Missing, Read, Failed };
+
+ReadStatus ReadBytes(const QString& path, QByteArray* bytes, QString* error)
+{
+    QFile file(path);
+    if (!file.exists())
+        return ReadStatus::Missing;
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return ReadStatus::Failed;
+    }
+    *bytes = file.read(kMaxIniFileBytes + 1);
+    if (bytes->size() > kMaxIniFileBytes) {
+        bytes->truncate(kMaxIniFileBytes);
+        *error = QStringLiteral("the file is larger than %1 bytes").arg(kMaxIniFileBytes);
+        return ReadStatus::Failed;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return ReadStatus::Failed;
+    }
+    return ReadStatus::Read;
+}
+
+// The rename is only durable once the folder's entry is on disk as well.
+void SyncFolder(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+WriteResult Commit(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return WriteResult::failure(path, file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return WriteResult::failure(path, reason);
+    }
+    if (!file.commit())
+        return WriteResult::failure(path, file.errorString());
+    SyncFolder(path);
+    return WriteResult::success();
+}
+
+// Loads the current text for an edit; an unreadable file is refused rather than overwritten.
+bool LoadForEdit(const QString& path, QByteArray* bytes, IniDocument* doc, WriteResult* failure)
+{
+    QString error;
+    const ReadStatus status = ReadBytes(path, bytes, &error);
+    if (status == ReadStatus::Failed) {
+        *failure = WriteResult::failure(path, error);
+        return false;
+    }
+    *doc = IniDocument::fromText(DecodeIniBytes(*bytes));
+    return true;
+}
+
+WriteResult SaveIfChanged(const QString& path, const QByteArray& old, bool existed, const IniDocument& doc)
+{
+    const QByteArray bytes = EncodeIniText(doc.toText());
+    if (existed && bytes == old)
+        return WriteResult::success();
+    return Commit(path, bytes);
+}
+
+} // namespace
+
+IniDocument IniLoad(const QString& path)
+{
+    QByteArray bytes;
+    QString error;
+    ReadBytes(path, &bytes, &error); // a failed read keeps what could be read
+    return IniDocument::fromText(DecodeIniBytes(bytes));
+}
+
+QStringList IniSectionNames(const QString& path)
+{
+    return IniLoad(path).sectionNames();
+}
+
+QString IniReadString(const QString& path, const QString& section, const QString& key, const QString& fallback)
+{
+    return IniLoad(path).string(section, key, fallback);
+}
+
+int IniReadInt(const QString& path, const QString& section, const QString& key, int fallback)
+{
+    return IniLoad(path).integer(section, key, fallback);
+}
+
+WriteResult IniWriteString(const QString& path, const QString& section, const QString& key,
+                           const QString& value)
+{
+    return IniWriteStrings(path, {{section, key, value}});
+}
+
+WriteResult IniWriteStrings(const QString& path, const QList<std::array<QString, 3>>& sectionKeyValues)
+{
+    QByteArray old;
+    IniDocument doc;
+    WriteResult failure;
+    if (!LoadForEdit(path, &old, &doc, &failure))
+        return failure;
+    const bool existed = QFileInfo::exists(path);
+    bool changed = !existed;
+    for (const auto& [section, key, value] : sectionKeyValues)
+        changed = doc.setString(section, key, value) || changed;
+    if (!changed)
+        return WriteResult::success();
+    return SaveIfChanged(path, old, existed, doc);
+}
+
+WriteResult IniReplaceFile(const QString& path, const IniDocument& document)
+{
+    QByteArray old;
+    QString error;
+    const ReadStatus status = ReadBytes(path, &old, &error);
+    return SaveIfChanged(path, old, status == ReadStatus::Read, document);
+}
+
+WriteResult IniDeleteFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists() && !QFileInfo(path).isSymLink())
+        return WriteResult::success();
+    if (!file.remove())
+        return WriteResult::failure(path, file.errorString());
+    SyncFolder(path);
+    return WriteResult::success();
+}
+
+bool IniFileExists(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}

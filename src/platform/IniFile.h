@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/IniDocument.h"
+#include "store/WriteResult.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// File-level INI operations with the semantics of the Windows profile functions. A missing, empty or
+// unreadable file reads as having no sections. Every write replaces the file atomically (a temporary file
+// in the same folder, flushed to disk, renamed over the old one), so a crash leaves the old text or the
+// new one; a write that changes nothing leaves the file untouched; a failed write keeps the old file.
+
+// Files above this size are read only up to it and refused for writing, so junk cannot exhaust memory.
+inline constexpr qsizetype kMaxIniFileBytes = 64 * 1024 * 1024;
+
+IniDocument IniLoad(const QString& path);
+QStringList IniSectionNames(const QString& path);
+QString IniReadString(const QString& path, const QString& section, const QString& key,
+                      const QString& fallback = {});
+int IniReadInt(const QString& path, const QString& section, const QString& key, int fallback);
+
+// Creates the file and the section as needed; the rest of the file keeps its lines and order.
+WriteResult IniWriteString(const QString& path, const QString& section, const QString& key,
+                           const QString& value);
+// Several keys of one file in one replacement (a playlist, say).
+WriteResult IniWriteStrings(const QString& path, const QList<std::array<QString, 3>>& sectionKeyValues);
+// Replaces the whole file with the document's text in one step.
+WriteResult IniReplaceFile(const QString& path, const IniDocument& document);
+// Removes the file; a missing file is not an error.
+WriteResult IniDeleteFile(const QString& path);
+bool IniFileExists(const QString& path);

@@ -1,0 +1,66 @@
+#include "store/AppFolder.h"
+
+#include "store/AppFolderRule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace {
+
+QString& Override()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+bool IsSystemFolder(const QString& folder)
+{
+    const QString path = QDir::cleanPath(folder);
+    const QString top = path.section(u'/', 1, 1);
+    if (!path.startsWith(u'/') || top.isEmpty())
+        return true; // the root itself, or no real path
+    static const QStringList fixed = {QStringLiteral("usr"), QStringLiteral("bin"), QStringLiteral("sbin"),
+                                      QStringLiteral("etc"), QStringLiteral("opt")};
+    return fixed.contains(top) || top.startsWith(QLatin1String("lib"));
+}
+
+bool CanCreateFileIn(const QString& folder)
+{
+    // Root passes every permission test, and a read-only mount fails only on use: so try it.
+    QTemporaryFile probe(folder + QStringLiteral("/.tocsin-probe-XXXXXX"));
+    return probe.open();
+}
+
+QString ChooseAppFolder(const QString& executableFolder, const QString& dataFolder)
+{
+    const QString exe = QFileInfo(executableFolder).canonicalFilePath();
+    if (!exe.isEmpty() && !IsSystemFolder(exe) && CanCreateFileIn(exe))
+        return exe;
+    QDir().mkpath(dataFolder);
+    return QDir::cleanPath(dataFolder);
+}
+
+QString AppFolder()
+{
+    if (!Override().isEmpty())
+        return Override();
+    static const QString chosen =
+        ChooseAppFolder(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString(),
+                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return chosen;
+}
+
+QString AppFile(const QString& name)
+{
+    return AppFolder() + u'/' + name;
+}
+
+void SetAppFolderOverride(const QString& folder)
+{
+    Override() = folder.endsWith(u'/') && folder.size() > 1 ? folder.chopped(1) : folder;
+}

@@ -1,0 +1,58 @@
+#include "store/Holidays.h"
+
+#include "platform/IniFile.h"
+#include "store/AppFolder.h"
+
+#include <algorithm>
+
+QStringList g_holidays;
+
+namespace {
+
+const QString kDateFile = QStringLiteral("date.ini");
+const QString kDateSection = QStringLiteral("Holiday");
+const QString kCountSection = QStringLiteral("The number of date");
+const QString kCountKey = QStringLiteral("quantity");
+
+// A count above this is junk; reading it whole would only fill memory with empty lines.
+constexpr int kMaxHolidays = 100000;
+
+QString DateKey(qsizetype i)
+{
+    return QStringLiteral("Date") + QString::number(i);
+}
+
+} // namespace
+
+QStringList LoadHolidays()
+{
+    const IniDocument doc = IniLoad(AppFile(kDateFile));
+    const int n = std::min(doc.integer(kCountSection, kCountKey, 0), kMaxHolidays);
+    QStringList lines;
+    for (int i = 0; i < n; ++i)
+        lines.append(doc.string(kDateSection, DateKey(i)));
+    g_holidays = lines;
+    return lines;
+}
+
+WriteResult SaveHolidays(const QStringList& lines)
+{
+    IniDocument doc;
+    if (!lines.isEmpty()) {
+        doc.appendSection(kDateSection);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            doc.appendEntry(DateKey(i), lines[i]);
+    }
+    doc.appendSection(kCountSection);
+    doc.appendEntry(kCountKey, QString::number(lines.size()));
+    const WriteResult written = IniReplaceFile(AppFile(kDateFile), doc);
+    if (written)
+        g_holidays = lines;
+    return written;
+}
+
+bool IsHoliday(const QString& dateText)
+{
+    // An entry loaded from a missing key is empty and must never match.
+    return !dateText.isEmpty() && g_holidays.contains(dateText);
+}

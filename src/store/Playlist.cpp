@@ -1,0 +1,105 @@
+#include "store/Playlist.h"
+
+#include "platform/IniFile.h"
+#include "store/AppFolder.h"
+
+#include <QCryptographicHash>
+
+#include <algorithm>
+
+namespace {
+
+const QString kSongSection = QStringLiteral("Song");
+const QString kCountSection = QStringLiteral("Number of multimedia files");
+const QString kCountKey = QStringLiteral("Number");
+const QString kExtension = QStringLiteral(".ini");
+
+// Linux allows 255 bytes in a file name.
+constexpr qsizetype kMaxFileNameBytes = 255;
+// A count above this is junk; reading it whole would only fill memory with empty entries.
+constexpr int kMaxPlaylistEntries = 100000;
+
+// The store's own files: a task of that name must not overwrite them with its playlist.
+const QStringList kReservedStems = {QStringLiteral("song"), QStringLiteral("date"),
+                                    QStringLiteral("check control"), QStringLiteral("timer time setting")};
+
+QString EntryKey(int i)
+{
+    return QStringLiteral("Song name") + QString::number(i);
+}
+
+QByteArray PercentByte(unsigned char b)
+{
+    return QByteArray(1, '%') + QByteArray::number(b, 16).toUpper().rightJustified(2, '0');
+}
+
+QByteArray EncodedStem(const QString& name)
+{
+    const QByteArray utf8 = name.toUtf8();
+    if (name == u"." || name == u"..")
+        return QByteArray(utf8.size(), '.').replace(".", "%2E");
+    QByteArray out;
+    out.reserve(utf8.size());
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b == '/' || b == '%' || b == 0)
+            out += PercentByte(b);
+        else
+            out += char(b);
+    }
+    if (kReservedStems.contains(name.toLower()) && !out.isEmpty())
+        out.replace(0, 1, PercentByte(static_cast<unsigned char>(out[0])));
+    return out;
+}
+
+// An overlong name keeps a prefix that fits, cut on a character boundary, and a hash of the whole name;
+// "%~" never comes out of the encoding above, so such a stem cannot equal a short name's.
+QByteArray FittedStem(const QString& name)
+{
+    QByteArray stem = EncodedStem(name);
+    if (stem.size() + kExtension.size() <= kMaxFileNameBytes)
+        return stem;
+    const QByteArray hash =
+        QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    qsizetype keep = kMaxFileNameBytes - kExtension.size() - 2 - hash.size();
+    while (keep > 0 && (static_cast<unsigned char>(stem[keep]) & 0xC0) == 0x80)
+        --keep; // not inside a UTF-8 sequence
+    while (keep > 0 && stem[keep - 1] == '%')
+        --keep;
+    if (keep > 1 && stem[keep - 2] == '%')
+        keep -= 2; // not inside a %XX
+    return stem.left(keep) + "%~" + hash;
+}
+
+} // namespace
+
+QString PlaylistPath(const QString& taskName)
+{
+    return AppFile(QString::fromUtf8(FittedStem(taskName)) + kExtension);
+}
+
+QStringList ReadPlaylist(const QString& taskName)
+{
+    const IniDocument doc = IniLoad(PlaylistPath(taskName));
+    const int n = std::min(doc.integer(kCountSection, kCountKey, 0), kMaxPlaylistEntries);
+    QStringList entries;
+    for (int i = 0; i < n; ++i)
+        entries.append(doc.string(kSongSection, EntryKey(i)));
+    return entries;
+}
+
+WriteResult WritePlaylist(const QString& taskName, const QStringList& entries)
+{
+    // Keys beyond the new count stay in the file: readers stop at the count.
+    QList<std::array<QString, 3>> writes;
+    writes.reserve(entries.size() + 1);
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        writes.append({kSongSection, EntryKey(int(i)), entries[i]});
+    writes.append({kCountSection, kCountKey, QString::number(entries.size())});
+    return IniWriteStrings(PlaylistPath(taskName), writes);
+}
+
+WriteResult DeletePlaylist(const QString& taskName)
+{
+    return IniDeleteFile(PlaylistPath(taskName));
+}

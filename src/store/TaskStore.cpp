@@ -1,0 +1,74 @@
+#include "store/TaskStore.h"
+
+#include "platform/IniFile.h"
+#include "store/AppFolder.h"
+
+#include <array>
+
+QList<TaskRecord> g_tasks;
+
+namespace {
+
+const QString kSongFile = QStringLiteral("song.ini");
+
+constexpr std::array<QStringView, 7> kKeys = {u"Name",   u"Time",       u"Duration", u"Type",
+                                              u"Device", u"Recurrence", u"Notes"};
+
+std::array<QString*, 7> Fields(TaskRecord& r)
+{
+    return {&r.Name, &r.Time, &r.Duration, &r.Type, &r.Device, &r.Recurrence, &r.Notes};
+}
+
+QString SectionName(qsizetype i)
+{
+    return QStringLiteral("FileInfo") + QString::number(i);
+}
+
+} // namespace
+
+QList<TaskRecord> ReadAllRows()
+{
+    const QString path = AppFile(kSongFile);
+    if (!IniFileExists(path))
+        return {};
+    const IniDocument doc = IniLoad(path);
+    // Only the number of sections counts; records come from FileInfo0..n-1 whatever the headers say.
+    const qsizetype n = doc.sectionCount();
+    QList<TaskRecord> rows(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString section = SectionName(i);
+        const auto fields = Fields(rows[i]);
+        for (std::size_t k = 0; k < kKeys.size(); ++k)
+            *fields[k] = doc.string(section, kKeys[k]);
+    }
+    return rows;
+}
+
+void LoadTasks()
+{
+    g_tasks = ReadAllRows();
+}
+
+WriteResult SaveTasks(const QList<TaskRecord>& rows)
+{
+    const QString path = AppFile(kSongFile);
+    if (rows.isEmpty()) {
+        const WriteResult removed = IniDeleteFile(path);
+        if (removed)
+            LoadTasks();
+        return removed;
+    }
+    IniDocument doc;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        doc.appendSection(SectionName(i));
+        TaskRecord row = rows[i];
+        row.Notes.clear();
+        const auto fields = Fields(row);
+        for (std::size_t k = 0; k < kKeys.size(); ++k)
+            doc.appendEntry(kKeys[k].toString(), *fields[k]);
+    }
+    const WriteResult written = IniReplaceFile(path, doc);
+    if (written)
+        LoadTasks();
+    return written;
+}
