@@ -1,5 +1,6 @@
 #include "app/CAboutDlg.h"
 
+#include "app/AppIcon.h"
 #include "app/Commands.h"
 #include "controls/CLinkStatic.h"
 
@@ -24,7 +25,7 @@ CAboutDlg::CAboutDlg(Shell& shell, MessageBoxes& boxes, QWidget* parent) : QDial
     setFixedSize(Dlu(fm, 0, 0, 238, 87).size());
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(QIcon(QStringLiteral(":/icons/tocsin.png")).pixmap(32, 32));
+    icon->setPixmap(AppIcon().pixmap(32, 32));
     icon->setGeometry(QRect(Dlu(fm, 11, 17, 0, 0).topLeft(), QSize(32, 32)));
 
     auto* maker = new QLabel(QStringLiteral("Tocsin " TOCSIN_VERSION ", (C) 2026 the Tocsin developers"), this);

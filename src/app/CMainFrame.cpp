@@ -1,7 +1,9 @@
 #include "app/CMainFrame.h"
 
+#include "app/AppIcon.h"
 #include "app/Commands.h"
 #include "app/TrayController.h"
+#include "controls/CTrueColorToolBar.h"
 #include "platform/MessageBoxes.h"
 
 #include <QAction>
@@ -11,7 +13,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <QToolBar>
 
 namespace {
 constexpr QSize kMinimumSize{1000, 740};
@@ -28,7 +29,7 @@ CMainFrame::CMainFrame(Services services, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(Title());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tocsin.png")));
+    setWindowIcon(AppIcon());
     setMinimumSize(kMinimumSize);
     OnCreate();
 }
@@ -122,7 +123,7 @@ void CMainFrame::CreateMenus()
 
 void CMainFrame::CreateToolBar()
 {
-    auto* toolBar = new QToolBar(this);
+    auto* toolBar = new CTrueColorToolBar(this);
     m_toolBar = toolBar;
     toolBar->setObjectName(QStringLiteral("toolbar128"));
     toolBar->setIconSize(QSize(kButtonSize, kButtonSize));
@@ -132,6 +133,8 @@ void CMainFrame::CreateToolBar()
     for (int id : kToolBarCommands)
         toolBar->addAction(Action(id));
     addToolBar(Qt::TopToolBarArea, toolBar);
+    // A missing strip leaves that state with the toolkit's own look (there is no disabled strip).
+    toolBar->SetTrueColorPictures(kButtonSize, 133, 211, 134);
 }
 
 void CMainFrame::CreateStatusBar()

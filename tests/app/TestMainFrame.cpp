@@ -1,7 +1,10 @@
+#include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/Commands.h"
 #include "app/TrayController.h"
+#include "controls/CLinkStatic.h"
 #include "platform/FakeDialogs.h"
+#include "platform/Shell.h"
 
 #include <QAction>
 #include <QLabel>
@@ -155,6 +158,30 @@ private Q_SLOTS:
         f.frame.Tray()->CheckTrayStillThere();
         QVERIFY(f.frame.isVisible());
         QVERIFY(!f.frame.Tray()->IconShown());
+    }
+
+    void aboutBoxLinkIsAlwaysUnderlinedAndStartsBlue()
+    {
+        struct OpenOk : Shell {
+            QStringList opened;
+            void open(const QString& target, Done done) override
+            {
+                opened << target;
+                done(33);
+            }
+        } shell;
+        FakeMessageBoxes boxes;
+        {
+            CAboutDlg about(shell, boxes);
+            QCOMPARE(about.windowTitle(), QStringLiteral("About"));
+            QCOMPARE(about.Link()->Target(), QStringLiteral("https://tocsin.example.org"));
+            QCOMPARE(about.Link()->UnderlineModeValue(), int(CLinkStatic::UnderlineAlways));
+            about.Link()->OnClicked();
+            QVERIFY(about.Link()->Visited());
+        }
+        CAboutDlg again(shell, boxes);
+        QVERIFY(!again.Link()->Visited());
+        QCOMPARE(shell.opened, QStringList{QStringLiteral("https://tocsin.example.org")});
     }
 
     void trayMenuOpenHideExit()

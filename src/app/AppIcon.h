@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// The application icon (a bell) at every size the artwork provides.
+QIcon AppIcon();
