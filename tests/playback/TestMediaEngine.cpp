@@ -1,0 +1,195 @@
+#include "TestHttpServer.h"
+#include "TestMedia.h"
+
+#include "platform/AsRunLog.h"
+#include "platform/Clock.h"
+#include "platform/GstMediaEngine.h"
+#include "playback/EnginePlayer.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kEndTimeoutMs = 10000;
+const QString kNullSink = QStringLiteral("fakesink sync=true");
+
+} // namespace
+
+class TestMediaEngine : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void entryToUri_data();
+    void entryToUri();
+    void entryLifetime_data();
+    void entryLifetime();
+    void closeStopsAtOnce();
+    void newEntryReplacesPlayingOne();
+    void slowStreamCountsAsPlaying();
+
+private:
+    QString Path(const QString& name) const { return m_dir->filePath(name); }
+    QString LogText() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TestHttpServer> m_http;
+    FakeClock m_clock;
+    std::unique_ptr<AsRunLog> m_log;
+    std::unique_ptr<GstMediaEngine> m_engine;
+    std::unique_ptr<EnginePlayer> m_player;
+};
+
+void TestMediaEngine::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_http = std::make_unique<TestHttpServer>();
+    m_log = std::make_unique<AsRunLog>(m_clock, Path(QStringLiteral("tocsin.log")));
+    m_engine = std::make_unique<GstMediaEngine>(kNullSink, kNullSink);
+    m_player = std::make_unique<EnginePlayer>(*m_engine, m_log.get());
+}
+
+void TestMediaEngine::cleanup()
+{
+    m_player.reset();
+    m_engine.reset();
+    m_http.reset();
+}
+
+QString TestMediaEngine::LogText() const
+{
+    QFile file(m_dir->filePath(QStringLiteral("tocsin.log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void TestMediaEngine::entryToUri_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("uri");
+    QTest::newRow("local path") << "/srv/bells/a.mp3" << "file:///srv/bells/a.mp3";
+    QTest::newRow("blanks and non-ASCII are encoded") << "/srv/Glocke 1/läuten.wav"
+                                                      << "file:///srv/Glocke%201/l%C3%A4uten.wav";
+    QTest::newRow("a hash is part of the name") << "/srv/#1.wav" << "file:///srv/%231.wav";
+    QTest::newRow("address as it stands") << "http://radio.example/live?x=1" << "http://radio.example/live?x=1";
+    QTest::newRow("mms address as it stands") << "mms://radio.example/live" << "mms://radio.example/live";
+}
+
+void TestMediaEngine::entryToUri()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, uri);
+    QCOMPARE(GstMediaEngine::EntryToUri(entry), uri);
+}
+
+void TestMediaEngine::entryLifetime_data()
+{
+    QTest::addColumn<QString>("name"); // file in the test folder, or "http:<name>" on the test server
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("wav plays to its end") << "a.wav" << true;
+    QTest::newRow("midi plays to its end") << "a.mid" << true;
+    QTest::newRow("mp3 plays to its end") << "a.mp3" << true;
+    QTest::newRow("wav over http plays to its end") << "http:a.wav" << true;
+    QTest::newRow("missing file fails") << "missing.wav" << false;
+    QTest::newRow("corrupt file fails") << "corrupt.mp3" << false;
+    QTest::newRow("address answering 404 fails") << "http:gone.wav" << false;
+    QTest::newRow("scheme without a source fails") << "mms:" << false;
+    QTest::newRow("empty entry fails") << "" << false;
+}
+
+void TestMediaEngine::entryLifetime()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, plays);
+    QVERIFY(testmedia::MakeWav(Path(QStringLiteral("a.wav")), 400ms));
+    QVERIFY(testmedia::MakeMidi(Path(QStringLiteral("a.mid"))));
+    QVERIFY(testmedia::WriteFile(Path(QStringLiteral("corrupt.mp3")), QByteArray(4096, '\x5a')));
+    if (name == QLatin1String("a.mp3")) {
+        const int rc = QProcess::execute(QStringLiteral("lame"), {QStringLiteral("--quiet"), Path(QStringLiteral("a.wav")),
+                                                                  Path(name)});
+        QCOMPARE(rc, 0);
+    }
+    m_http->Add("a.wav", testmedia::WavBytes(400ms));
+
+    QString entry = name.isEmpty() ? QString() : Path(name);
+    if (name.startsWith(QLatin1String("http:")))
+        entry = m_http->Url(name.mid(5));
+    else if (name == QLatin1String("mms:"))
+        entry = QStringLiteral("mms://127.0.0.1/live");
+
+    QSignalSpy ended(m_engine.get(), &MediaEngine::Ended);
+    QSignalSpy failed(m_engine.get(), &MediaEngine::Failed);
+    m_player->setAutoStart(true);
+    m_player->setURL(entry);
+    QCOMPARE(m_player->URL(), entry);
+    if (plays) // open counts as playing before the engine knows a position
+        QVERIFY(m_player->currentPosition() > 0.0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() + failed.count() > 0, kEndTimeoutMs);
+    QCOMPARE(m_player->currentPosition(), 0.0);
+    QVERIFY(!m_engine->IsActive());
+    QCOMPARE(ended.count(), plays ? 1 : 0);
+    QCOMPARE(failed.count(), plays ? 0 : 1);
+    QCOMPARE(m_engine->ErrorReason().isEmpty(), plays);
+
+    const QString log = LogText();
+    QVERIFY2(log.contains(QStringLiteral("entry opened: %1\n").arg(entry)), qPrintable(log));
+    QCOMPARE(log.contains(QStringLiteral("entry failed: %1 (%2)").arg(entry, m_engine->ErrorReason())), !plays);
+}
+
+void TestMediaEngine::closeStopsAtOnce()
+{
+    QVERIFY(testmedia::MakeWav(Path(QStringLiteral("long.wav")), 5s));
+    QSignalSpy ended(m_engine.get(), &MediaEngine::Ended);
+    m_player->setURL(Path(QStringLiteral("long.wav")));
+    QTRY_VERIFY(m_engine->Position() > 0.1);
+
+    m_player->close();
+    QCOMPARE(m_player->currentPosition(), 0.0);
+    QCOMPARE(m_engine->Position(), 0.0);
+    QVERIFY(!m_engine->IsActive());
+    m_player->close(); // closing twice is harmless
+    QCOMPARE(ended.count(), 0);
+}
+
+void TestMediaEngine::newEntryReplacesPlayingOne()
+{
+    QVERIFY(testmedia::MakeWav(Path(QStringLiteral("long.wav")), 5s));
+    QVERIFY(testmedia::MakeWav(Path(QStringLiteral("short.wav")), 300ms));
+    QSignalSpy ended(m_engine.get(), &MediaEngine::Ended);
+    m_player->setURL(Path(QStringLiteral("long.wav")));
+    QTRY_VERIFY(m_engine->Position() > 0.1);
+
+    m_player->setURL(Path(QStringLiteral("short.wav")));
+    // Well before the long entry could have ended: what ended is the short one.
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 3000);
+    QCOMPARE(m_player->currentPosition(), 0.0);
+}
+
+void TestMediaEngine::slowStreamCountsAsPlaying()
+{
+    m_http->Add("late.wav", testmedia::WavBytes(500ms));
+    QSignalSpy ended(m_engine.get(), &MediaEngine::Ended);
+    QSignalSpy failed(m_engine.get(), &MediaEngine::Failed);
+    m_player->setURL(m_http->Url(QStringLiteral("slow/late.wav")));
+
+    // The request is at the server and unanswered: the entry is loading.
+    QTRY_COMPARE(m_http->SlowRequests(), 1);
+    QVERIFY(m_player->currentPosition() > 0.0);
+    QCOMPARE(failed.count(), 0);
+
+    m_http->ReleaseSlow();
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() + failed.count() > 0, kEndTimeoutMs);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(m_player->currentPosition(), 0.0);
+}
+
+QTEST_GUILESS_MAIN(TestMediaEngine)
+#include "TestMediaEngine.moc"
