@@ -1,8 +1,6 @@
 #include "platform/LogindPower.h"
 #include "support/PrivateServices.h"
 
-#include <QDBusInterface>
-#include <QDBusReply>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -24,11 +22,9 @@ private:
     std::unique_ptr<MockService> m_logind;
     QDBusConnection m_connection{QString()};
 
-    QDBusInterface mock() const { return QDBusInterface(kLogin, kPath, "org.freedesktop.DBus.Mock", m_connection); }
-    void replaceMethod(const QString& name, const QString& in, const QString& out, const QString& code)
+    bool replaceMethod(const QString& name, const QString& in, const QString& out, const QString& code)
     {
-        const QDBusMessage answer = mock().call("AddMethod", kManager, name, in, out, code);
-        QVERIFY2(answer.type() == QDBusMessage::ReplyMessage, qPrintable(answer.errorMessage()));
+        return mock::addMethod(m_connection, kLogin, kPath, kManager, name, in, out, code);
     }
     struct Outcome {
         int calls = 0;
@@ -71,21 +67,8 @@ private Q_SLOTS:
         const Outcome outcome = switchOff();
         QVERIFY(outcome.ok);
         QVERIFY(outcome.why.isEmpty());
-        const QDBusMessage calls = mock().call("GetMethodCalls", "PowerOff");
-        QCOMPARE(calls.type(), QDBusMessage::ReplyMessage);
-        // a(tav): one call whose only argument is false
-        const QDBusArgument list = calls.arguments().value(0).value<QDBusArgument>();
-        QList<QVariantList> seen;
-        list.beginArray();
-        while (!list.atEnd()) {
-            quint64 stamp = 0;
-            QVariantList arguments;
-            list.beginStructure();
-            list >> stamp >> arguments;
-            list.endStructure();
-            seen.append(arguments);
-        }
-        list.endArray();
+        // one call, whose only argument says "do not ask anybody"
+        const QList<QVariantList> seen = mock::calls(m_connection, kLogin, kPath, "PowerOff");
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen.first().size(), 1);
         QCOMPARE(seen.first().first().toBool(), false);
@@ -102,7 +85,7 @@ private Q_SLOTS:
     void canPowerOffPassesTheAnswerOn()
     {
         QFETCH(QString, answer);
-        replaceMethod("CanPowerOff", "", "s", QString("ret = '%1'").arg(answer));
+        QVERIFY(replaceMethod("CanPowerOff", "", "s", QString("ret = '%1'").arg(answer)));
         LogindPower power(m_connection);
         QStringList answers;
         power.canPowerOff([&answers](const QString& a) { answers.append(a); });
@@ -133,7 +116,7 @@ private Q_SLOTS:
         if (code.isNull())
             m_logind->stop();
         else
-            replaceMethod("PowerOff", "b", "", code);
+            QVERIFY(replaceMethod("PowerOff", "b", "", code));
         const Outcome outcome = switchOff(300ms);
         QVERIFY(!outcome.ok);
         QVERIFY2(outcome.why.contains(reason), qPrintable(outcome.why));

@@ -1,6 +1,8 @@
 #include "PrivateServices.h"
 
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDBusServiceWatcher>
 #include <QDir>
 #include <QRegularExpression>
@@ -187,3 +189,46 @@ void MockService::stop()
 {
     endProcess(m_process);
 }
+
+namespace mock {
+
+namespace {
+const QString kMockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
+}
+
+bool addMethod(const QDBusConnection& bus, const QString& service, const QString& path, const QString& interface,
+               const QString& name, const QString& in, const QString& out, const QString& code)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, kMockInterface, "AddMethod");
+    message.setArguments({interface, name, in, out, code});
+    const QDBusMessage answer = bus.call(message, QDBus::Block, kStartMs);
+    if (answer.type() != QDBusMessage::ReplyMessage)
+        qWarning("AddMethod %s failed: %s", qPrintable(name), qPrintable(answer.errorMessage()));
+    return answer.type() == QDBusMessage::ReplyMessage;
+}
+
+QList<QVariantList> calls(const QDBusConnection& bus, const QString& service, const QString& path,
+                          const QString& method)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, kMockInterface, "GetMethodCalls");
+    message.setArguments({method});
+    const QDBusMessage answer = bus.call(message, QDBus::Block, kStartMs);
+    QList<QVariantList> seen;
+    if (answer.type() != QDBusMessage::ReplyMessage)
+        return seen;
+    // a(tav): a time stamp and the arguments of each call
+    const QDBusArgument list = answer.arguments().value(0).value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        quint64 stamp = 0;
+        QVariantList arguments;
+        list.beginStructure();
+        list >> stamp >> arguments;
+        list.endStructure();
+        seen.append(arguments);
+    }
+    list.endArray();
+    return seen;
+}
+
+} // namespace mock

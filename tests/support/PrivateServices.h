@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QVariantList>
+
 #include <memory>
 
 class PrivatePulse {
@@ -59,3 +61,13 @@ private:
     QString m_busName;
     std::unique_ptr<QProcess> m_process;
 };
+
+// python-dbusmock's control interface, org.freedesktop.DBus.Mock, on a mock object.
+namespace mock {
+// Adds or replaces a method; code is Python run by the mock ("ret = ..." or "raise ...").
+bool addMethod(const QDBusConnection& bus, const QString& service, const QString& path, const QString& interface,
+               const QString& name, const QString& in, const QString& out, const QString& code);
+// The arguments of every call of the method so far, oldest first.
+QList<QVariantList> calls(const QDBusConnection& bus, const QString& service, const QString& path,
+                          const QString& method);
+} // namespace mock
