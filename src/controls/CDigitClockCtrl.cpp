@@ -29,6 +29,7 @@ CDigitClockCtrl::CDigitClockCtrl(Clock& clock, QWidget* parent) : QWidget(parent
     m_cells.fill(-1);
     // Everything is painted, so Qt need not clear the strip first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_clockTimer.setParent(this);
     m_clockTimer.setInterval(kClockPeriod);
     connect(&m_clockTimer, &QTimer::timeout, this, &CDigitClockCtrl::OnClockTick);
     m_clockTimer.start();
