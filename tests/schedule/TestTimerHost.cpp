@@ -1,0 +1,284 @@
+#include "platform/Clock.h"
+#include "schedule/TimerHost.h"
+
+#include "TaskRows.h"
+
+#include <QTest>
+
+#include <functional>
+
+using namespace std::chrono;
+
+namespace {
+
+Clock::TimePoint At(const QString& dateTime, milliseconds into = 500ms)
+{
+    return system_clock::from_time_t(LocalSecond(dateTime)) + into;
+}
+
+QList<qint64> Repeat(qint64 ms, int times)
+{
+    return QList<qint64>(times, ms);
+}
+
+struct Event {
+    int id;
+    TickClock tick;
+};
+
+// Records every event of a TimerHost; a test may hook one id to act inside the handler.
+struct Recorder {
+    explicit Recorder(TimerHost& host)
+    {
+        QObject::connect(&host, &TimerHost::Timer, &context, [this](int id, const TickClock& tick) {
+            events.append(Event{id, tick});
+            if (onEvent)
+                onEvent(id, tick);
+        });
+        QObject::connect(&host, &TimerHost::ClockCorrected, &context, [this](const TickClock&) {
+            ++corrections;
+            events.append(Event{-1, {}});
+        });
+    }
+    QList<Event> Of(int id) const
+    {
+        QList<Event> out;
+        for (const Event& e : events)
+            if (e.id == id)
+                out.append(e);
+        return out;
+    }
+    QObject context;
+    QList<Event> events;
+    int corrections = 0;
+    std::function<void(int, const TickClock&)> onEvent;
+};
+
+void StartSchedulerTimers(TimerHost& host)
+{
+    for (int id : {0, 1, 3, 6})
+        host.SetTimer(id, 1000);
+}
+
+} // namespace
+
+class TestTimerHost : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void eachSecondOnce_data();
+    void eachSecondOnce();
+    void orderWithinOneSecond();
+    void stopAndStartInsideHandler();
+    void killedIdMissesSecondsAndResumesAtThePresent();
+    void reentrantPollHandsOutNothingTwice();
+    void plainTimer();
+};
+
+void TestTimerHost::eachSecondOnce_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QList<qint64>>("steps"); // ms the clock moves before each poll
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<int>("caughtUp");
+    QTest::addColumn<int>("corrections");
+    QTest::addColumn<QString>("gap"); // skippedFrom..skippedTo of the one second after a gap
+
+    QTest::newRow("steady ticks") << "2026-12-07 07:59:58" << QList<qint64>{0, 1000, 1000, 1000} << 4
+                                  << "2026-12-07 07:59:58" << "2026-12-07 08:00:01" << 0 << 0 << "";
+    QTest::newRow("two polls in one second") << "2026-12-07 07:59:58" << QList<qint64>{0, 200, 200} << 1
+                                             << "2026-12-07 07:59:58" << "2026-12-07 07:59:58" << 0 << 0 << "";
+    QTest::newRow("late tick catches up in order")
+        << "2026-12-07 07:59:58" << QList<qint64>{0, 2400} << 3 << "2026-12-07 07:59:58"
+        << "2026-12-07 08:00:00" << 1 << 0 << "";
+    QTest::newRow("forward ten minutes catches up")
+        << "2026-12-07 07:55:00" << QList<qint64>{0, 600000} << 601 << "2026-12-07 07:55:00"
+        << "2026-12-07 08:05:00" << 599 << 0 << "";
+    QTest::newRow("forward three hours still catches up")
+        << "2026-12-07 07:00:00" << QList<qint64>{0, 3 * 3600000} << 10801 << "2026-12-07 07:00:00"
+        << "2026-12-07 10:00:00" << 10799 << 0 << "";
+    QTest::newRow("forward a day is a correction")
+        << "2026-12-07 07:55:00" << QList<qint64>{0, 86400000} << 2 << "2026-12-07 07:55:00"
+        << "2026-12-08 07:55:00" << 0 << 1 << "";
+    QTest::newRow("back a day is a correction")
+        << "2026-12-07 07:55:00" << QList<qint64>{0, -86400000, 1000} << 3 << "2026-12-07 07:55:00"
+        << "2026-12-06 07:55:01" << 0 << 1 << "";
+    QTest::newRow("small step back waits for the clock to pass")
+        << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, -30000, 29000, 1000, 1000} << 3
+        << "2026-12-07 08:00:00" << "2026-12-07 08:00:02" << 0 << 0 << "";
+    QTest::newRow("autumn: the repeated hour is evaluated once")
+        << "2026-10-25 01:59:59" << (QList<qint64>{0} + Repeat(1000, 7201)) << 3602 << "2026-10-25 01:59:59"
+        << "2026-10-25 03:00:00" << 0 << 0 << "";
+    QTest::newRow("spring: the gap is named on the second after it")
+        << "2026-03-29 01:59:58" << QList<qint64>{0, 1000, 1000, 1000} << 4 << "2026-03-29 01:59:58"
+        << "2026-03-29 03:00:01" << 0 << 0 << "2026-03-29 02:00:00..2026-03-29 02:59:59";
+    QTest::newRow("spring: caught up across the gap")
+        << "2026-03-29 01:50:00" << QList<qint64>{0, 20 * 60000} << 1201 << "2026-03-29 01:50:00"
+        << "2026-03-29 03:10:00" << 1199 << 0 << "2026-03-29 02:00:00..2026-03-29 02:59:59";
+}
+
+void TestTimerHost::eachSecondOnce()
+{
+    QFETCH(QString, start);
+    QFETCH(QList<qint64>, steps);
+    QFETCH(int, count);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(int, caughtUp);
+    QFETCH(int, corrections);
+    QFETCH(QString, gap);
+
+    FakeClock clock(At(start));
+    TimerHost host(clock);
+    Recorder recorder(host);
+    StartSchedulerTimers(host);
+    for (qint64 ms : steps) {
+        clock.advance(milliseconds(ms));
+        host.PollClock();
+    }
+
+    const QList<Event> ends = recorder.Of(1);
+    QCOMPARE(ends.size(), count);
+    QCOMPARE(ends.first().tick.dateTimeText, first);
+    QCOMPARE(ends.last().tick.dateTimeText, last);
+    QCOMPARE(recorder.corrections, corrections);
+    int late = 0;
+    QStringList gaps;
+    QString previous;
+    for (const Event& e : recorder.events) {
+        if (e.id == -1) {
+            previous.clear(); // a correction may go back in time
+            continue;
+        }
+        if (e.id != 1)
+            continue;
+        QVERIFY2(e.tick.dateTimeText > previous, qPrintable(e.tick.dateTimeText + " after " + previous));
+        previous = e.tick.dateTimeText;
+        late += e.tick.caughtUp ? 1 : 0;
+        if (!e.tick.skippedFrom.isEmpty())
+            gaps << e.tick.skippedFrom + ".." + e.tick.skippedTo;
+    }
+    QCOMPARE(late, caughtUp);
+    QCOMPARE(gaps.join(','), gap);
+}
+
+void TestTimerHost::orderWithinOneSecond()
+{
+    FakeClock clock(At("2026-12-07 08:00:00"));
+    TimerHost host(clock);
+    Recorder recorder(host);
+    StartSchedulerTimers(host);
+    host.PollClock();
+    clock.advance(2s);
+    host.PollClock();
+    QList<int> ids;
+    QStringList seconds;
+    for (const Event& e : recorder.events) {
+        ids << e.id;
+        seconds << e.tick.timeText;
+    }
+    QCOMPARE(ids, (QList<int>{1, 0, 3, 6, 1, 0, 3, 6, 1, 0, 3, 6}));
+    QCOMPARE(seconds.mid(0, 4), QStringList(4, "08:00:00"));
+    QCOMPARE(seconds.mid(8, 4), QStringList(4, "08:00:02"));
+}
+
+void TestTimerHost::stopAndStartInsideHandler()
+{
+    // A task start stops timer 0 and starts it again while loading the playlist; a shutdown
+    // stops 1, 3 and 0 from inside the shutdown check. Neither may double or lose a second.
+    FakeClock clock(At("2026-12-07 08:00:00"));
+    TimerHost host(clock);
+    Recorder recorder(host);
+    StartSchedulerTimers(host);
+    recorder.onEvent = [&](int id, const TickClock& tick) {
+        if (id == 0 && tick.timeText == "08:00:01") {
+            host.KillTimer(0);
+            host.SetTimer(0, 1000);
+        }
+        if (id == 3 && tick.timeText == "08:00:02") {
+            for (int stopped : {1, 3, 0})
+                host.KillTimer(stopped);
+        }
+    };
+    host.PollClock();
+    for (int i = 0; i < 3; ++i) {
+        clock.advance(1s);
+        host.PollClock();
+    }
+    QStringList seen;
+    for (const Event& e : recorder.events)
+        seen << QString::number(e.id) + "@" + e.tick.timeText.right(2);
+    QCOMPARE(seen, (QStringList{"1@00", "0@00", "3@00", "6@00", "1@01", "0@01", "3@01", "6@01", "1@02", "0@02",
+                                "3@02", "6@02", "6@03"}));
+    QVERIFY(!host.IsRunning(0));
+    QVERIFY(host.IsRunning(6));
+}
+
+void TestTimerHost::killedIdMissesSecondsAndResumesAtThePresent()
+{
+    FakeClock clock(At("2026-12-07 08:00:00"));
+    TimerHost host(clock);
+    Recorder recorder(host);
+    host.SetTimer(0, 1000);
+    host.PollClock();
+    host.KillTimer(0);
+    QVERIFY(!host.IsRunning(0));
+    clock.advance(10s);
+    host.PollClock();
+    host.SetTimer(0, 1000);
+    host.PollClock(); // the same second again: nothing new
+    clock.advance(1s);
+    host.PollClock();
+    QStringList seen;
+    for (const Event& e : recorder.Of(0))
+        seen << e.tick.timeText;
+    QCOMPARE(seen, (QStringList{"08:00:00", "08:00:10", "08:00:11"}));
+}
+
+void TestTimerHost::reentrantPollHandsOutNothingTwice()
+{
+    // A modal box opened by a handler runs the event loop, and with it the ticker.
+    FakeClock clock(At("2026-12-07 08:00:00"));
+    TimerHost host(clock);
+    Recorder recorder(host);
+    host.SetTimer(1, 1000);
+    host.PollClock();
+    recorder.onEvent = [&](int, const TickClock& tick) {
+        if (tick.timeText == "08:00:02")
+            host.PollClock();
+    };
+    clock.advance(5s);
+    host.PollClock();
+    QStringList seen;
+    for (const Event& e : recorder.Of(1))
+        seen << e.tick.timeText;
+    QCOMPARE(seen, (QStringList{"08:00:00", "08:00:01", "08:00:02", "08:00:03", "08:00:04", "08:00:05"}));
+}
+
+void TestTimerHost::plainTimer()
+{
+    FakeClock clock(At("2026-12-07 08:00:00"));
+    TimerHost host(clock);
+    Recorder recorder(host);
+    host.FireTimer(9);
+    QVERIFY(recorder.events.isEmpty()); // not running
+    host.SetTimer(9, 3000);
+    QVERIFY(host.IsRunning(9));
+    clock.advance(3s);
+    host.FireTimer(9);
+    QCOMPARE(recorder.events.size(), 1);
+    QCOMPARE(recorder.events.at(0).id, 9);
+    QCOMPARE(recorder.events.at(0).tick.timeText, QString("08:00:03"));
+    host.SetTimer(9, 3000); // restarting a running id keeps it running
+    QVERIFY(host.IsRunning(9));
+    host.KillTimer(9);
+    QVERIFY(!host.IsRunning(9));
+    host.FireTimer(9);
+    QCOMPARE(recorder.events.size(), 1);
+    host.PollClock(); // id 9 is not a ticker id
+    QCOMPARE(recorder.events.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestTimerHost)
+#include "TestTimerHost.moc"
