@@ -49,10 +49,16 @@ void SyncFolder(const QString& path)
 WriteResult Commit(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (disk full, size limit) shows here: a buffered QSaveFile
+    // flushes a partial file at commit and still reports success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return WriteResult::failure(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size()) {
+        const QString reason = written < 0 ? file.errorString()
+                                           : QStringLiteral("the disk took only %1 of %2 bytes (is it full?)")
+                                                 .arg(written)
+                                                 .arg(bytes.size());
         file.cancelWriting();
         return WriteResult::failure(path, reason);
     }

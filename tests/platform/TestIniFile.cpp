@@ -1,0 +1,344 @@
+#include "TestIniWriteFailure.h"
+#include "platform/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QString kDefault = QStringLiteral("<default>");
+const QByteArray kMissing = "<missing>";
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : kMissing;
+}
+
+void WriteRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray Utf16(const QString& text, bool bigEndian)
+{
+    QByteArray out = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (QChar c : text) {
+        const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+        out += bigEndian ? QByteArray{&hi, 1} + QByteArray{&lo, 1} : QByteArray{&lo, 1} + QByteArray{&hi, 1};
+    }
+    return out;
+}
+
+qint64 SetOldTime(const QString& path)
+{
+    const QDateTime old = QDateTime::fromSecsSinceEpoch(1700000000);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite) || !f.setFileTime(old, QFileDevice::FileModificationTime))
+        qFatal("cannot set the file time");
+    return old.toSecsSinceEpoch();
+}
+
+} // namespace
+
+class TestIniFile : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString path() const { return m_dir.filePath(QStringLiteral("t.ini")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QFile::remove(path());
+    }
+
+    void readString_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+
+        const QString longValue(5000, u'x');
+        QTest::newRow("names match without regard to ASCII case") << QByteArray("[Sect]\r\nKey=v\r\n") << "sECT"
+                                                                << "kEY" << "v";
+        QTest::newRow("names lose blanks and tabs")
+            << QByteArray(" \t[ Sect\t]\n\t Key \t= v\n") << "Sect" << "Key" << "v";
+        QTest::newRow("only the first matching section is searched")
+            << QByteArray("[a]\nk=1\n[A]\nk=2\nj=3\n") << "a" << "j" << kDefault;
+        QTest::newRow("first matching key wins") << QByteArray("[a]\nk=1\nK=2\n") << "a" << "k" << "1";
+        QTest::newRow("value trimmed, inner blanks kept") << QByteArray("[a]\nk=  x  y \t\n") << "a" << "k"
+                                                          << "x  y";
+        QTest::newRow("double quotes stripped, inside kept") << QByteArray("[a]\nk= \" x \" \n") << "a" << "k"
+                                                             << " x ";
+        QTest::newRow("single quotes stripped") << QByteArray("[a]\nk='x'\n") << "a" << "k" << "x";
+        QTest::newRow("unmatched quotes kept") << QByteArray("[a]\nk=\"x'\n") << "a" << "k" << "\"x'";
+        QTest::newRow("only one pair of quotes stripped") << QByteArray("[a]\nk=\"\"x\"\"\n") << "a" << "k"
+                                                          << "\"x\"";
+        QTest::newRow("a lone quote is a value") << QByteArray("[a]\nk=\"\n") << "a" << "k" << "\"";
+        QTest::newRow("semicolon line is a comment") << QByteArray("[a]\n;k=1\nk=2\n") << "a" << "k" << "2";
+        QTest::newRow("semicolon after blanks is a comment") << QByteArray("[a]\n  ;k=1\n") << "a" << "k"
+                                                             << kDefault;
+        QTest::newRow("hash starts no comment") << QByteArray("[a]\n#k=1\n") << "a" << "#k" << "1";
+        QTest::newRow("semicolon inside a value kept") << QByteArray("[a]\nk=x ;y\n") << "a" << "k" << "x ;y";
+        QTest::newRow("equals sign inside a value kept") << QByteArray("[a]\nk=x=y\n") << "a" << "k" << "x=y";
+        QTest::newRow("empty value is not the default") << QByteArray("[a]\nk=\n") << "a" << "k" << "";
+        QTest::newRow("missing key gives the default") << QByteArray("[a]\nj=1\n") << "a" << "k" << kDefault;
+        QTest::newRow("missing section gives the default") << QByteArray("[b]\nk=1\n") << "a" << "k" << kDefault;
+        QTest::newRow("missing file gives the default") << kMissing << "a" << "k" << kDefault;
+        QTest::newRow("a word without equals is no key") << QByteArray("[a]\nk\n") << "a" << "k" << kDefault;
+        QTest::newRow("keys before any section belong to none") << QByteArray("k=1\n[a]\n") << "a" << "k"
+                                                                << kDefault;
+        QTest::newRow("header without closing bracket") << QByteArray("[a\nk=1\n") << "a" << "k" << "1";
+        QTest::newRow("text after the bracket ignored") << QByteArray("[a] junk\nk=1\n") << "a" << "k" << "1";
+        QTest::newRow("case folding is ASCII only")
+            << QByteArray("[\xC3\x84]\nk=1\n") << QString::fromUtf8("\xC3\xA4") << "k" << kDefault;
+        QTest::newRow("last line without line end") << QByteArray("[a]\r\nk=end") << "a" << "k" << "end";
+        QTest::newRow("UTF-8 byte-order mark")
+            << QByteArray("\xEF\xBB\xBF[a]\nk=Gl\xC3\xB6" "ckchen\n") << "a" << "k" << QString::fromUtf8("Glöckchen");
+        QTest::newRow("UTF-16 little-endian") << Utf16(QString::fromUtf8("[a]\r\nk=Glöckchen\r\n"), false) << "a"
+                                              << "k" << QString::fromUtf8("Glöckchen");
+        QTest::newRow("UTF-16 big-endian") << Utf16(QString::fromUtf8("[a]\r\nk=Glöckchen\r\n"), true) << "a"
+                                           << "k" << QString::fromUtf8("Glöckchen");
+        QTest::newRow("invalid UTF-8 read as Windows-1252")
+            << QByteArray("[a]\nk=caf\xE9 \x80 \x9F\n") << "a" << "k" << QString::fromUtf8("café € Ÿ");
+        QTest::newRow("valid UTF-8 beside a stray byte")
+            << QByteArray("[a]\nk=\xC3\xA9\xE9\n") << "a" << "k" << QString::fromUtf8("éé");
+        QTest::newRow("long value read whole") << "[a]\nk=" + longValue.toLatin1() + "\n" << "a" << "k"
+                                               << longValue;
+        QTest::newRow("NUL bytes do not end the file")
+            << QByteArray("[a]\nk=x\0y\nj=2\n", 15) << "a" << "j" << "2";
+    }
+    void readString()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        if (content != kMissing)
+            WriteRaw(path(), content);
+        QCOMPARE(IniReadString(path(), section, key, kDefault), expected);
+    }
+
+    void readInt_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("decimal") << QByteArray("k=42") << 42;
+        QTest::newRow("leading digits only") << QByteArray("k=12abc") << 12;
+        QTest::newRow("negative") << QByteArray("k=-7") << -7;
+        QTest::newRow("plus sign") << QByteArray("k=+5") << 5;
+        QTest::newRow("hexadecimal") << QByteArray("k=0x1F") << 31;
+        QTest::newRow("hexadecimal, capital X and mixed digits") << QByteArray("k=0XfF") << 255;
+        QTest::newRow("not a number is zero") << QByteArray("k=abc") << 0;
+        QTest::newRow("blank after the sign is zero") << QByteArray("k=- 5") << 0;
+        QTest::newRow("quoted number") << QByteArray("k=\"12\"") << 12;
+        QTest::newRow("wraps past 32 bits") << QByteArray("k=4294967297") << 1;
+        QTest::newRow("wraps into the negatives") << QByteArray("k=2147483648") << -2147483647 - 1;
+        QTest::newRow("empty value gives the default") << QByteArray("k=") << -99;
+        QTest::newRow("missing key gives the default") << QByteArray("j=1") << -99;
+    }
+    void readInt()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, expected);
+        WriteRaw(path(), "[a]\r\n" + line + "\r\n");
+        QCOMPARE(IniReadInt(path(), QStringLiteral("a"), QStringLiteral("k"), -99), expected);
+    }
+
+    void sectionNames_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("file order, duplicates included")
+            << QByteArray("[b]\nx=1\n[a]\n;[c]\n[B]\n") << QStringList{"b", "a", "B"};
+        QTest::newRow("names trimmed, empty name listed") << QByteArray(" [ x ]\n[]\n") << QStringList{"x", ""};
+        QTest::newRow("empty file") << QByteArray() << QStringList{};
+        QTest::newRow("missing file") << kMissing << QStringList{};
+    }
+    void sectionNames()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, expected);
+        if (content != kMissing)
+            WriteRaw(path(), content);
+        QCOMPARE(IniSectionNames(path()), expected);
+    }
+
+    void writeString_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("readBack");
+
+        QTest::newRow("creates the file and the section") << kMissing << "s" << "k" << "v"
+                                                          << QByteArray("[s]\r\nk=v\r\n") << "v";
+        QTest::newRow("value replaced in place, comments and order kept")
+            << QByteArray("; top\r\n[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n") << "a" << "x" << "9"
+            << QByteArray("; top\r\n[a]\r\nx=9\r\n\r\n[b]\r\ny=2\r\n") << "9";
+        QTest::newRow("new key ends its section, before the blank line")
+            << QByteArray("[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n") << "a" << "z" << "3"
+            << QByteArray("[a]\r\nx=1\r\nz=3\r\n\r\n[b]\r\ny=2\r\n") << "3";
+        QTest::newRow("the key keeps its spelling") << QByteArray("[A]\r\nKEY = 1\r\n") << "a" << "key" << "2"
+                                                    << QByteArray("[A]\r\nKEY=2\r\n") << "2";
+        QTest::newRow("new section appended") << QByteArray("[a]\r\nx=1\r\n") << "b" << "y" << "2"
+                                              << QByteArray("[a]\r\nx=1\r\n[b]\r\ny=2\r\n") << "2";
+        QTest::newRow("first of duplicate sections written")
+            << QByteArray("[a]\r\nx=1\r\n[a]\r\nx=2\r\n") << "a" << "x" << "3"
+            << QByteArray("[a]\r\nx=3\r\n[a]\r\nx=2\r\n") << "3";
+        QTest::newRow("LF lines come back as CRLF") << QByteArray("[a]\nx=1\n") << "a" << "y" << "2"
+                                                    << QByteArray("[a]\r\nx=1\r\ny=2\r\n") << "2";
+        QTest::newRow("non-ASCII text gets a byte-order mark")
+            << kMissing << "s" << "k" << QString::fromUtf8("Glöckchen")
+            << QByteArray("\xEF\xBB\xBF[s]\r\nk=Gl\xC3\xB6" "ckchen\r\n") << QString::fromUtf8("Glöckchen");
+        QTest::newRow("Windows-1252 text kept as UTF-8")
+            << QByteArray("[a]\r\nx=caf\xE9\r\n") << "a" << "y" << "1"
+            << QByteArray("\xEF\xBB\xBF[a]\r\nx=caf\xC3\xA9\r\ny=1\r\n") << "1";
+        QTest::newRow("outer blanks survive in quotes") << kMissing << "s" << "k" << " a "
+                                                        << QByteArray("[s]\r\nk=\" a \"\r\n") << " a ";
+        QTest::newRow("outer quotes survive in quotes") << kMissing << "s" << "k" << "'a'"
+                                                        << QByteArray("[s]\r\nk=\"'a'\"\r\n") << "'a'";
+        QTest::newRow("a line break cannot start a section")
+            << kMissing << "s" << "k" << "x\r\n[b]\ny=1" << QByteArray("[s]\r\nk=x [b] y=1\r\n") << "x [b] y=1";
+    }
+    void writeString()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, readBack);
+        if (before != kMissing)
+            WriteRaw(path(), before);
+        QVERIFY(IniWriteString(path(), section, key, value));
+        QCOMPARE(ReadAll(path()), after);
+        QCOMPARE(IniReadString(path(), section, key, kDefault), readBack);
+    }
+
+    // An unchanged write must not touch the file: backup tools and the user see its time.
+    void unchangedWriteLeavesFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("value");
+
+        QTest::newRow("same value, LF lines") << QByteArray("[a]\nk=v\n") << "v";
+        QTest::newRow("quoted value equal to the plain one") << QByteArray("[a]\r\nk=\"v\"\r\n") << "v";
+    }
+    void unchangedWriteLeavesFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, value);
+        WriteRaw(path(), content);
+        const qint64 old = SetOldTime(path());
+        QVERIFY(IniWriteString(path(), QStringLiteral("A"), QStringLiteral("K"), value));
+        QCOMPARE(ReadAll(path()), content);
+        QCOMPARE(QFileInfo(path()).lastModified().toSecsSinceEpoch(), old);
+
+        // A whole-file replace with the text already there.
+        const IniDocument same = IniDocument::fromText(QString::fromLatin1(content));
+        QVERIFY(IniReplaceFile(path(), same));
+        SetOldTime(path());
+        QVERIFY(IniReplaceFile(path(), same));
+        QCOMPARE(QFileInfo(path()).lastModified().toSecsSinceEpoch(), old);
+    }
+
+    void failedWriteKeepsOldFile_data()
+    {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("disk refuses the bytes") << false;
+        QTest::newRow("read-only folder") << true;
+    }
+    void failedWriteKeepsOldFile()
+    {
+        QFETCH(bool, readOnlyFolder);
+        const QByteArray old("[a]\r\nk=old\r\n");
+        WriteRaw(path(), old);
+        WriteResult result;
+        if (readOnlyFolder) {
+            if (::geteuid() == 0)
+                QSKIP("root may write into a read-only folder");
+            QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            result = IniWriteString(path(), QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("new"));
+            QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner);
+        } else {
+            FileSizeLimit limit;
+            result = IniWriteString(path(), QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("new"));
+        }
+        QVERIFY(!result.ok);
+        QCOMPARE(result.file, path());
+        QVERIFY(result.message.contains(path()));
+        QCOMPARE(ReadAll(path()), old);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"t.ini"});
+    }
+
+    // None of these may crash, hang or be rewritten from a partial read.
+    void junkIsReadSafely_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+
+        QByteArray noise(64 * 1024, Qt::Uninitialized);
+        QRandomGenerator rng(1234);
+        for (char& c : noise)
+            c = char(rng.bounded(256));
+        QTest::newRow("random bytes") << noise;
+        QTest::newRow("odd-length UTF-16") << QByteArray("\xFF\xFE[\0a\0]\0\n", 9);
+        QTest::newRow("truncated UTF-8 sequence") << QByteArray("[a]\nk=\xE2\x82");
+        QTest::newRow("brackets only") << QByteArray(100000, '[');
+        QTest::newRow("one endless line") << QByteArray(1 << 20, '=');
+        QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF");
+    }
+    void junkIsReadSafely()
+    {
+        QFETCH(QByteArray, content);
+        WriteRaw(path(), content);
+        IniSectionNames(path());
+        IniReadString(path(), QStringLiteral("a"), QStringLiteral("k"));
+        IniReadInt(path(), QStringLiteral("a"), QStringLiteral("k"), 0);
+        QVERIFY(IniWriteString(path(), QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("v")));
+        QCOMPARE(IniReadString(path(), QStringLiteral("a"), QStringLiteral("k")), QStringLiteral("v"));
+    }
+
+    void oversizedFileIsNotRewritten()
+    {
+        {
+            QFile f(path());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write("[a]\r\nk=1\r\n") > 0);
+            QVERIFY(f.resize(kMaxIniFileBytes + 10)); // sparse: costs no disk
+        }
+        QCOMPARE(IniReadString(path(), QStringLiteral("a"), QStringLiteral("k")), QStringLiteral("1"));
+        QVERIFY(!IniWriteString(path(), QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("2")));
+        QCOMPARE(QFileInfo(path()).size(), kMaxIniFileBytes + 10);
+    }
+
+    void deleteFile()
+    {
+        QVERIFY(IniDeleteFile(path()));
+        WriteRaw(path(), "[a]\r\n");
+        QVERIFY(IniFileExists(path()));
+        QVERIFY(IniDeleteFile(path()));
+        QVERIFY(!IniFileExists(path()));
+    }
+
+};
+
+QTEST_GUILESS_MAIN(TestIniFile)
+#include "TestIniFile.moc"
