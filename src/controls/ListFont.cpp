@@ -26,16 +26,23 @@ QFont SongFont(int cellHeight, int averageWidth)
     const int wanted = std::max(1, cellHeight);
     // Qt sizes by em height; a cell height includes the face's internal leading, so shrink until
     // the metrics fit.
-    int pixelSize = wanted;
-    font.setPixelSize(pixelSize);
-    while (pixelSize > 1 && QFontMetrics(font).height() > wanted) {
-        --pixelSize;
+    const auto fit = [&](int start) {
+        int pixelSize = start;
         font.setPixelSize(pixelSize);
-    }
+        while (pixelSize > 1 && QFontMetrics(font).height() > wanted) {
+            --pixelSize;
+            font.setPixelSize(pixelSize);
+        }
+        return pixelSize;
+    };
+    const int pixelSize = fit(wanted);
     if (averageWidth > 0) {
         const int natural = QFontMetrics(font).averageCharWidth();
-        if (natural > 0)
+        if (natural > 0) {
             font.setStretch(std::clamp(averageWidth * 100 / natural, 1, 4000));
+            // A stretched face may round its metrics differently.
+            fit(pixelSize);
+        }
     }
     return font;
 }
