@@ -1,0 +1,43 @@
+#pragma once
+
+#include "schedule/SchedulerCore.h"
+#include "schedule/TimerHost.h"
+
+#include <QStringList>
+
+// The view's side of the scheduler, recording each call with the second being evaluated.
+struct FakeSchedulerHost : SchedulerHost {
+    WeekdayBoxes boxes{};
+    bool shutdownBox = false;
+    QString shutdownTime;
+    bool playing = false;
+    QString now; // dateTimeText of the event being handled
+    QStringList calls;
+
+    // Connect before the SchedulerCore so that `now` is set when the core calls back.
+    void Follow(TimerHost& timers, QObject* context)
+    {
+        QObject::connect(&timers, &TimerHost::Timer, context,
+                         [this](int, const TickClock& tick) { now = tick.dateTimeText; });
+    }
+
+    bool WeekdayBoxChecked(int weekdayIndex) const override
+    {
+        return boxes[static_cast<std::size_t>(weekdayIndex)];
+    }
+    bool ShutdownBoxChecked() const override { return shutdownBox; }
+    QString ShutdownTime() const override { return shutdownTime; }
+    bool IsPlaying() const override { return playing; }
+    void StartTask(int slot, StartReason why) override
+    {
+        playing = true;
+        calls << QStringLiteral("start %1 %2 %3").arg(slot).arg(StartReasonText(why), now);
+    }
+    void StopPlayback() override
+    {
+        playing = false;
+        calls << QStringLiteral("stop ") + now;
+    }
+    void ShutDownComputer() override { calls << QStringLiteral("shutdown ") + now; }
+    void AdvancePlayback() override { calls << QStringLiteral("advance ") + now; }
+};

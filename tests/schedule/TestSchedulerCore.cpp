@@ -1,0 +1,162 @@
+#include "platform/AsRunLog.h"
+#include "platform/Clock.h"
+#include "schedule/SchedulerCore.h"
+#include "schedule/TimerHost.h"
+
+#include "FakeSchedulerHost.h"
+#include "TaskRows.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono;
+
+namespace {
+
+// The view's wiring, as SchedulerCore.h shows it, around a fake clock and host.
+struct Rig {
+    Rig(const QString& start, const QStringList& rows, const QStringList& holidayList, AsRunLog* log = nullptr)
+        : clock(system_clock::from_time_t(LocalSecond(start)) + 500ms), timers(clock), tasks(TaskRows(rows)),
+          holidays(holidayList), core(host, tasks, holidays, log)
+    {
+        host.Follow(timers, &context);
+        QObject::connect(&timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);
+        QObject::connect(&timers, &TimerHost::ClockCorrected, &core, &SchedulerCore::OnClockCorrected);
+    }
+    void Run(const QList<qint64>& steps)
+    {
+        for (int id : {0, 1, 3, 6})
+            timers.SetTimer(id, 1000);
+        for (qint64 ms : steps) {
+            clock.advance(milliseconds(ms));
+            timers.PollClock();
+        }
+    }
+    QObject context;
+    FakeClock clock;
+    TimerHost timers;
+    FakeSchedulerHost host;
+    QList<TaskRecord> tasks;
+    QStringList holidays;
+    SchedulerCore core;
+};
+
+} // namespace
+
+class TestSchedulerCore : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void scenario_data();
+    void scenario();
+    void playlistAdvanceStopsOnSkippedDays();
+    void logSaysWhatHappenedOnceADay();
+};
+
+void TestSchedulerCore::scenario_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("tasks");
+    QTest::addColumn<QString>("checkedBoxes"); // WeekdayIndex digits
+    QTest::addColumn<QStringList>("holidays");
+    QTest::addColumn<QString>("shutdownTime");
+    QTest::addColumn<QList<qint64>>("steps");
+    QTest::addColumn<QStringList>("calls");
+
+    const QList<qint64> threeSeconds{0, 1000, 1000};
+    QTest::newRow("back-to-back tasks keep playing")
+        << "2026-12-07 07:59:59" << QStringList{"07:59:59|08:00:00|Every day", "08:00:00|08:00:01|Every day"} << ""
+        << QStringList{} << "" << threeSeconds
+        << QStringList{"start 0 start second 2026-12-07 07:59:59", "stop 2026-12-07 08:00:00",
+                       "start 1 start second 2026-12-07 08:00:00", "stop 2026-12-07 08:00:01"};
+    QTest::newRow("shutdown at its second")
+        << "2026-12-07 17:29:59" << QStringList{} << "" << QStringList{} << "17:30:00" << threeSeconds
+        << QStringList{"shutdown 2026-12-07 17:30:00"};
+    QTest::newRow("Sun box skips tasks and the shutdown")
+        << "2026-12-06 17:29:59" << QStringList{"17:30:00|17:40:00|Every day"} << "0" << QStringList{}
+        << "17:30:00" << threeSeconds << QStringList{};
+    QTest::newRow("holiday skips tasks and the shutdown")
+        << "2026-12-25 17:29:59" << QStringList{"17:30:00|17:40:00|Every day"} << "" << QStringList{"2026-12-25"}
+        << "17:30:00" << threeSeconds << QStringList{};
+    QTest::newRow("a box for another day skips nothing")
+        << "2026-12-07 17:29:59" << QStringList{"17:30:00|17:40:00|Every day"} << "0" << QStringList{"2026-12-24"}
+        << "17:30:00" << threeSeconds
+        << QStringList{"start 0 start second 2026-12-07 17:30:00", "shutdown 2026-12-07 17:30:00"};
+    QTest::newRow("resume at start-up inside the window, once")
+        << "2026-12-07 08:10:00" << QStringList{"08:00:00|09:00:00|Every day", "07:00:00|08:10:02|Friday"} << ""
+        << QStringList{} << "" << QList<qint64>{0, 1000, 1000, 1000}
+        << QStringList{"start 0 resume 2026-12-07 08:10:00", "stop 2026-12-07 08:10:02"};
+    QTest::newRow("no resume on a skipped day")
+        << "2026-12-07 08:10:00" << QStringList{"08:00:00|09:00:00|Every day"} << "1" << QStringList{} << ""
+        << threeSeconds << QStringList{};
+    QTest::newRow("no resume after the window")
+        << "2026-12-07 09:10:00" << QStringList{"08:00:00|09:00:00|Every day"} << "" << QStringList{} << ""
+        << threeSeconds << QStringList{};
+    QTest::newRow("a clock correction resumes again")
+        << "2026-12-07 07:00:00" << QStringList{"08:00:00|09:00:00|Every day"} << "" << QStringList{} << ""
+        << QList<qint64>{0, (24 * 3600 + 5400) * 1000LL, 1000}
+        << QStringList{"start 0 resume 2026-12-08 08:30:00"};
+    QTest::newRow("a forward step catches up start and end in order")
+        << "2026-12-07 07:54:00" << QStringList{"07:55:00|08:00:00|Every day"} << "" << QStringList{} << ""
+        << QList<qint64>{0, 600000} << QStringList{"start 0 catch-up 2026-12-07 07:55:00", "stop 2026-12-07 08:00:00"};
+    QTest::newRow("spring-gap start runs at 03:00:00")
+        << "2026-03-29 01:59:59" << QStringList{"02:30:00|04:00:00|Every day"} << "" << QStringList{} << ""
+        << threeSeconds << QStringList{"start 0 after the clocks went forward 2026-03-29 03:00:00"};
+}
+
+void TestSchedulerCore::scenario()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, tasks);
+    QFETCH(QString, checkedBoxes);
+    QFETCH(QStringList, holidays);
+    QFETCH(QString, shutdownTime);
+    QFETCH(QList<qint64>, steps);
+    QFETCH(QStringList, calls);
+
+    Rig rig(start, tasks, holidays);
+    for (QChar c : checkedBoxes)
+        rig.host.boxes[static_cast<std::size_t>(c.digitValue())] = true;
+    rig.host.shutdownTime = shutdownTime;
+    rig.host.shutdownBox = true;
+    rig.Run(steps);
+    QCOMPARE(rig.host.calls, calls);
+}
+
+void TestSchedulerCore::playlistAdvanceStopsOnSkippedDays()
+{
+    Rig rig("2026-12-24 23:59:58", {}, {"2026-12-25"});
+    rig.Run({0});
+    rig.timers.SetTimer(9, 3000);
+    rig.timers.FireTimer(9);
+    QCOMPARE(rig.core.TodayName(), QString("Thursday"));
+    rig.clock.advance(3s); // now on the holiday
+    rig.timers.FireTimer(9);
+    QCOMPARE(rig.host.calls, QStringList{"advance 2026-12-24 23:59:58"});
+    QCOMPARE(rig.core.TodayName(), QString("Thursday"));
+}
+
+void TestSchedulerCore::logSaysWhatHappenedOnceADay()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("tocsin.log");
+    FakeClock logClock;
+    AsRunLog log(logClock, path);
+    Rig rig("2026-12-06 23:59:58", {"00:00:01|00:00:02|Every day"}, {}, &log);
+    rig.host.boxes[0] = true; // no playback on sundays
+    rig.Run({0, 1000, 1000, 1000, 1000});
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[0].endsWith("day skipped: sunday 2026-12-06 is switched off"), qPrintable(lines[0]));
+    QVERIFY2(lines[1].endsWith("task started: \"task0\" (slot 0) at 2026-12-07 00:00:01, by start second"),
+             qPrintable(lines[1]));
+    QVERIFY2(lines[2].endsWith("task ended: end second 2026-12-07 00:00:02 of \"task0\" (slot 0)"),
+             qPrintable(lines[2]));
+}
+
+QTEST_GUILESS_MAIN(TestSchedulerCore)
+#include "TestSchedulerCore.moc"
