@@ -1,0 +1,74 @@
+#pragma once
+
+#include "editing/CTaskDialogBase.h"
+#include "store/TaskStore.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimeEdit>
+
+#include <functional>
+
+// Drives a task dialog through its controls, found by template id, as a user would.
+using DialogScript = std::function<void(CTaskDialogBase&)>;
+Q_DECLARE_METATYPE(DialogScript)
+
+template <typename W>
+W* Ctl(const CTaskDialogBase& d, int id)
+{
+    auto* w = qobject_cast<W*>(d.Control(id));
+    Q_ASSERT(w);
+    return w;
+}
+
+inline void Click(CTaskDialogBase& d, int id)
+{
+    Ctl<QAbstractButton>(d, id)->click();
+}
+inline void SetName(CTaskDialogBase& d, const QString& name)
+{
+    Ctl<QLineEdit>(d, 1004)->setText(name);
+}
+inline void SetVolumeText(CTaskDialogBase& d, const QString& text)
+{
+    Ctl<QComboBox>(d, 1012)->setEditText(text);
+}
+inline void SetTimes(CTaskDialogBase& d, QTime start, QTime end)
+{
+    Ctl<QTimeEdit>(d, 1006)->setTime(start);
+    Ctl<QTimeEdit>(d, 1044)->setTime(end);
+}
+inline void SetDate(CTaskDialogBase& d, QDate date)
+{
+    Ctl<QDateEdit>(d, 1009)->setDate(date);
+}
+inline QString TickedDays(const CTaskDialogBase& d)
+{
+    WeekdayTicks ticks{};
+    for (int i = 0; i < kDaysInWeek; ++i)
+        ticks[static_cast<size_t>(i)] = Ctl<QAbstractButton>(d, 1085 + i)->isChecked();
+    return JoinedDays(ticks);
+}
+inline bool DayBoxesEnabled(const CTaskDialogBase& d)
+{
+    bool all = true;
+    for (int i = 0; i < kDaysInWeek; ++i)
+        all = all && Ctl<QWidget>(d, 1085 + i)->isEnabled();
+    return all;
+}
+// The id of the checked radio among ids, 0 when none is checked.
+inline int CheckedOf(const CTaskDialogBase& d, std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        if (Ctl<QAbstractButton>(d, id)->isChecked())
+            return id;
+    return 0;
+}
+
+inline QStringList Fields(const TaskRecord& r)
+{
+    return {r.Name, r.Time, r.Duration, r.Type, r.Device, r.Recurrence};
+}
