@@ -37,6 +37,7 @@ constexpr quint32 kStatusBackColor = 0x00F3E1CA; // RGB(202,225,243)
 constexpr int kStatusSpeed = 500;
 constexpr quint32 kStatusTextColor = 0x00FF8000; // RGB(0,128,255)
 constexpr int kVolumeMax = 65535;
+constexpr quint32 kGroupCaptionColor = 0x000000FF; // red
 
 constexpr int kWeekdayFirstId = 1045; // 1045..1051: Mon..Sun
 constexpr int kModeIds[3] = {1112, 1071, 1110};
@@ -111,7 +112,12 @@ void CVesperView::CreateControls()
             break;
         case ControlKind::CheckBox: {
             if (c.id == 1121) {
-                w = m_groupCheck = new CGroupCheckBox(text, this);
+                m_groupCheck = new CGroupCheckBox(text, this);
+                QPalette red = m_groupCheck->palette();
+                red.setColor(QPalette::WindowText, ColorFromBgr(kGroupCaptionColor));
+                red.setColor(QPalette::ButtonText, ColorFromBgr(kGroupCaptionColor));
+                m_groupCheck->setPalette(red);
+                w = m_groupCheck;
                 break;
             }
             auto* box = new QCheckBox(text, this);

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "platform/AsRunLog.h"
+#include "platform/Clock.h"
+#include "platform/FakeDialogs.h"
+#include "platform/MediaEngine.h"
+#include "platform/Mixer.h"
+#include "platform/Power.h"
+#include "platform/Shell.h"
+#include "schedule/Calendar.h"
+#include "store/AppFolder.h"
+#include "view/CVesperView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+// Doubles for the outside world the form reaches; each records what it was asked.
+class FakeMediaEngine final : public MediaEngine {
+public:
+    void Open(const QString& entry, bool) override
+    {
+        opened.append(entry);
+        active = true;
+    }
+    void Close() override { active = false; }
+    bool IsActive() const override { return active; }
+    double Position() const override { return 0; }
+    double Duration() const override { return 0; }
+    void SetPaused(bool p) override { paused = p; }
+    bool IsPaused() const override { return paused; }
+    QString ErrorReason() const override { return {}; }
+    void SetVideoSize(int, int) override {}
+    VideoFrame LastFrame() const override { return {}; }
+
+    QStringList opened;
+    bool active = false;
+    bool paused = false;
+};
+
+class FakeMixer final : public Mixer {
+public:
+    int GetMasterVolume() override { return volume; }
+    int SetMasterVolume(std::uint32_t v) override
+    {
+        set.push_back(v);
+        volume = int(v);
+        return 0;
+    }
+    int volume = 20000;
+    std::vector<std::uint32_t> set;
+};
+
+class FakePower final : public Power {
+public:
+    void canPowerOff(CanDone done) override { done(QStringLiteral("yes")); }
+    void powerOff(OffDone done) override
+    {
+        ++requests;
+        done(accept, accept ? QString() : QStringLiteral("not allowed"));
+    }
+    bool accept = true;
+    int requests = 0;
+};
+
+class FakeScreenSaver final : public ScreenSaver {
+public:
+    void inhibit() override { ++inhibits; }
+    void release() override {}
+    int inhibits = 0;
+};
+
+class FakeShell final : public Shell {
+public:
+    void open(const QString& target, Done done) override
+    {
+        opened.append(target);
+        done(42);
+    }
+    QStringList opened;
+};
+
+// Local time as the clock reads it, from "YYYY-MM-DD HH:MM:SS" (TZ of the test applies).
+inline Clock::TimePoint At(const char* localText)
+{
+    return std::chrono::system_clock::from_time_t(ParseDateTime(QString::fromLatin1(localText)));
+}
+
+// A form over a data folder of its own; files are written before the form starts up.
+struct ViewFixture {
+    ViewFixture() : log(clock, folder.filePath(QStringLiteral("tocsin.log")))
+    {
+        SetAppFolderOverride(folder.path());
+    }
+
+    void write(const QString& name, const QByteArray& text) const
+    {
+        QFile f(folder.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QByteArray read(const QString& name) const
+    {
+        QFile f(folder.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // A folder standing where a data file belongs makes every write of that file fail.
+    void blockWrites(const QString& name) const { QVERIFY(QDir(folder.path()).mkdir(name)); }
+
+    CVesperView& make()
+    {
+        view = std::make_unique<CVesperView>(
+            ViewServices{clock, messages, pickers, mixer, power, screenSaver, shell, media, log});
+        return *view;
+    }
+    CVesperView& start()
+    {
+        make().OnInitialUpdate();
+        return *view;
+    }
+
+    template <class W> W* control(int id) const { return qobject_cast<W*>(view->Control(id)); }
+
+    QTemporaryDir folder;
+    FakeClock clock{At("2026-12-23 10:00:00")}; // a Wednesday
+    FakeMessageBoxes messages;
+    FakeFilePickers pickers;
+    FakeMixer mixer;
+    FakePower power;
+    FakeScreenSaver screenSaver;
+    FakeShell shell;
+    FakeMediaEngine media;
+    AsRunLog log;
+    std::unique_ptr<CVesperView> view;
+};
+
+// song.ini text holding these tasks in order (Name, Time, Duration, Type, Device, Recurrence).
+inline QByteArray SongIni(const QList<QStringList>& tasks)
+{
+    static const char* keys[] = {"Name", "Time", "Duration", "Type", "Device", "Recurrence"};
+    QByteArray text;
+    for (int i = 0; i < tasks.size(); ++i) {
+        text += "[FileInfo" + QByteArray::number(i) + "]\r\n";
+        for (int k = 0; k < 6; ++k)
+            text += QByteArray(keys[k]) + "=" + tasks[i].value(k).toUtf8() + "\r\n";
+        text += "Notes=\r\n";
+    }
+    return text;
+}
