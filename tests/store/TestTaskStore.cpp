@@ -1,0 +1,140 @@
+#include "StoreFixture.h"
+#include "TestIniWriteFailure.h"
+#include "store/TaskStore.h"
+
+#include <QDir>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(TaskRecord)
+
+namespace {
+
+const QString kSong = QStringLiteral("song.ini");
+
+TaskRecord Task(const QString& name, const QString& time = QStringLiteral("07:55:00"))
+{
+    return {name,
+            time,
+            QStringLiteral("08:00:00"),
+            QStringLiteral("60000"),
+            QStringLiteral("MondayFriday"),
+            QStringLiteral("Loop Playback"),
+            {}};
+}
+
+QByteArray Section(int i, const TaskRecord& t)
+{
+    return QStringLiteral("[FileInfo%1]\r\nName=%2\r\nTime=%3\r\nDuration=%4\r\nType=%5\r\nDevice=%6\r\n"
+                          "Recurrence=%7\r\nNotes=\r\n")
+        .arg(i)
+        .arg(t.Name, t.Time, t.Duration, t.Type, t.Device, t.Recurrence)
+        .toUtf8();
+}
+
+} // namespace
+
+class TestTaskStore : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<StoreFolder> m_folder;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<StoreFolder>();
+        g_tasks.clear();
+    }
+    void cleanup() { m_folder.reset(); }
+
+    void readRows_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<TaskRecord>>("expected");
+
+        const TaskRecord bell = Task(QStringLiteral("morning bell"));
+        QTest::newRow("no song.ini") << QByteArray("<missing>") << QList<TaskRecord>{};
+        QTest::newRow("empty song.ini") << QByteArray() << QList<TaskRecord>{};
+        QTest::newRow("FileInfo0 and FileInfo2 read as FileInfo0 and an empty FileInfo1")
+            << Section(0, bell) + Section(2, Task(QStringLiteral("late"))) << QList<TaskRecord>{bell, {}};
+        QTest::newRow("headers are only counted")
+            << QByteArray("[x]\r\n[y]\r\n") + Section(1, bell) << QList<TaskRecord>{{}, bell, {}};
+        QTest::newRow("missing keys read empty")
+            << QByteArray("[FileInfo0]\r\nName=a\r\nType=5\r\n")
+            << QList<TaskRecord>{{"a", "", "", "5", "", "", ""}};
+        QTest::newRow("a 150-character name reads whole")
+            << Section(0, Task(QString(150, u'n'))) << QList<TaskRecord>{Task(QString(150, u'n'))};
+        QTest::newRow("section names match in any case")
+            << QByteArray("[fileinfo0]\r\nNAME=a\r\n") << QList<TaskRecord>{{"a", "", "", "", "", "", ""}};
+    }
+    void readRows()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QList<TaskRecord>, expected);
+        if (content != "<missing>")
+            m_folder->write(kSong, content);
+        QCOMPARE(ReadAllRows(), expected);
+        LoadTasks();
+        QCOMPARE(g_tasks, expected);
+    }
+
+    void saveWritesDenseSectionsInKeyOrder()
+    {
+        TaskRecord withNotes = Task(QStringLiteral("a/b: noon"), QStringLiteral("2018-06-01 12:00:00"));
+        withNotes.Notes = QStringLiteral("dropped");
+        const TaskRecord second = Task(QString::fromUtf8("Pause ü"));
+        m_folder->write(kSong, Section(7, Task(QStringLiteral("old"))));
+
+        QVERIFY(SaveTasks({withNotes, second}));
+
+        TaskRecord stored = withNotes;
+        stored.Notes.clear();
+        QCOMPARE(m_folder->read(kSong), "\xEF\xBB\xBF" + Section(0, stored) + Section(1, second));
+        QCOMPARE(g_tasks, (QList<TaskRecord>{stored, second}));
+    }
+
+    void removingRowsShrinksTheTable_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("removeAt");
+
+        QTest::newRow("the only task: song.ini goes") << 1 << 0;
+        QTest::newRow("a middle task: the old last slot goes") << 3 << 1;
+        QTest::newRow("the last task") << 3 << 2;
+    }
+    void removingRowsShrinksTheTable()
+    {
+        QFETCH(int, before);
+        QFETCH(int, removeAt);
+        QList<TaskRecord> rows;
+        for (int i = 0; i < before; ++i)
+            rows.append(Task(QString::number(i)));
+        QVERIFY(SaveTasks(rows));
+        rows = ReadAllRows();
+        rows.removeAt(removeAt);
+        QVERIFY(SaveTasks(rows));
+        QCOMPARE(g_tasks, rows);
+        QCOMPARE(ReadAllRows(), rows);
+        QCOMPARE(QFile::exists(m_folder->file(kSong)), !rows.isEmpty());
+    }
+
+    void failedSaveKeepsFileAndTable()
+    {
+        QVERIFY(SaveTasks({Task(QStringLiteral("kept"))}));
+        const QByteArray old = m_folder->read(kSong);
+        const QList<TaskRecord> table = g_tasks;
+        WriteResult result;
+        {
+            FileSizeLimit limit;
+            result = SaveTasks({Task(QStringLiteral("kept")), Task(QStringLiteral("new"))});
+        }
+        QVERIFY(!result.ok);
+        QCOMPARE(result.file, m_folder->file(kSong));
+        QCOMPARE(m_folder->read(kSong), old);
+        QCOMPARE(g_tasks, table);
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{kSong});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTaskStore)
+#include "TestTaskStore.moc"
