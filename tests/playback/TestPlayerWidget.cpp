@@ -1,0 +1,117 @@
+#include "TestMedia.h"
+
+#include "platform/AsRunLog.h"
+#include "platform/Clock.h"
+#include "platform/GstMediaEngine.h"
+#include "playback/CWMPPlayer4.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kEndTimeoutMs = 10000;
+const QString kNullSink = QStringLiteral("fakesink sync=true");
+
+} // namespace
+
+class TestPlayerWidget : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void videoIsPaintedInItsArea();
+    void stopButtonClosesTheEntry();
+    void failedEntryIsLoggedNotShown();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    FakeClock m_clock;
+    std::unique_ptr<AsRunLog> m_log;
+    std::unique_ptr<GstMediaEngine> m_engine;
+    std::unique_ptr<CWMPPlayer4> m_player;
+};
+
+void TestPlayerWidget::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_log = std::make_unique<AsRunLog>(m_clock, m_dir->filePath(QStringLiteral("tocsin.log")));
+    m_engine = std::make_unique<GstMediaEngine>(kNullSink, GstMediaEngine::DefaultVideoSink());
+    m_player = std::make_unique<CWMPPlayer4>(*m_engine);
+    m_player->setAsRunLog(m_log.get());
+    m_player->resize(266, 200);
+    m_player->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_player.get()));
+}
+
+void TestPlayerWidget::cleanup()
+{
+    m_player.reset();
+    m_engine.reset();
+}
+
+void TestPlayerWidget::videoIsPaintedInItsArea()
+{
+    const QString video = m_dir->filePath(QStringLiteral("bars.avi"));
+    QVERIFY(testmedia::MakeVideo(video));
+    m_player->settings().setAutoStart(true);
+    m_player->setURL(video);
+    QCOMPARE(m_player->URL(), video);
+    QVERIFY(m_player->controls().currentPosition() > 0.0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!m_player->currentFrame().isNull(), kEndTimeoutMs);
+    const QRect area = m_player->videoRect();
+    QVERIFY(area.height() > 0 && area.bottom() < m_player->height());
+    const QSize frame = m_player->currentFrame().deviceIndependentSize().toSize();
+    QVERIFY2(frame.width() <= area.width() + 1 && frame.height() <= area.height() + 1,
+             qPrintable(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())));
+    // Scaled to the area, not left at the stream's 64 x 48.
+    QVERIFY(frame.width() >= area.width() - 1 || frame.height() >= area.height() - 1);
+
+    // The test picture's bars are bright; an empty area would be black.
+    const QImage shot = m_player->grab(area).toImage();
+    QVERIFY(qGray(shot.pixel(shot.width() / 4, shot.height() / 2)) > 64);
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->controls().currentPosition(), 0.0, kEndTimeoutMs);
+    QVERIFY(m_player->currentFrame().isNull());
+}
+
+void TestPlayerWidget::stopButtonClosesTheEntry()
+{
+    const QString bell = m_dir->filePath(QStringLiteral("long.wav"));
+    QVERIFY(testmedia::MakeWav(bell, 5s));
+    m_player->setURL(bell);
+    QVERIFY(m_player->controls().currentPosition() > 0.0);
+
+    const auto buttons = m_player->findChildren<QToolButton*>();
+    QToolButton* stop = nullptr;
+    for (QToolButton* b : buttons)
+        if (b->toolTip() == QLatin1String("Stop"))
+            stop = b;
+    QVERIFY(stop);
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QCOMPARE(m_player->controls().currentPosition(), 0.0);
+    QVERIFY(!m_engine->IsActive());
+}
+
+void TestPlayerWidget::failedEntryIsLoggedNotShown()
+{
+    const QString missing = m_dir->filePath(QStringLiteral("missing.mp3"));
+    m_player->setURL(missing);
+    QTRY_VERIFY(!m_engine->IsActive());
+    QCOMPARE(m_player->controls().currentPosition(), 0.0);
+    QCOMPARE(QApplication::topLevelWidgets().size(), 1); // no error dialog beside the player
+    QFile log(m_dir->filePath(QStringLiteral("tocsin.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    QVERIFY2(text.contains(QStringLiteral("entry failed: %1 (").arg(missing)), qPrintable(text));
+}
+
+QTEST_MAIN(TestPlayerWidget)
+#include "TestPlayerWidget.moc"

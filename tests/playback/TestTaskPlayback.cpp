@@ -1,0 +1,382 @@
+#include "TestHttpServer.h"
+#include "TestMedia.h"
+
+#include "platform/AsRunLog.h"
+#include "platform/Clock.h"
+#include "platform/GstMediaEngine.h"
+#include "platform/Mixer.h"
+#include "playback/EnginePlayer.h"
+#include "playback/TaskPlayback.h"
+#include "schedule/TimerHost.h"
+#include "store/AppFolder.h"
+#include "store/Playlist.h"
+#include "store/TaskStore.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kEndTimeoutMs = 10000;
+const QString kNullSink = QStringLiteral("fakesink sync=true");
+const QString kTask = QStringLiteral("Morning bell");
+
+class FakeView final : public PlaybackView {
+public:
+    PlayMode CheckedPlayMode() const override { return mode; }
+    void CheckPlayMode(PlayMode m) override { mode = m; }
+    QStringList PlaylistLines() const override { return lines; }
+    void SetPlaylistLines(const QStringList& l) override { lines = l; }
+    void SelectPlaylistLine(int index) override { selected = index; }
+    void SetCurrentTaskText(const QString& text) override { taskText = text; }
+    void ShowStatusText(const QString& text) override { status = text; }
+    void ShowVolume(unsigned long v) override { volume = v; }
+
+    PlayMode mode = PlayMode::Sequential;
+    QStringList lines;
+    int selected = -1;
+    QString taskText;
+    QString status;
+    unsigned long volume = 0;
+};
+
+class FakeMixer final : public Mixer {
+public:
+    int GetMasterVolume() override { return -1; }
+    int SetMasterVolume(std::uint32_t value) override
+    {
+        sets.append(value);
+        return 0;
+    }
+    QList<std::uint32_t> sets;
+};
+
+// The real player, noting every entry it is asked to open.
+class RecordingPlayer final : public MediaPlayer {
+public:
+    explicit RecordingPlayer(MediaPlayer& inner) : m_inner(inner) {}
+    void close() override { m_inner.close(); }
+    double currentPosition() const override { return m_inner.currentPosition(); }
+    void setAutoStart(bool on) override
+    {
+        autoStart = on;
+        m_inner.setAutoStart(on);
+    }
+    void setURL(const QString& entry) override
+    {
+        QVERIFY(autoStart); // set before every URL
+        opened.append(entry);
+        m_inner.setURL(entry);
+    }
+    QStringList opened;
+    bool autoStart = false;
+
+private:
+    MediaPlayer& m_inner;
+};
+
+TaskRecord Task(const QString& mode, const QString& volume = QStringLiteral("30000"))
+{
+    return TaskRecord{kTask, QStringLiteral("07:55:00"), QStringLiteral("08:00:00"), volume,
+                      QStringLiteral("Every day"), mode, QString()};
+}
+
+} // namespace
+
+class TestTaskPlayback : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void sequentialPass_data();
+    void sequentialPass();
+    void loopContinuesPastTheEnd();
+    void randomKeepsTheBoxOrder();
+    void switchToLoopMidTask();
+    void modeWordSetsTheRadios_data();
+    void modeWordSetsTheRadios();
+    void slowStreamIsNotSkipped();
+    void stopWhilePlaying();
+    void newTaskReplacesPlayingOne();
+    void emptyPlaylistPlaysNothing();
+
+private:
+    QString Media(const QString& name, std::chrono::milliseconds length);
+    void Playlist(const QStringList& entries) { QVERIFY(WritePlaylist(kTask, entries).ok); }
+    // The poll, as timer 9 would run it, once the playing entry is over.
+    void AdvanceWhenOver();
+    QString LogText() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TestHttpServer> m_http;
+    FakeClock m_clock;
+    std::unique_ptr<AsRunLog> m_log;
+    std::unique_ptr<TimerHost> m_timers;
+    std::unique_ptr<GstMediaEngine> m_engine;
+    std::unique_ptr<EnginePlayer> m_enginePlayer;
+    std::unique_ptr<RecordingPlayer> m_player;
+    FakeView m_view;
+    FakeMixer m_mixer;
+    std::unique_ptr<TaskPlayback> m_playback;
+};
+
+void TestTaskPlayback::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    SetAppFolderOverride(m_dir->path());
+    m_http = std::make_unique<TestHttpServer>();
+    m_log = std::make_unique<AsRunLog>(m_clock, m_dir->filePath(QStringLiteral("tocsin.log")));
+    m_timers = std::make_unique<TimerHost>(m_clock);
+    m_engine = std::make_unique<GstMediaEngine>(kNullSink, kNullSink);
+    m_enginePlayer = std::make_unique<EnginePlayer>(*m_engine, m_log.get());
+    m_player = std::make_unique<RecordingPlayer>(*m_enginePlayer);
+    m_view = FakeView{};
+    m_mixer = FakeMixer{};
+    m_playback = std::make_unique<TaskPlayback>(m_view, *m_player, m_mixer, *m_timers, m_log.get());
+}
+
+void TestTaskPlayback::cleanup()
+{
+    m_playback.reset();
+    m_player.reset();
+    m_enginePlayer.reset();
+    m_engine.reset();
+    m_timers.reset();
+    m_http.reset();
+}
+
+QString TestTaskPlayback::Media(const QString& name, std::chrono::milliseconds length)
+{
+    const QString path = m_dir->filePath(name);
+    if (!testmedia::MakeWav(path, length))
+        qWarning("could not write %s", qPrintable(path));
+    return path;
+}
+
+void TestTaskPlayback::AdvanceWhenOver()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->currentPosition(), 0.0, kEndTimeoutMs);
+    m_playback->AdvancePlayback();
+}
+
+QString TestTaskPlayback::LogText() const
+{
+    QFile file(m_dir->filePath(QStringLiteral("tocsin.log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void TestTaskPlayback::sequentialPass_data()
+{
+    QTest::addColumn<QStringList>("entries"); // a file name, "missing.wav", or "http:<name>"
+    QTest::addColumn<bool>("lastStillPlays"); // at the advance that ends the pass
+    QTest::newRow("three entries") << QStringList{"e1.wav", "e2.wav", "long.wav"} << true;
+    QTest::newRow("one entry plays once") << QStringList{"long.wav"} << true;
+    QTest::newRow("failing entry skipped and counted") << QStringList{"e1.wav", "missing.wav", "long.wav"} << true;
+    QTest::newRow("address answering 404 skipped") << QStringList{"e1.wav", "http:gone.wav", "long.wav"} << true;
+    QTest::newRow("last entry shorter than the poll is not rung twice") << QStringList{"e1.wav", "e2.wav"}
+                                                                         << false;
+    QTest::newRow("single failing entry is tried once") << QStringList{"missing.wav"} << false;
+}
+
+void TestTaskPlayback::sequentialPass()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(bool, lastStillPlays);
+    Media(QStringLiteral("e1.wav"), 200ms);
+    Media(QStringLiteral("e2.wav"), 200ms);
+    Media(QStringLiteral("long.wav"), 3s);
+    for (QString& e : entries)
+        e = e.startsWith(QLatin1String("http:")) ? m_http->Url(e.mid(5)) : m_dir->filePath(e);
+    Playlist(entries);
+
+    m_view.mode = PlayMode::Loop; // the task's word decides
+    m_playback->StartTask(Task(QStringLiteral("Sequential play")));
+    QCOMPARE(m_view.mode, PlayMode::Sequential);
+    QCOMPARE(m_view.lines, entries);
+    QVERIFY(m_timers->IsRunning(kAdvanceTimer));
+
+    for (int i = 0; i < entries.size(); ++i) {
+        AdvanceWhenOver();
+        QCOMPARE(m_player->opened, entries.mid(0, i + 1));
+        QCOMPARE(m_playback->PlayIndex(), i + 1);
+        QCOMPARE(m_view.lines, entries.mid(i + 1) + entries.mid(0, i + 1));
+        QCOMPARE(m_view.selected, 0);
+    }
+    QCOMPARE(m_view.taskText, kTask);
+    QCOMPARE(m_playback->CurrentTaskText(), kTask);
+    QCOMPARE(m_view.status, QString(16, ' ') + MediaTitle(entries.last()) + QString(16, ' '));
+    QCOMPARE(m_playback->StatusText(), m_view.status);
+    QCOMPARE(m_mixer.sets, QList<std::uint32_t>(entries.size(), 30000));
+    QCOMPARE(m_view.volume, 30000ul);
+    QCOMPARE(m_playback->VolumeText(), QStringLiteral("30000"));
+
+    if (lastStillPlays)
+        QVERIFY(m_player->currentPosition() > 0.0);
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(m_player->currentPosition(), 0.0, kEndTimeoutMs);
+    m_playback->AdvancePlayback();
+    QVERIFY(!m_timers->IsRunning(kAdvanceTimer));
+    QCOMPARE(m_playback->PlayIndex(), 0);
+    QCOMPARE(m_playback->PlayCount(), entries.size());
+    QCOMPARE(m_view.lines, entries);
+    QCOMPARE(m_view.selected, 0);
+    QCOMPARE(m_player->opened.size(), entries.size());
+    // The last entry is left to play to its end.
+    QCOMPARE(m_player->currentPosition() > 0.0, lastStillPlays);
+}
+
+void TestTaskPlayback::loopContinuesPastTheEnd()
+{
+    const QStringList entries{Media(QStringLiteral("e1.wav"), 200ms), Media(QStringLiteral("e2.wav"), 200ms)};
+    Playlist(entries);
+    m_playback->StartTask(Task(QStringLiteral("Loop Playback")));
+    QCOMPARE(m_view.mode, PlayMode::Loop);
+    for (int i = 0; i < 5; ++i)
+        AdvanceWhenOver();
+    QCOMPARE(m_player->opened, (QStringList{entries[0], entries[1], entries[0], entries[1], entries[0]}));
+    QVERIFY(m_timers->IsRunning(kAdvanceTimer));
+    QCOMPARE(m_playback->PlayIndex(), 0);
+    QCOMPARE(m_view.lines, (QStringList{entries[1], entries[0]}));
+}
+
+void TestTaskPlayback::randomKeepsTheBoxOrder()
+{
+    const QStringList entries{Media(QStringLiteral("e1.wav"), 100ms), Media(QStringLiteral("e2.wav"), 100ms),
+                              Media(QStringLiteral("e3.wav"), 100ms)};
+    Playlist(entries);
+    m_playback->StartTask(Task(QStringLiteral("Random Playback")));
+    QCOMPARE(m_view.mode, PlayMode::Random);
+    std::srand(7);
+    for (int i = 0; i < 6; ++i) {
+        AdvanceWhenOver();
+        QVERIFY(m_view.selected >= 0 && m_view.selected < entries.size());
+        QCOMPARE(m_player->opened.last(), entries.at(m_view.selected));
+        QCOMPARE(m_view.lines, entries);
+    }
+    QVERIFY(m_timers->IsRunning(kAdvanceTimer));
+    QCOMPARE(m_playback->PlayIndex(), 0);
+}
+
+void TestTaskPlayback::switchToLoopMidTask()
+{
+    const QStringList entries{Media(QStringLiteral("e1.wav"), 200ms), Media(QStringLiteral("e2.wav"), 200ms)};
+    Playlist(entries);
+    m_playback->StartTask(Task(QStringLiteral("Sequential play")));
+    AdvanceWhenOver();
+    AdvanceWhenOver();
+    m_view.mode = PlayMode::Loop; // the user's click; each advance reads the radios anew
+    AdvanceWhenOver();
+    AdvanceWhenOver();
+    QCOMPARE(m_player->opened, entries + entries);
+    QVERIFY(m_timers->IsRunning(kAdvanceTimer));
+}
+
+void TestTaskPlayback::modeWordSetsTheRadios_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<PlayMode>("before");
+    QTest::addColumn<PlayMode>("after");
+    QTest::newRow("random over loop") << "Random Playback" << PlayMode::Loop << PlayMode::Random;
+    QTest::newRow("sequential over random") << "Sequential play" << PlayMode::Random << PlayMode::Sequential;
+    QTest::newRow("loop over sequential") << "Loop Playback" << PlayMode::Sequential << PlayMode::Loop;
+    QTest::newRow("unknown word keeps the radios") << "Shuffle" << PlayMode::Loop << PlayMode::Loop;
+}
+
+void TestTaskPlayback::modeWordSetsTheRadios()
+{
+    QFETCH(QString, word);
+    QFETCH(PlayMode, before);
+    QFETCH(PlayMode, after);
+    m_view.mode = before;
+    m_playback->StartTask(Task(word));
+    QCOMPARE(m_view.mode, after);
+    QCOMPARE(m_playback->TaskMode(), word);
+    QVERIFY(m_timers->IsRunning(kStartCheckTimer)); // stopped while loading, running again after
+}
+
+void TestTaskPlayback::slowStreamIsNotSkipped()
+{
+    m_http->Add("late.wav", testmedia::WavBytes(300ms));
+    const QStringList entries{m_http->Url(QStringLiteral("slow/late.wav")), Media(QStringLiteral("e2.wav"), 200ms)};
+    Playlist(entries);
+    m_playback->StartTask(Task(QStringLiteral("Sequential play")));
+    m_playback->AdvancePlayback();
+    QTRY_COMPARE(m_http->SlowRequests(), 1);
+
+    // Polls while the stream is still loading leave it alone.
+    m_playback->AdvancePlayback();
+    m_playback->AdvancePlayback();
+    QCOMPARE(m_player->opened, entries.mid(0, 1));
+
+    m_http->ReleaseSlow();
+    AdvanceWhenOver();
+    QCOMPARE(m_player->opened, entries);
+    QVERIFY2(!LogText().contains(QStringLiteral("entry failed")), qPrintable(LogText()));
+}
+
+void TestTaskPlayback::stopWhilePlaying()
+{
+    Playlist({Media(QStringLiteral("long.wav"), 5s)});
+    m_playback->StartTask(Task(QStringLiteral("Loop Playback")));
+    m_playback->AdvancePlayback();
+    QTRY_VERIFY(m_enginePlayer->engine().Position() > 0.1);
+    const QStringList lines = m_view.lines;
+    const QString status = m_view.status;
+
+    m_playback->OnStopPlaying();
+    QCOMPARE(m_player->currentPosition(), 0.0);
+    QVERIFY(!m_timers->IsRunning(kAdvanceTimer));
+    QCOMPARE(m_view.lines, lines);
+    QCOMPARE(m_view.status, status);
+    QCOMPARE(m_view.taskText, kTask);
+    QCOMPARE(LogText().count(QStringLiteral("task ended: %1").arg(kTask)), 1);
+
+    // The task's own end second later: nothing more to stop, nothing logged.
+    m_playback->StopPlayback();
+    QCOMPARE(LogText().count(QStringLiteral("task ended")), 1);
+    QCOMPARE(m_player->opened.size(), 1);
+}
+
+void TestTaskPlayback::newTaskReplacesPlayingOne()
+{
+    Playlist({Media(QStringLiteral("long.wav"), 5s)});
+    m_playback->StartTask(Task(QStringLiteral("Loop Playback")));
+    m_playback->AdvancePlayback();
+    QVERIFY(m_player->currentPosition() > 0.0);
+
+    const QStringList next{Media(QStringLiteral("e1.wav"), 200ms)};
+    QVERIFY(WritePlaylist(QStringLiteral("Noon"), next).ok);
+    TaskRecord noon = Task(QStringLiteral("Sequential play"), QStringLiteral("12000abc"));
+    noon.Name = QStringLiteral("Noon");
+    m_playback->StartTask(noon);
+    QCOMPARE(m_player->currentPosition(), 0.0); // what played stops at once
+    QCOMPARE(m_view.lines, next);
+    QCOMPARE(m_playback->TaskName(), QStringLiteral("Noon"));
+    QCOMPARE(m_playback->TaskVolume(), 12000);
+    m_playback->AdvancePlayback();
+    QCOMPARE(m_player->opened.last(), next.first());
+    QCOMPARE(m_mixer.sets.last(), 12000u);
+    QCOMPARE(m_view.taskText, QStringLiteral("Noon"));
+}
+
+void TestTaskPlayback::emptyPlaylistPlaysNothing()
+{
+    m_playback->StartTask(Task(QStringLiteral("Sequential play"))); // no playlist file at all
+    m_playback->AdvancePlayback();
+    m_playback->AdvancePlayback();
+    QVERIFY(m_view.lines.isEmpty());
+    QVERIFY(m_player->opened.isEmpty());
+    QVERIFY(m_mixer.sets.isEmpty());
+    QVERIFY(m_timers->IsRunning(kAdvanceTimer));
+    QCOMPARE(m_playback->TaskName(), kTask);
+    QCOMPARE(m_playback->TaskVolume(), 30000);
+}
+
+QTEST_GUILESS_MAIN(TestTaskPlayback)
+#include "TestTaskPlayback.moc"
