@@ -1,0 +1,337 @@
+#include "ViewFixture.h"
+
+#include "controls/CGroupCheckBox.h"
+#include "store/Holidays.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimeEdit>
+
+using Answer = MessageBoxes::Answer;
+using Icon = MessageBoxes::Icon;
+
+// The settings panel, holidays, shutdown time and volume: what each click stores and says.
+class TestViewSettings : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void restoredBoxes();
+    void clickWritesItsKey_data();
+    void clickWritesItsKey();
+    void groupBoxGovernsOnlyEditing();
+    void failedSettingWrite();
+    void addHoliday_data();
+    void addHoliday();
+    void deleteHoliday_data();
+    void deleteHoliday();
+    void failedHolidayWrite();
+    void shutdownTimeAtStart_data();
+    void shutdownTimeAtStart();
+    void setShutdownTime();
+    void failedShutdownWrite();
+    void volumeAtStart_data();
+    void volumeAtStart();
+    void volumeSlider();
+};
+
+namespace {
+
+const QString kCheckFile = QStringLiteral("Check control.ini");
+const QString kAddCaption = QStringLiteral("Add a date that does not require timing play");
+
+QStringList Lines(const QListWidget* box)
+{
+    QStringList lines;
+    for (int i = 0; i < box->count(); ++i)
+        lines.append(box->item(i)->text());
+    return lines;
+}
+
+// The non-empty lines of an INI file, without the byte-order mark.
+QStringList IniLines(const QByteArray& text)
+{
+    QStringList lines;
+    for (const QString& l : QString::fromUtf8(text).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n")))
+        if (!l.trimmed().isEmpty())
+            lines.append(l);
+    return lines;
+}
+
+void Click(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
+}
+
+void EnableGroup(ViewFixture& f)
+{
+    Click(f.control<QCheckBox>(1121));
+    QVERIFY(f.control<QCheckBox>(1121)->isChecked());
+}
+
+} // namespace
+
+void TestViewSettings::restoredBoxes()
+{
+    ViewFixture f;
+    f.write(kCheckFile, "[Check control]\r\nMonday=1\r\nFriday=0\r\nTuesday=yes\r\nsunday=1\r\n"
+                        "Whether to perform shutdown time=1\r\nWhether the cycle=1\r\n");
+    f.start();
+    QVERIFY(f.control<QCheckBox>(1045)->isChecked());
+    QVERIFY2(!f.control<QCheckBox>(1046)->isChecked(), "only the exact text 1 counts");
+    QVERIFY(!f.control<QCheckBox>(1049)->isChecked());
+    QVERIFY(f.control<QCheckBox>(1051)->isChecked());
+    QVERIFY(f.control<QCheckBox>(1076)->isChecked());
+    QVERIFY2(f.control<QRadioButton>(1112)->isChecked(), "a stored Loop does not change the start mode");
+    QVERIFY(!f.control<QRadioButton>(1071)->isChecked());
+}
+
+void TestViewSettings::clickWritesItsKey_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Mon") << 1045 << "Monday";
+    QTest::newRow("Sat") << 1050 << "Saturday";
+    QTest::newRow("Sun, lower-case key") << 1051 << "sunday";
+    QTest::newRow("Open regular shutdown") << 1076 << "Whether to perform shutdown time";
+    QTest::newRow("Loop radio") << 1071 << "Whether the cycle";
+}
+
+void TestViewSettings::clickWritesItsKey()
+{
+    QFETCH(int, id);
+    QFETCH(QString, key);
+    ViewFixture f;
+    f.write(kCheckFile, "[Check control]\r\nFriday=1\r\n");
+    f.start();
+    EnableGroup(f);
+    QVERIFY2(f.read(kCheckFile).contains("Friday=1"), "the group box itself is not stored");
+    auto* box = f.control<QAbstractButton>(id);
+    Click(box);
+    QCOMPARE(IniLines(f.read(kCheckFile)), (QStringList{"[Check control]", "Friday=1", key + "=1"}));
+    if (id == 1071)
+        return; // a radio stays checked when clicked again
+    Click(box);
+    QCOMPARE(IniLines(f.read(kCheckFile)), (QStringList{"[Check control]", "Friday=1", key + "=0"}));
+}
+
+void TestViewSettings::groupBoxGovernsOnlyEditing()
+{
+    ViewFixture f;
+    f.start();
+    auto* group = f.control<CGroupCheckBox>(1121);
+    QVERIFY(!group->isChecked());
+    for (int id : {1045, 1051, 1081, 1006, 1082, 1083})
+        QVERIFY2(!f.view->Control(id)->isEnabled(), qPrintable(QString::number(id)));
+    QVERIFY(f.view->Control(1076)->isEnabled());
+    Click(group);
+    for (int id : {1045, 1051, 1081, 1006, 1082, 1083})
+        QVERIFY2(f.view->Control(id)->isEnabled(), qPrintable(QString::number(id)));
+}
+
+void TestViewSettings::failedSettingWrite()
+{
+    ViewFixture f;
+    f.start();
+    f.blockWrites(kCheckFile);
+    Click(f.control<QCheckBox>(1076));
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.shown[0].text.contains(kCheckFile));
+    QVERIFY2(f.control<QCheckBox>(1076)->isChecked(), "the box keeps its state for the run");
+}
+
+void TestViewSettings::addHoliday_data()
+{
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("file");
+    QTest::newRow("Yes twice: sorted box and file")
+        << QList<Answer>{Answer::Yes, Answer::Yes} << QStringList{"2026-01-01", "2026-12-25"}
+        << QStringList{"[Holiday]", "Date0=2026-01-01", "Date1=2026-12-25", "[The number of date]", "quantity=2"};
+    QTest::newRow("No leaves box and file as they were")
+        << QList<Answer>{Answer::No, Answer::No} << QStringList{} << QStringList{};
+    QTest::newRow("Yes then No") << QList<Answer>{Answer::Yes, Answer::No} << QStringList{"2026-12-25"}
+                                 << QStringList{"[Holiday]", "Date0=2026-12-25", "[The number of date]",
+                                                "quantity=1"};
+}
+
+void TestViewSettings::addHoliday()
+{
+    QFETCH(QList<Answer>, answers);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, file);
+    ViewFixture f;
+    f.start();
+    EnableGroup(f);
+    f.messages.answers = answers;
+    const QDate dates[] = {QDate(2026, 12, 25), QDate(2026, 1, 1)};
+    for (const QDate& d : dates) {
+        f.control<QDateEdit>(1006)->setDate(d);
+        Click(f.view->Control(1082));
+    }
+    QCOMPARE(f.messages.shown.size(), 2);
+    const auto& asked = f.messages.shown[0];
+    QVERIFY(asked.question);
+    QCOMPARE(asked.caption, kAddCaption);
+    QCOMPARE(asked.text, QStringLiteral("Do you really want to add2026-12-25this date?"));
+    QCOMPARE(asked.icon, Icon::Question);
+    QCOMPARE(f.messages.shown[1].text, QStringLiteral("Do you really want to add2026-01-01this date?"));
+    QCOMPARE(Lines(f.control<QListWidget>(1081)), lines);
+    QCOMPARE(IniLines(f.read(QStringLiteral("date.ini"))), file);
+    QCOMPARE(g_holidays, lines);
+}
+
+void TestViewSettings::deleteHoliday_data()
+{
+    QTest::addColumn<int>("selected"); // -1: nothing selected
+    QTest::addColumn<QStringList>("file");
+    QTest::newRow("first line") << 0
+                                << QStringList{"[Holiday]", "Date0=2026-12-25", "[The number of date]", "quantity=1"};
+    QTest::newRow("nothing selected rewrites the same")
+        << -1
+        << QStringList{"[Holiday]", "Date0=2026-01-01", "Date1=2026-12-25", "[The number of date]", "quantity=2"};
+}
+
+void TestViewSettings::deleteHoliday()
+{
+    QFETCH(int, selected);
+    QFETCH(QStringList, file);
+    ViewFixture f;
+    f.write(QStringLiteral("date.ini"),
+            "[Holiday]\r\nDate0=2026-12-25\r\nDate1=2026-01-01\r\n[The number of date]\r\nquantity=2\r\n");
+    f.start();
+    auto* box = f.control<QListWidget>(1081);
+    QCOMPARE(Lines(box), (QStringList{"2026-01-01", "2026-12-25"}));
+    EnableGroup(f);
+    if (selected >= 0)
+        box->setCurrentRow(selected);
+    Click(f.view->Control(1083));
+    QVERIFY2(f.messages.shown.isEmpty(), "deleting does not ask");
+    QCOMPARE(IniLines(f.read(QStringLiteral("date.ini"))), file);
+    QCOMPARE(IsHoliday(QStringLiteral("2026-01-01")), selected < 0);
+
+    // Deleting the last date leaves only the count.
+    while (box->count() > 0) {
+        box->setCurrentRow(0);
+        Click(f.view->Control(1083));
+    }
+    QCOMPARE(IniLines(f.read(QStringLiteral("date.ini"))), (QStringList{"[The number of date]", "quantity=0"}));
+    QVERIFY(!IsHoliday(QStringLiteral("2026-12-25")));
+}
+
+void TestViewSettings::failedHolidayWrite()
+{
+    ViewFixture f;
+    f.start();
+    EnableGroup(f);
+    f.blockWrites(QStringLiteral("date.ini"));
+    f.messages.answers = {Answer::Yes};
+    Click(f.view->Control(1082));
+    QCOMPARE(f.messages.shown.size(), 2);
+    QVERIFY(!f.messages.shown[1].question);
+    QVERIFY(f.messages.shown[1].text.contains(QStringLiteral("date.ini")));
+}
+
+void TestViewSettings::shutdownTimeAtStart_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QTime>("shown");
+    QTest::newRow("stored time") << QByteArray("[Timer time setting]\r\nShutdown time=06:15:30\r\n") << QTime(6, 15, 30);
+    QTest::newRow("none stored: midnight") << QByteArray() << QTime(0, 0);
+}
+
+void TestViewSettings::shutdownTimeAtStart()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QTime, shown);
+    ViewFixture f;
+    if (!file.isEmpty())
+        f.write(QStringLiteral("Timer time setting.ini"), file);
+    f.start();
+    QCOMPARE(f.control<QTimeEdit>(1044)->time(), shown);
+    QCOMPARE(f.view->ShutdownTime(), file.isEmpty() ? QString() : shown.toString(QStringLiteral("HH:mm:ss")));
+}
+
+void TestViewSettings::setShutdownTime()
+{
+    ViewFixture f;
+    f.start();
+    f.control<QTimeEdit>(1044)->setTime(QTime(17, 30, 0));
+    Click(f.view->Control(1075));
+    QCOMPARE(IniLines(f.read(QStringLiteral("Timer time setting.ini"))),
+             (QStringList{"[Timer time setting]", "Shutdown time=17:30:00"}));
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown[0].text, QStringLiteral("The shutdown time has been set."));
+    QVERIFY(!f.messages.shown[0].question);
+    QCOMPARE(f.view->ShutdownTime(), QStringLiteral("17:30:00"));
+}
+
+void TestViewSettings::failedShutdownWrite()
+{
+    ViewFixture f;
+    f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=06:00:00\r\n");
+    f.start();
+    QVERIFY(QFile::remove(f.folder.filePath(QStringLiteral("Timer time setting.ini"))));
+    f.blockWrites(QStringLiteral("Timer time setting.ini"));
+    f.control<QTimeEdit>(1044)->setTime(QTime(17, 30, 0));
+    Click(f.view->Control(1075));
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("Timer time setting.ini")));
+    QVERIFY(f.messages.shown[0].text != QStringLiteral("The shutdown time has been set."));
+    QCOMPARE(f.view->ShutdownTime(), QStringLiteral("06:00:00"));
+}
+
+void TestViewSettings::volumeAtStart_data()
+{
+    QTest::addColumn<int>("mixer");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("read volume") << 30000 << 30000 << "30000";
+    QTest::newRow("silent") << 0 << 0 << "0";
+    QTest::newRow("no mixer") << -1 << 0 << "no mixer";
+}
+
+void TestViewSettings::volumeAtStart()
+{
+    QFETCH(int, mixer);
+    QFETCH(int, position);
+    QFETCH(QString, label);
+    ViewFixture f;
+    f.mixer.volume = mixer;
+    f.start();
+    auto* slider = f.control<QSlider>(1056);
+    QCOMPARE(slider->minimum(), 0);
+    QCOMPARE(slider->maximum(), 65535);
+    QCOMPARE(slider->value(), position);
+    QCOMPARE(f.control<QLabel>(1057)->text(), label);
+    QVERIFY2(f.mixer.set.empty(), "reading the volume at start sets nothing");
+}
+
+void TestViewSettings::volumeSlider()
+{
+    ViewFixture f;
+    f.mixer.volume = 0;
+    f.start();
+    auto* slider = f.control<QSlider>(1056);
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_End);
+    QCOMPARE(f.control<QLabel>(1057)->text(), QStringLiteral("65535"));
+    slider->setSliderDown(true); // dragging: every position counts
+    slider->setSliderPosition(1200);
+    slider->setSliderPosition(1300);
+    slider->setSliderDown(false);
+    QCOMPARE(f.mixer.set, (std::vector<std::uint32_t>{65535, 1200, 1300}));
+    QCOMPARE(f.control<QLabel>(1057)->text(), QStringLiteral("1300"));
+
+    // Moving it from code (a task start) notifies nobody.
+    f.view->ShowVolume(30000);
+    QCOMPARE(slider->value(), 30000);
+    QCOMPARE(f.control<QLabel>(1057)->text(), QStringLiteral("30000"));
+    QCOMPARE(f.mixer.set.size(), std::size_t(3));
+}
+
+QTEST_MAIN(TestViewSettings)
+#include "TestViewSettings.moc"
