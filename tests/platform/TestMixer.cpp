@@ -1,7 +1,11 @@
+#include "platform/AlsaMixer.h"
+#include "platform/FakeMixer.h"
+#include "platform/MasterVolume.h"
 #include "platform/PulseMixer.h"
 #include "support/PrivateServices.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,18 +14,21 @@
 
 using namespace std::chrono_literals;
 
-// The PulseAudio adapter against a null-sink server of the test's own.
+// The mixer adapters against a null-sink server of the test's own; ALSA reaches it through the
+// pulse control plugin, named "testmixer" in an ALSA configuration of the test's own.
 class TestMixer : public QObject {
     Q_OBJECT
 
+public:
+    explicit TestMixer(const QTemporaryDir& dir) : m_dir(dir) {}
+
 private:
-    QTemporaryDir m_dir;
+    const QTemporaryDir& m_dir;
     std::unique_ptr<PrivatePulse> m_pulse;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
         m_pulse = std::make_unique<PrivatePulse>(m_dir.path());
         QVERIFY(m_pulse->start());
     }
@@ -112,6 +119,113 @@ private Q_SLOTS:
         QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
     }
 
+    void alsaSetAndRead_data()
+    {
+        QTest::addColumn<quint32>("value");
+        QTest::addColumn<int>("read");
+        QTest::newRow("silent") << 0u << 0;
+        QTest::newRow("a task's 30000") << 30000u << 30000;
+        QTest::newRow("full") << 65535u << 65535;
+        QTest::newRow("above full is clamped") << 70000u << 65535;
+    }
+    void alsaSetAndRead()
+    {
+        QFETCH(quint32, value);
+        QFETCH(int, read);
+        AlsaMixer mixer("testmixer");
+        QCOMPARE(mixer.SetMasterVolume(value), 0);
+        const QList<quint32> volumes = m_pulse->sinkVolumes();
+        QCOMPARE(volumes.size(), 2);
+        QCOMPARE(volumes.at(0), volumes.at(1));
+        QCOMPARE(PulseMixer::fromPulse(volumes.at(0)), read);
+        QCOMPARE(mixer.GetMasterVolume(), read);
+    }
+
+    void alsaMappingRoundTrips_data()
+    {
+        QTest::addColumn<long>("low");
+        QTest::addColumn<long>("high");
+        QTest::newRow("a card's 0..31") << 0L << 31L;
+        QTest::newRow("a card's -10239..0") << -10239L << 0L;
+        QTest::newRow("the pulse plugin's 0..65536") << 0L << 65536L;
+    }
+    void alsaMappingRoundTrips()
+    {
+        QFETCH(long, low);
+        QFETCH(long, high);
+        QCOMPARE(AlsaMixer::toRaw(0, low, high), low);
+        QCOMPARE(AlsaMixer::toRaw(65535, low, high), high);
+        QCOMPARE(AlsaMixer::toRaw(1000000, low, high), high);
+        // Whichever scale is the finer one, every step of the coarser one comes back unchanged.
+        if (high - low <= 65535) {
+            for (long raw = low; raw <= high; ++raw) {
+                if (AlsaMixer::toRaw(std::uint32_t(AlsaMixer::fromRaw(raw, low, high)), low, high) != raw)
+                    QFAIL(qPrintable(QString("raw %1 does not come back").arg(raw)));
+            }
+        } else {
+            for (std::uint32_t v = 0; v <= 65535; ++v) {
+                if (AlsaMixer::fromRaw(AlsaMixer::toRaw(v, low, high), low, high) != int(v))
+                    QFAIL(qPrintable(QString("value %1 does not come back").arg(v)));
+            }
+        }
+    }
+
+    void alsaWithoutTheMixerGivesMinusOne_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("element");
+        QTest::newRow("no such card") << "tocsin-no-such-card" << "Master";
+        QTest::newRow("no such control") << "testmixer" << "Tocsin No Such Control";
+    }
+    void alsaWithoutTheMixerGivesMinusOne()
+    {
+        QFETCH(QString, card);
+        QFETCH(QString, element);
+        AlsaMixer mixer(card, element);
+        QCOMPARE(mixer.GetMasterVolume(), -1);
+        QCOMPARE(mixer.SetMasterVolume(100), -1);
+    }
+
+    void masterVolumeFallsBack_data()
+    {
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<bool>("fallback");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<int>("setResult");
+        QTest::addColumn<int>("fallbackSets");
+        QTest::newRow("sound server answers, card untouched") << true << true << 100 << 0 << 0;
+        QTest::newRow("no server, the card answers") << false << true << 200 << 0 << 1;
+        QTest::newRow("neither answers") << false << false << -1 << -1 << 1;
+    }
+    void masterVolumeFallsBack()
+    {
+        QFETCH(bool, first);
+        QFETCH(bool, fallback);
+        QFETCH(int, read);
+        QFETCH(int, setResult);
+        QFETCH(int, fallbackSets);
+        auto server = std::make_unique<FakeMixer>();
+        auto card = std::make_unique<FakeMixer>();
+        server->present = first;
+        server->value = 100;
+        card->present = fallback;
+        card->value = 200;
+        FakeMixer* cardSeen = card.get();
+        MasterVolume volume(std::move(server), std::move(card));
+        QCOMPARE(volume.GetMasterVolume(), read);
+        QCOMPARE(volume.SetMasterVolume(300), setResult);
+        QCOMPARE(cardSeen->sets.size(), fallbackSets);
+    }
+
+    void masterVolumeReachesTheCardWhenTheServerIsAway()
+    {
+        MasterVolume volume(std::make_unique<PulseMixer>("unix:" + m_dir.filePath("absent")),
+                            std::make_unique<AlsaMixer>("testmixer"));
+        QCOMPARE(volume.SetMasterVolume(30000), 0);
+        QCOMPARE(m_pulse->sinkVolumes(), QList<quint32>({30000, 30000}));
+        QCOMPARE(volume.GetMasterVolume(), 30000);
+    }
+
     void survivesTheServerRestarting()
     {
         PulseMixer mixer(m_pulse->server());
@@ -130,5 +244,22 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMixer)
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    // alsa-lib reads its configuration once, at its first use: point it at ours before that.
+    QFile config(dir.filePath("asound.conf"));
+    if (!config.open(QIODevice::WriteOnly))
+        return 1;
+    config.write("</usr/share/alsa/alsa.conf>\nctl.testmixer { type pulse server \"unix:" +
+                 dir.path().toUtf8() + "/pulse/native\" }\n");
+    config.close();
+    qputenv("ALSA_CONFIG_PATH", config.fileName().toUtf8());
+    qunsetenv("PULSE_SERVER");
+    TestMixer test(dir);
+    return QTest::qExec(&test, argc, argv);
+}
 #include "TestMixer.moc"

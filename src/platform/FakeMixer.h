@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Mixer.h"
+
+#include <QList>
+
+// Test double: a mixer that holds one value, or answers nothing when absent.
+class FakeMixer final : public Mixer {
+public:
+    int GetMasterVolume() override { return present ? int(value) : -1; }
+    int SetMasterVolume(std::uint32_t v) override
+    {
+        sets.append(v);
+        if (!present)
+            return -1;
+        value = v;
+        return 0;
+    }
+
+    bool present = true;
+    std::uint32_t value = 0;
+    QList<std::uint32_t> sets; // every value asked for, in order
+};
