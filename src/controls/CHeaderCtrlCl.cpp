@@ -28,13 +28,23 @@ QSize CHeaderCtrlCl::sizeHint() const
     return size;
 }
 
+const QFont& CHeaderCtrlCl::HeadingFont()
+{
+    if (m_cachedSize != m_fontSize || m_cachedWidth != m_fontWidth) {
+        m_font = SongFont(m_fontSize, m_fontWidth);
+        m_cachedSize = m_fontSize;
+        m_cachedWidth = m_fontWidth;
+    }
+    return m_font;
+}
+
 void CHeaderCtrlCl::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     painter.fillRect(event->rect(), palette().color(QPalette::Button));
 
     const HeaderBase base = Base();
-    const QFont font = SongFont(m_fontSize, m_fontWidth);
+    const QFont& font = HeadingFont();
     const int lineHeight = QFontMetrics(font).height();
     painter.setFont(font);
     painter.setPen(FromColorRef(m_textColor));

@@ -2,6 +2,7 @@
 
 #include "controls/HeaderPaint.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QString>
 #include <QStringList>
@@ -32,4 +33,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QFont& HeadingFont();
+
+    // Fitting a face to a cell height takes several metric queries; keep the result per size.
+    QFont m_font;
+    int m_cachedSize = -1;
+    int m_cachedWidth = -1;
 };
