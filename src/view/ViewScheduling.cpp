@@ -81,7 +81,6 @@ void CVesperView::Scheduling::ShutDownComputer()
     m_view.m_player->close();
     for (int id : kShutdownStops)
         m_timers.KillTimer(id);
-    m_view.m_services.log.Write(QStringLiteral("shutdown requested"));
     QPointer<CVesperView> view(&m_view);
     m_view.m_services.power.powerOff([view](bool ok, const QString& why) {
         if (view)

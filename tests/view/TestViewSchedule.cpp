@@ -1,0 +1,168 @@
+#include "ViewFixture.h"
+
+#include "playback/CWMPPlayer4.h"
+#include "schedule/TimerHost.h"
+#include "store/Playlist.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSlider>
+
+using namespace std::chrono_literals;
+
+// The form's scheduler end to end: stored files, the fake clock's seconds, and what plays.
+class TestViewSchedule : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void noTimerBeforeStartUp();
+    void firstTickSeesStoredState_data();
+    void firstTickSeesStoredState();
+    void taskPlaysFromItsSecondToItsEnd();
+    void stopButton();
+    void shutdown_data();
+    void shutdown();
+};
+
+namespace {
+
+const QByteArray kBellAt1 = SongIni({{"Bell", "10:00:01", "10:00:30", "30000", "Every day", "Loop Playback"}});
+
+void Tick(ViewFixture& f, std::chrono::seconds by = 1s)
+{
+    f.clock.advance(by);
+    f.view->Timers().PollClock();
+}
+
+} // namespace
+
+void TestViewSchedule::noTimerBeforeStartUp()
+{
+    ViewFixture f;
+    CVesperView& view = f.make();
+    for (int id : {0, 1, 3, 6, 9})
+        QVERIFY(!view.Timers().IsRunning(id));
+    view.OnInitialUpdate();
+    for (int id : {0, 1, 3, 6})
+        QVERIFY(view.Timers().IsRunning(id));
+    QVERIFY(!view.Timers().IsRunning(9));
+    QCOMPARE(f.screenSaver.inhibits, 1);
+}
+
+void TestViewSchedule::firstTickSeesStoredState_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<bool>("shutsDown");
+    QTest::newRow("tasks loaded: the bell starts") << "" << QByteArray() << true << false;
+    QTest::newRow("holidays loaded: today is off")
+        << "date.ini" << QByteArray("[Holiday]\r\nDate0=2026-12-23\r\n[The number of date]\r\nquantity=1\r\n")
+        << false << false;
+    QTest::newRow("weekday boxes loaded: Wednesday is off")
+        << "Check control.ini" << QByteArray("[Check control]\r\nWednesday=1\r\n") << false << false;
+    QTest::newRow("shutdown time and box loaded")
+        << "Timer time setting.ini" << QByteArray("[Timer time setting]\r\nShutdown time=10:00:01\r\n") << true
+        << true;
+}
+
+void TestViewSchedule::firstTickSeesStoredState()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, text);
+    QFETCH(bool, starts);
+    QFETCH(bool, shutsDown);
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"), kBellAt1);
+    f.write(QStringLiteral("Check control.ini"), "[Check control]\r\nWhether to perform shutdown time=1\r\n");
+    if (!file.isEmpty())
+        f.write(file, file == QLatin1String("Check control.ini") ? text + "Whether to perform shutdown time=1\r\n"
+                                                                  : text);
+    f.start();
+    Tick(f);
+    QCOMPARE(f.view->Playback().TaskName(), starts ? QStringLiteral("Bell") : QString());
+    QCOMPARE(f.power.requests, shutsDown ? 1 : 0);
+}
+
+void TestViewSchedule::taskPlaysFromItsSecondToItsEnd()
+{
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"), kBellAt1);
+    QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3"), QStringLiteral("/media/b.mp3")}));
+    CVesperView& view = f.start();
+    view.Timers().PollClock(); // 10:00:00: nothing yet
+    QVERIFY(view.Playback().TaskName().isEmpty());
+
+    Tick(f); // 10:00:01
+    QCOMPARE(view.Playback().TaskName(), QStringLiteral("Bell"));
+    QVERIFY(view.Timers().IsRunning(9));
+    QVERIFY(f.control<QRadioButton>(1071)->isChecked());
+    auto* playlist = f.control<QListWidget>(1037);
+    QCOMPARE(playlist->count(), 2);
+    QVERIFY(f.media.opened.isEmpty());
+
+    f.clock.advance(3s);
+    view.Timers().FireTimer(9);
+    QCOMPARE(f.media.opened, QStringList{QStringLiteral("/media/a.mp3")});
+    QCOMPARE(f.control<QLineEdit>(1043)->text(), QStringLiteral("Bell"));
+    QCOMPARE(f.mixer.set, std::vector<std::uint32_t>{30000});
+    QCOMPARE(f.control<QSlider>(1056)->value(), 30000);
+    QCOMPARE(f.control<QLabel>(1057)->text(), QStringLiteral("30000"));
+
+    Tick(f, 26s); // 10:00:30: the seconds up to the end second are caught up in order
+    QVERIFY(!view.Timers().IsRunning(9));
+    QCOMPARE(view.Player().currentPosition(), 0.0);
+}
+
+void TestViewSchedule::stopButton()
+{
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"), kBellAt1);
+    QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3")}));
+    CVesperView& view = f.start();
+    Tick(f);
+    view.Timers().FireTimer(9);
+    QVERIFY(view.Player().currentPosition() > 0);
+    QTest::mouseClick(view.Control(1061), Qt::LeftButton);
+    QVERIFY(!view.Timers().IsRunning(9));
+    QCOMPARE(view.Player().currentPosition(), 0.0);
+    QVERIFY2(view.Timers().IsRunning(0), "the scheduler goes on");
+}
+
+void TestViewSchedule::shutdown_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("accepted: timers stay stopped") << true;
+    QTest::newRow("refused: timers start again and the user is told") << false;
+}
+
+void TestViewSchedule::shutdown()
+{
+    QFETCH(bool, accepted);
+    ViewFixture f;
+    f.power.accept = accepted;
+    f.write(QStringLiteral("song.ini"), kBellAt1);
+    f.write(QStringLiteral("Check control.ini"), "[Check control]\r\nWhether to perform shutdown time=1\r\n");
+    f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
+    QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3")}));
+    CVesperView& view = f.start();
+    Tick(f);
+    view.Timers().FireTimer(9);
+    Tick(f); // 10:00:02
+    QCOMPARE(f.power.requests, 1);
+    QCOMPARE(view.Player().currentPosition(), 0.0);
+    QVERIFY(!view.Timers().IsRunning(9));
+    for (int id : {0, 1, 3})
+        QCOMPARE(view.Timers().IsRunning(id), !accepted);
+    if (accepted) {
+        QVERIFY(f.messages.shown.isEmpty());
+        return;
+    }
+    QCOMPARE(f.messages.shown.size(), 1);
+    QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("not allowed")));
+    QVERIFY(f.read(QStringLiteral("tocsin.log")).contains("shutdown refused"));
+}
+
+QTEST_MAIN(TestViewSchedule)
+#include "TestViewSchedule.moc"
