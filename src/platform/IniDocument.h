@@ -4,7 +4,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 // The text of one INI file with the lookup rules of the Windows profile functions: section and key names
@@ -46,8 +45,8 @@ private:
         int valueStart = 0, valueLen = 0; // raw value, trimmed, quotes kept
     };
     struct Section {
-        qsizetype header = 0; // line of the header
-        qsizetype end = 0;    // first line after the section
+        qsizetype header = 0;                   // line of the header
+        qsizetype end = 0;                      // first line after the section
         mutable QHash<QString, qsizetype> keys; // folded key -> first line, built on demand for big sections
         mutable bool keysBuilt = false;
     };

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -104,7 +103,8 @@ QStringList IniSectionNames(const QString& path)
     return IniLoad(path).sectionNames();
 }
 
-QString IniReadString(const QString& path, const QString& section, const QString& key, const QString& fallback)
+QString IniReadString(const QString& path, const QString& section, const QString& key,
+                      const QString& fallback)
 {
     return IniLoad(path).string(section, key, fallback);
 }

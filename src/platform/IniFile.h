@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <array>
 
 // File-level INI operations with the semantics of the Windows profile functions. A missing, empty or

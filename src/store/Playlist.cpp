@@ -4,7 +4,6 @@
 #include "store/AppFolder.h"
 
 #include <QCryptographicHash>
-
 #include <algorithm>
 
 namespace {

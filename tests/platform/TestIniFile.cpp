@@ -7,7 +7,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <unistd.h>
 
 namespace {
@@ -71,54 +70,94 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
 
         const QString longValue(5000, u'x');
-        QTest::newRow("names match without regard to ASCII case") << QByteArray("[Sect]\r\nKey=v\r\n") << "sECT"
-                                                                << "kEY" << "v";
-        QTest::newRow("names lose blanks and tabs")
-            << QByteArray(" \t[ Sect\t]\n\t Key \t= v\n") << "Sect" << "Key" << "v";
+        QTest::newRow("names match without regard to ASCII case")
+            << QByteArray("[Sect]\r\nKey=v\r\n") << "sECT"
+            << "kEY"
+            << "v";
+        QTest::newRow("names lose blanks and tabs") << QByteArray(" \t[ Sect\t]\n\t Key \t= v\n") << "Sect"
+                                                    << "Key"
+                                                    << "v";
         QTest::newRow("only the first matching section is searched")
-            << QByteArray("[a]\nk=1\n[A]\nk=2\nj=3\n") << "a" << "j" << kDefault;
-        QTest::newRow("first matching key wins") << QByteArray("[a]\nk=1\nK=2\n") << "a" << "k" << "1";
-        QTest::newRow("value trimmed, inner blanks kept") << QByteArray("[a]\nk=  x  y \t\n") << "a" << "k"
+            << QByteArray("[a]\nk=1\n[A]\nk=2\nj=3\n") << "a"
+            << "j" << kDefault;
+        QTest::newRow("first matching key wins") << QByteArray("[a]\nk=1\nK=2\n") << "a"
+                                                 << "k"
+                                                 << "1";
+        QTest::newRow("value trimmed, inner blanks kept") << QByteArray("[a]\nk=  x  y \t\n") << "a"
+                                                          << "k"
                                                           << "x  y";
-        QTest::newRow("double quotes stripped, inside kept") << QByteArray("[a]\nk= \" x \" \n") << "a" << "k"
+        QTest::newRow("double quotes stripped, inside kept") << QByteArray("[a]\nk= \" x \" \n") << "a"
+                                                             << "k"
                                                              << " x ";
-        QTest::newRow("single quotes stripped") << QByteArray("[a]\nk='x'\n") << "a" << "k" << "x";
-        QTest::newRow("unmatched quotes kept") << QByteArray("[a]\nk=\"x'\n") << "a" << "k" << "\"x'";
-        QTest::newRow("only one pair of quotes stripped") << QByteArray("[a]\nk=\"\"x\"\"\n") << "a" << "k"
+        QTest::newRow("single quotes stripped") << QByteArray("[a]\nk='x'\n") << "a"
+                                                << "k"
+                                                << "x";
+        QTest::newRow("unmatched quotes kept") << QByteArray("[a]\nk=\"x'\n") << "a"
+                                               << "k"
+                                               << "\"x'";
+        QTest::newRow("only one pair of quotes stripped") << QByteArray("[a]\nk=\"\"x\"\"\n") << "a"
+                                                          << "k"
                                                           << "\"x\"";
-        QTest::newRow("a lone quote is a value") << QByteArray("[a]\nk=\"\n") << "a" << "k" << "\"";
-        QTest::newRow("semicolon line is a comment") << QByteArray("[a]\n;k=1\nk=2\n") << "a" << "k" << "2";
-        QTest::newRow("semicolon after blanks is a comment") << QByteArray("[a]\n  ;k=1\n") << "a" << "k"
-                                                             << kDefault;
-        QTest::newRow("hash starts no comment") << QByteArray("[a]\n#k=1\n") << "a" << "#k" << "1";
-        QTest::newRow("semicolon inside a value kept") << QByteArray("[a]\nk=x ;y\n") << "a" << "k" << "x ;y";
-        QTest::newRow("equals sign inside a value kept") << QByteArray("[a]\nk=x=y\n") << "a" << "k" << "x=y";
-        QTest::newRow("empty value is not the default") << QByteArray("[a]\nk=\n") << "a" << "k" << "";
-        QTest::newRow("missing key gives the default") << QByteArray("[a]\nj=1\n") << "a" << "k" << kDefault;
-        QTest::newRow("missing section gives the default") << QByteArray("[b]\nk=1\n") << "a" << "k" << kDefault;
-        QTest::newRow("missing file gives the default") << kMissing << "a" << "k" << kDefault;
-        QTest::newRow("a word without equals is no key") << QByteArray("[a]\nk\n") << "a" << "k" << kDefault;
-        QTest::newRow("keys before any section belong to none") << QByteArray("k=1\n[a]\n") << "a" << "k"
-                                                                << kDefault;
-        QTest::newRow("header without closing bracket") << QByteArray("[a\nk=1\n") << "a" << "k" << "1";
-        QTest::newRow("text after the bracket ignored") << QByteArray("[a] junk\nk=1\n") << "a" << "k" << "1";
+        QTest::newRow("a lone quote is a value") << QByteArray("[a]\nk=\"\n") << "a"
+                                                 << "k"
+                                                 << "\"";
+        QTest::newRow("semicolon line is a comment") << QByteArray("[a]\n;k=1\nk=2\n") << "a"
+                                                     << "k"
+                                                     << "2";
+        QTest::newRow("semicolon after blanks is a comment") << QByteArray("[a]\n  ;k=1\n") << "a"
+                                                             << "k" << kDefault;
+        QTest::newRow("hash starts no comment") << QByteArray("[a]\n#k=1\n") << "a"
+                                                << "#k"
+                                                << "1";
+        QTest::newRow("semicolon inside a value kept") << QByteArray("[a]\nk=x ;y\n") << "a"
+                                                       << "k"
+                                                       << "x ;y";
+        QTest::newRow("equals sign inside a value kept") << QByteArray("[a]\nk=x=y\n") << "a"
+                                                         << "k"
+                                                         << "x=y";
+        QTest::newRow("empty value is not the default") << QByteArray("[a]\nk=\n") << "a"
+                                                        << "k"
+                                                        << "";
+        QTest::newRow("missing key gives the default") << QByteArray("[a]\nj=1\n") << "a"
+                                                       << "k" << kDefault;
+        QTest::newRow("missing section gives the default") << QByteArray("[b]\nk=1\n") << "a"
+                                                           << "k" << kDefault;
+        QTest::newRow("missing file gives the default") << kMissing << "a"
+                                                        << "k" << kDefault;
+        QTest::newRow("a word without equals is no key") << QByteArray("[a]\nk\n") << "a"
+                                                         << "k" << kDefault;
+        QTest::newRow("keys before any section belong to none") << QByteArray("k=1\n[a]\n") << "a"
+                                                                << "k" << kDefault;
+        QTest::newRow("header without closing bracket") << QByteArray("[a\nk=1\n") << "a"
+                                                        << "k"
+                                                        << "1";
+        QTest::newRow("text after the bracket ignored") << QByteArray("[a] junk\nk=1\n") << "a"
+                                                        << "k"
+                                                        << "1";
         QTest::newRow("case folding is ASCII only")
             << QByteArray("[\xC3\x84]\nk=1\n") << QString::fromUtf8("\xC3\xA4") << "k" << kDefault;
-        QTest::newRow("last line without line end") << QByteArray("[a]\r\nk=end") << "a" << "k" << "end";
-        QTest::newRow("UTF-8 byte-order mark")
-            << QByteArray("\xEF\xBB\xBF[a]\nk=Gl\xC3\xB6" "ckchen\n") << "a" << "k" << QString::fromUtf8("Glöckchen");
-        QTest::newRow("UTF-16 little-endian") << Utf16(QString::fromUtf8("[a]\r\nk=Glöckchen\r\n"), false) << "a"
-                                              << "k" << QString::fromUtf8("Glöckchen");
+        QTest::newRow("last line without line end") << QByteArray("[a]\r\nk=end") << "a"
+                                                    << "k"
+                                                    << "end";
+        QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xEF\xBB\xBF[a]\nk=Gl\xC3\xB6"
+                                                             "ckchen\n")
+                                               << "a"
+                                               << "k" << QString::fromUtf8("Glöckchen");
+        QTest::newRow("UTF-16 little-endian")
+            << Utf16(QString::fromUtf8("[a]\r\nk=Glöckchen\r\n"), false) << "a"
+            << "k" << QString::fromUtf8("Glöckchen");
         QTest::newRow("UTF-16 big-endian") << Utf16(QString::fromUtf8("[a]\r\nk=Glöckchen\r\n"), true) << "a"
                                            << "k" << QString::fromUtf8("Glöckchen");
-        QTest::newRow("invalid UTF-8 read as Windows-1252")
-            << QByteArray("[a]\nk=caf\xE9 \x80 \x9F\n") << "a" << "k" << QString::fromUtf8("café € Ÿ");
-        QTest::newRow("valid UTF-8 beside a stray byte")
-            << QByteArray("[a]\nk=\xC3\xA9\xE9\n") << "a" << "k" << QString::fromUtf8("éé");
-        QTest::newRow("long value read whole") << "[a]\nk=" + longValue.toLatin1() + "\n" << "a" << "k"
-                                               << longValue;
-        QTest::newRow("NUL bytes do not end the file")
-            << QByteArray("[a]\nk=x\0y\nj=2\n", 15) << "a" << "j" << "2";
+        QTest::newRow("invalid UTF-8 read as Windows-1252") << QByteArray("[a]\nk=caf\xE9 \x80 \x9F\n") << "a"
+                                                            << "k" << QString::fromUtf8("café € Ÿ");
+        QTest::newRow("valid UTF-8 beside a stray byte") << QByteArray("[a]\nk=\xC3\xA9\xE9\n") << "a"
+                                                         << "k" << QString::fromUtf8("éé");
+        QTest::newRow("long value read whole") << "[a]\nk=" + longValue.toLatin1() + "\n"
+                                               << "a"
+                                               << "k" << longValue;
+        QTest::newRow("NUL bytes do not end the file") << QByteArray("[a]\nk=x\0y\nj=2\n", 15) << "a"
+                                                       << "j"
+                                                       << "2";
     }
     void readString()
     {
@@ -165,7 +204,8 @@ private Q_SLOTS:
 
         QTest::newRow("file order, duplicates included")
             << QByteArray("[b]\nx=1\n[a]\n;[c]\n[B]\n") << QStringList{"b", "a", "B"};
-        QTest::newRow("names trimmed, empty name listed") << QByteArray(" [ x ]\n[]\n") << QStringList{"x", ""};
+        QTest::newRow("names trimmed, empty name listed")
+            << QByteArray(" [ x ]\n[]\n") << QStringList{"x", ""};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
         QTest::newRow("missing file") << kMissing << QStringList{};
     }
@@ -187,35 +227,51 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("after");
         QTest::addColumn<QString>("readBack");
 
-        QTest::newRow("creates the file and the section") << kMissing << "s" << "k" << "v"
-                                                          << QByteArray("[s]\r\nk=v\r\n") << "v";
+        QTest::newRow("creates the file and the section") << kMissing << "s"
+                                                          << "k"
+                                                          << "v" << QByteArray("[s]\r\nk=v\r\n") << "v";
         QTest::newRow("value replaced in place, comments and order kept")
-            << QByteArray("; top\r\n[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n") << "a" << "x" << "9"
-            << QByteArray("; top\r\n[a]\r\nx=9\r\n\r\n[b]\r\ny=2\r\n") << "9";
+            << QByteArray("; top\r\n[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n") << "a"
+            << "x"
+            << "9" << QByteArray("; top\r\n[a]\r\nx=9\r\n\r\n[b]\r\ny=2\r\n") << "9";
         QTest::newRow("new key ends its section, before the blank line")
-            << QByteArray("[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n") << "a" << "z" << "3"
-            << QByteArray("[a]\r\nx=1\r\nz=3\r\n\r\n[b]\r\ny=2\r\n") << "3";
-        QTest::newRow("the key keeps its spelling") << QByteArray("[A]\r\nKEY = 1\r\n") << "a" << "key" << "2"
-                                                    << QByteArray("[A]\r\nKEY=2\r\n") << "2";
-        QTest::newRow("new section appended") << QByteArray("[a]\r\nx=1\r\n") << "b" << "y" << "2"
-                                              << QByteArray("[a]\r\nx=1\r\n[b]\r\ny=2\r\n") << "2";
+            << QByteArray("[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n") << "a"
+            << "z"
+            << "3" << QByteArray("[a]\r\nx=1\r\nz=3\r\n\r\n[b]\r\ny=2\r\n") << "3";
+        QTest::newRow("the key keeps its spelling") << QByteArray("[A]\r\nKEY = 1\r\n") << "a"
+                                                    << "key"
+                                                    << "2" << QByteArray("[A]\r\nKEY=2\r\n") << "2";
+        QTest::newRow("new section appended") << QByteArray("[a]\r\nx=1\r\n") << "b"
+                                              << "y"
+                                              << "2" << QByteArray("[a]\r\nx=1\r\n[b]\r\ny=2\r\n") << "2";
         QTest::newRow("first of duplicate sections written")
-            << QByteArray("[a]\r\nx=1\r\n[a]\r\nx=2\r\n") << "a" << "x" << "3"
-            << QByteArray("[a]\r\nx=3\r\n[a]\r\nx=2\r\n") << "3";
-        QTest::newRow("LF lines come back as CRLF") << QByteArray("[a]\nx=1\n") << "a" << "y" << "2"
-                                                    << QByteArray("[a]\r\nx=1\r\ny=2\r\n") << "2";
-        QTest::newRow("non-ASCII text gets a byte-order mark")
-            << kMissing << "s" << "k" << QString::fromUtf8("Glöckchen")
-            << QByteArray("\xEF\xBB\xBF[s]\r\nk=Gl\xC3\xB6" "ckchen\r\n") << QString::fromUtf8("Glöckchen");
+            << QByteArray("[a]\r\nx=1\r\n[a]\r\nx=2\r\n") << "a"
+            << "x"
+            << "3" << QByteArray("[a]\r\nx=3\r\n[a]\r\nx=2\r\n") << "3";
+        QTest::newRow("LF lines come back as CRLF") << QByteArray("[a]\nx=1\n") << "a"
+                                                    << "y"
+                                                    << "2" << QByteArray("[a]\r\nx=1\r\ny=2\r\n") << "2";
+        QTest::newRow("non-ASCII text gets a byte-order mark") << kMissing << "s"
+                                                               << "k" << QString::fromUtf8("Glöckchen")
+                                                               << QByteArray("\xEF\xBB\xBF[s]\r\nk=Gl\xC3\xB6"
+                                                                             "ckchen\r\n")
+                                                               << QString::fromUtf8("Glöckchen");
         QTest::newRow("Windows-1252 text kept as UTF-8")
-            << QByteArray("[a]\r\nx=caf\xE9\r\n") << "a" << "y" << "1"
-            << QByteArray("\xEF\xBB\xBF[a]\r\nx=caf\xC3\xA9\r\ny=1\r\n") << "1";
-        QTest::newRow("outer blanks survive in quotes") << kMissing << "s" << "k" << " a "
-                                                        << QByteArray("[s]\r\nk=\" a \"\r\n") << " a ";
-        QTest::newRow("outer quotes survive in quotes") << kMissing << "s" << "k" << "'a'"
-                                                        << QByteArray("[s]\r\nk=\"'a'\"\r\n") << "'a'";
+            << QByteArray("[a]\r\nx=caf\xE9\r\n") << "a"
+            << "y"
+            << "1" << QByteArray("\xEF\xBB\xBF[a]\r\nx=caf\xC3\xA9\r\ny=1\r\n") << "1";
+        QTest::newRow("outer blanks survive in quotes")
+            << kMissing << "s"
+            << "k"
+            << " a " << QByteArray("[s]\r\nk=\" a \"\r\n") << " a ";
+        QTest::newRow("outer quotes survive in quotes")
+            << kMissing << "s"
+            << "k"
+            << "'a'" << QByteArray("[s]\r\nk=\"'a'\"\r\n") << "'a'";
         QTest::newRow("a line break cannot start a section")
-            << kMissing << "s" << "k" << "x\r\n[b]\ny=1" << QByteArray("[s]\r\nk=x [b] y=1\r\n") << "x [b] y=1";
+            << kMissing << "s"
+            << "k"
+            << "x\r\n[b]\ny=1" << QByteArray("[s]\r\nk=x [b] y=1\r\n") << "x [b] y=1";
     }
     void writeString()
     {
@@ -276,8 +332,8 @@ private Q_SLOTS:
                 QSKIP("root may write into a read-only folder");
             QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
             result = IniWriteString(path(), QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("new"));
-            QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                    QFileDevice::ExeOwner);
+            QFile::setPermissions(m_dir.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         } else {
             FileSizeLimit limit;
             result = IniWriteString(path(), QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("new"));
@@ -337,7 +393,6 @@ private Q_SLOTS:
         QVERIFY(IniDeleteFile(path()));
         QVERIFY(!IniFileExists(path()));
     }
-
 };
 
 QTEST_GUILESS_MAIN(TestIniFile)

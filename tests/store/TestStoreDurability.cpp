@@ -4,7 +4,6 @@
 
 #include <QProcess>
 #include <QRandomGenerator>
-
 #include <csignal>
 #include <memory>
 
@@ -58,7 +57,8 @@ private Q_SLOTS:
 
             const QList<TaskRecord> rows = ReadAllRows();
             const bool isFirst = rows == first, isSecond = rows == second;
-            QVERIFY2(isFirst || isSecond, qPrintable(QStringLiteral("kill %1: %2 rows").arg(kill).arg(rows.size())));
+            QVERIFY2(isFirst || isSecond,
+                     qPrintable(QStringLiteral("kill %1: %2 rows").arg(kill).arg(rows.size())));
             ++seen[isSecond ? 1 : 0];
         }
         qInfo("old/new table after kills: %d / %d", seen[0], seen[1]);

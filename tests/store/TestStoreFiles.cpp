@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-
 #include <memory>
 
 namespace {
@@ -58,9 +57,10 @@ private Q_SLOTS:
                           "Song name4=e\r\n[Number of multimedia files]\r\nNumber=3\r\n");
         QTest::newRow("empty list writes only the count")
             << kMissing << QStringList{} << QByteArray("[Number of multimedia files]\r\nNumber=0\r\n");
-        QTest::newRow("a long path is written whole") << kMissing << QStringList{"/m/" + QString(300, u'p')}
-                                                      << "[Song]\r\nSong name0=/m/" + QByteArray(300, 'p') +
-                                                             "\r\n[Number of multimedia files]\r\nNumber=1\r\n";
+        QTest::newRow("a long path is written whole")
+            << kMissing << QStringList{"/m/" + QString(300, u'p')}
+            << "[Song]\r\nSong name0=/m/" + QByteArray(300, 'p') +
+                   "\r\n[Number of multimedia files]\r\nNumber=1\r\n";
     }
     void writePlaylist()
     {
@@ -81,7 +81,8 @@ private Q_SLOTS:
 
         QTest::newRow("no file") << kMissing << QStringList{};
         QTest::newRow("count above the keys gives empty entries")
-            << QByteArray("[Song]\r\nSong name0=a\r\nSong name2=c\r\n[Number of multimedia files]\r\nNumber=4\r\n")
+            << QByteArray(
+                   "[Song]\r\nSong name0=a\r\nSong name2=c\r\n[Number of multimedia files]\r\nNumber=4\r\n")
             << QStringList{"a", "", "c", ""};
         QTest::newRow("count in front of the keys") << QByteArray("[Number of multimedia files]\nNumber=1\n"
                                                                   "[Song]\nSong name0=a\n")
@@ -113,14 +114,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("fileName"); // empty: only checked to fit
 
-        QTest::newRow("plain name") << "morning bell" << "morning bell.ini";
-        QTest::newRow("slash") << "a/b" << "a%2Fb.ini";
-        QTest::newRow("climbing out") << "../../etc/passwd" << "..%2F..%2Fetc%2Fpasswd.ini";
-        QTest::newRow("dot") << "." << "%2E.ini";
-        QTest::newRow("dot dot") << ".." << "%2E%2E.ini";
-        QTest::newRow("percent is escaped too, so names stay apart") << "a%2Fb" << "a%252Fb.ini";
-        QTest::newRow("would overwrite the task table") << "song" << "%73ong.ini";
-        QTest::newRow("would overwrite the settings, any case") << "Check Control" << "%43heck Control.ini";
+        QTest::newRow("plain name") << "morning bell"
+                                    << "morning bell.ini";
+        QTest::newRow("slash") << "a/b"
+                               << "a%2Fb.ini";
+        QTest::newRow("climbing out") << "../../etc/passwd"
+                                      << "..%2F..%2Fetc%2Fpasswd.ini";
+        QTest::newRow("dot") << "."
+                             << "%2E.ini";
+        QTest::newRow("dot dot") << ".."
+                                 << "%2E%2E.ini";
+        QTest::newRow("percent is escaped too, so names stay apart") << "a%2Fb"
+                                                                     << "a%252Fb.ini";
+        QTest::newRow("would overwrite the task table") << "song"
+                                                        << "%73ong.ini";
+        QTest::newRow("would overwrite the settings, any case") << "Check Control"
+                                                                << "%43heck Control.ini";
         QTest::newRow("overlong ASCII name") << QString(300, u'a') << QString();
         QTest::newRow("overlong name of two-byte characters") << QString(200, QChar(0xFC)) << QString();
         QTest::newRow("overlong name of slashes") << QString(120, u'/') << QString();
@@ -158,12 +167,14 @@ private Q_SLOTS:
 
         QTest::newRow("dates in box order, then the count")
             << QStringList{"2026-01-01", "2026-12-25"}
-            << QByteArray("[Holiday]\r\nDate0=2026-01-01\r\nDate1=2026-12-25\r\n[The number of date]\r\nquantity=2\r\n");
+            << QByteArray("[Holiday]\r\nDate0=2026-01-01\r\nDate1=2026-12-25\r\n[The number of "
+                          "date]\r\nquantity=2\r\n");
         QTest::newRow("the same date twice is kept twice")
             << QStringList{"2026-05-01", "2026-05-01"}
-            << QByteArray("[Holiday]\r\nDate0=2026-05-01\r\nDate1=2026-05-01\r\n[The number of date]\r\nquantity=2\r\n");
-        QTest::newRow("no dates: only the count") << QStringList{}
-                                                  << QByteArray("[The number of date]\r\nquantity=0\r\n");
+            << QByteArray("[Holiday]\r\nDate0=2026-05-01\r\nDate1=2026-05-01\r\n[The number of "
+                          "date]\r\nquantity=2\r\n");
+        QTest::newRow("no dates: only the count")
+            << QStringList{} << QByteArray("[The number of date]\r\nquantity=0\r\n");
     }
     void saveHolidays()
     {
@@ -188,9 +199,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("holiday");
 
         QTest::newRow("no file") << kMissing << QStringList{} << "2026-12-25" << false;
-        QTest::newRow("listed date")
-            << QByteArray("[Holiday]\nDate0=2026-12-25\n[The number of date]\nquantity=1\n")
-            << QStringList{"2026-12-25"} << "2026-12-25" << true;
+        QTest::newRow("listed date") << QByteArray(
+                                            "[Holiday]\nDate0=2026-12-25\n[The number of date]\nquantity=1\n")
+                                     << QStringList{"2026-12-25"} << "2026-12-25" << true;
         QTest::newRow("dates past the count are not loaded")
             << QByteArray("[Holiday]\nDate0=2026-12-25\nDate1=2026-12-26\n[The number of date]\nquantity=1\n")
             << QStringList{"2026-12-25"} << "2026-12-26" << false;
@@ -240,9 +251,11 @@ private Q_SLOTS:
         const QString file = QStringLiteral("Check control.ini");
         m_folder->write(file, "; by hand\r\n[Check control]\r\nMonday=1\r\nSaturday=1\r\n");
         QVERIFY(WriteCheckControl(QStringLiteral("sunday"), true));
-        QCOMPARE(m_folder->read(file), "; by hand\r\n[Check control]\r\nMonday=1\r\nSaturday=1\r\nsunday=1\r\n");
+        QCOMPARE(m_folder->read(file),
+                 "; by hand\r\n[Check control]\r\nMonday=1\r\nSaturday=1\r\nsunday=1\r\n");
         QVERIFY(WriteCheckControl(QStringLiteral("sunday"), false));
-        QCOMPARE(m_folder->read(file), "; by hand\r\n[Check control]\r\nMonday=1\r\nSaturday=1\r\nsunday=0\r\n");
+        QCOMPARE(m_folder->read(file),
+                 "; by hand\r\n[Check control]\r\nMonday=1\r\nSaturday=1\r\nsunday=0\r\n");
         QVERIFY(ReadCheckControl(QStringLiteral("Saturday")));
     }
 
@@ -292,7 +305,8 @@ private Q_SLOTS:
         QFETCH(QString, executableFolder);
         QFETCH(bool, portable);
         QDir(m_folder->path()).mkdir(QStringLiteral("portable"));
-        const QString exe = executableFolder.startsWith(u'/') ? executableFolder : m_folder->file(executableFolder);
+        const QString exe =
+            executableFolder.startsWith(u'/') ? executableFolder : m_folder->file(executableFolder);
         const QString data = m_folder->file(QStringLiteral("share/Tocsin"));
         QCOMPARE(ChooseAppFolder(exe, data), portable ? exe : data);
         QCOMPARE(QFileInfo(data).isDir(), !portable);

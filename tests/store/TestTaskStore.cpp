@@ -3,7 +3,6 @@
 #include "store/TaskStore.h"
 
 #include <QDir>
-
 #include <memory>
 
 Q_DECLARE_METATYPE(TaskRecord)
@@ -59,9 +58,8 @@ private Q_SLOTS:
             << Section(0, bell) + Section(2, Task(QStringLiteral("late"))) << QList<TaskRecord>{bell, {}};
         QTest::newRow("headers are only counted")
             << QByteArray("[x]\r\n[y]\r\n") + Section(1, bell) << QList<TaskRecord>{{}, bell, {}};
-        QTest::newRow("missing keys read empty")
-            << QByteArray("[FileInfo0]\r\nName=a\r\nType=5\r\n")
-            << QList<TaskRecord>{{"a", "", "", "5", "", "", ""}};
+        QTest::newRow("missing keys read empty") << QByteArray("[FileInfo0]\r\nName=a\r\nType=5\r\n")
+                                                 << QList<TaskRecord>{{"a", "", "", "5", "", "", ""}};
         QTest::newRow("a 150-character name reads whole")
             << Section(0, Task(QString(150, u'n'))) << QList<TaskRecord>{Task(QString(150, u'n'))};
         QTest::newRow("section names match in any case")
