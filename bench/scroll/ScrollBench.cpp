@@ -84,11 +84,11 @@ int main(int argc, char** argv)
 
     PaintCounter counter;
     line->installEventFilter(&counter);
-    const int x0 = line->TextX();
+    const long long moves0 = line->MoveCount();
     line->SetSpeed(500);
     const Sample busy = Run(seconds);
     line->SetSpeed(0);
-    const int moved = x0 - line->TextX();
+    const long long moved = line->MoveCount() - moves0;
 
     const double idleShare = 100.0 * idle.cpu / idle.wall;
     const double busyShare = 100.0 * busy.cpu / busy.wall;
@@ -96,11 +96,11 @@ int main(int argc, char** argv)
     std::printf("idle window         %.3f%% of one core over %.1f s\n", idleShare, idle.wall);
     std::printf("scrolling at 500    %.3f%% of one core over %.1f s (%.3f%% above idle)\n", busyShare,
                 busy.wall, busyShare - idleShare);
-    std::printf("ticks               %d pixels moved, %.1f per second (50 expected)\n", moved,
-                moved / busy.wall);
+    std::printf("ticks               %lld one-pixel moves, %.1f per second (50 expected)\n", moved,
+                double(moved) / busy.wall);
     std::printf("paint events        %ld (%.2f per tick), %ld rects\n", counter.paints,
-                moved ? double(counter.paints) / moved : 0.0, counter.rects);
+                moved ? double(counter.paints) / double(moved) : 0.0, counter.rects);
     std::printf("painted per tick    %.1f px (one column is %d px), widest rect %d px\n",
-                moved ? double(counter.area) / moved : 0.0, line->height(), counter.widest);
+                moved ? double(counter.area) / double(moved) : 0.0, line->height(), counter.widest);
     return 0;
 }

@@ -28,6 +28,8 @@ CLinkStatic::CLinkStatic(Shell& shell, MessageBoxes& boxes, QWidget* parent)
 CLinkStatic::CLinkStatic(const QString& text, Shell& shell, MessageBoxes& boxes, QWidget* parent)
     : QLabel(text, parent), m_shell(shell), m_boxes(boxes)
 {
+    // A target from outside is shown as it stands, never read as markup.
+    setTextFormat(Qt::PlainText);
     m_hoverTimer.setParent(this);
     m_hoverTimer.setInterval(kHoverPeriod);
     connect(&m_hoverTimer, &QTimer::timeout, this, &CLinkStatic::OnHoverTimer);

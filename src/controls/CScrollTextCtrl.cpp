@@ -63,6 +63,7 @@ void CScrollTextCtrl::OnTick(int id)
         }
         // Moves the drawn pixels; Qt then repaints only the uncovered column.
         scroll(m_speed > 0 ? -1 : 1, 0);
+        ++m_moves;
     }
     ArmTick();
 }

@@ -28,6 +28,8 @@ public:
     int Period() const { return m_period; }
     int TextX() const { return m_textX; }
     int TextWidth() const { return m_textWidth; }
+    // How many ticks have moved the text since the control was made (for measurements).
+    long long MoveCount() const { return m_moves; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,5 +48,6 @@ private:
     int m_textWidth = 0;
     int m_period = 100;
     int m_lastChainId = 0;
+    long long m_moves = 0;
     QPointer<QTimer> m_pendingTick;
 };
