@@ -40,6 +40,8 @@ int CListCtrlCl::InsertColumn(int column, const QString& heading, int format, in
         return -1;
     const int at = std::min(column, columnCount());
     insertColumn(at);
+    // The header paints from m_headings; the item text is for accessibility and tool-tips only.
+    setHorizontalHeaderItem(at, new QTableWidgetItem(heading));
     if (width >= 0)
         setColumnWidth(at, width);
     return at;
