@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -1,8 +1,7 @@
 #include "platform/AlsaMixer.h"
 
-#include <alsa/asoundlib.h>
-
 #include <algorithm>
+#include <alsa/asoundlib.h>
 #include <future>
 #include <thread>
 
@@ -108,11 +107,13 @@ int AlsaMixer::bounded(std::function<int()> work)
 
 int AlsaMixer::GetMasterVolume()
 {
-    return bounded([card = m_card.toUtf8(), element = m_element.toUtf8()] { return readVolume(card, element); });
+    return bounded(
+        [card = m_card.toUtf8(), element = m_element.toUtf8()] { return readVolume(card, element); });
 }
 
 int AlsaMixer::SetMasterVolume(std::uint32_t value)
 {
-    return bounded(
-        [card = m_card.toUtf8(), element = m_element.toUtf8(), value] { return writeVolume(card, element, value); });
+    return bounded([card = m_card.toUtf8(), element = m_element.toUtf8(), value] {
+        return writeVolume(card, element, value);
+    });
 }

@@ -3,7 +3,6 @@
 #include "platform/Mixer.h"
 
 #include <QString>
-
 #include <atomic>
 #include <chrono>
 #include <functional>

@@ -23,7 +23,11 @@ public:
 
 class FakeScreenSaver final : public ScreenSaver {
 public:
-    void inhibit() override { ++inhibits; held = true; }
+    void inhibit() override
+    {
+        ++inhibits;
+        held = true;
+    }
     void release() override { held = false; }
 
     int inhibits = 0;

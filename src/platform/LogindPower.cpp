@@ -30,10 +30,11 @@ QDBusPendingCallWatcher* LogindPower::call(const QString& method, const QVariant
 void LogindPower::canPowerOff(CanDone done)
 {
     QDBusPendingCallWatcher* watcher = call(QStringLiteral("CanPowerOff"), {});
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [done = std::move(done)](QDBusPendingCallWatcher* w) {
-        const QDBusPendingReply<QString> reply = *w;
-        done(reply.isError() ? QString{} : reply.value());
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [done = std::move(done)](QDBusPendingCallWatcher* w) {
+                const QDBusPendingReply<QString> reply = *w;
+                done(reply.isError() ? QString{} : reply.value());
+            });
 }
 
 void LogindPower::powerOff(OffDone done)
@@ -41,13 +42,14 @@ void LogindPower::powerOff(OffDone done)
     // Not interactive: an unattended site has nobody to type a password, and logind then refuses
     // at once instead of waiting for an agent.
     QDBusPendingCallWatcher* watcher = call(QStringLiteral("PowerOff"), {QVariant(false)});
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [done = std::move(done)](QDBusPendingCallWatcher* w) {
-        const QDBusPendingReply<> reply = *w;
-        if (reply.isError())
-            done(false, reasonFor(reply.error()));
-        else
-            done(true, QString{});
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [done = std::move(done)](QDBusPendingCallWatcher* w) {
+                const QDBusPendingReply<> reply = *w;
+                if (reply.isError())
+                    done(false, reasonFor(reply.error()));
+                else
+                    done(true, QString{});
+            });
 }
 
 QString LogindPower::reasonFor(const QDBusError& error)
@@ -70,12 +72,14 @@ QString LogindPower::reasonFor(const QDBusError& error)
         return QStringLiteral("The computer could not be switched off: the login manager did not answer in "
                               "time.");
     case QDBusError::AccessDenied:
-        return QStringLiteral("The computer could not be switched off: permission was refused (%1).").arg(detail);
+        return QStringLiteral("The computer could not be switched off: permission was refused (%1).")
+            .arg(detail);
     default:
         break;
     }
     if (name.contains(QLatin1String("InteractiveAuthorizationRequired")) ||
         name.contains(QLatin1String("NotAuthorized")) || name.contains(QLatin1String("AccessDenied")))
-        return QStringLiteral("The computer could not be switched off: permission was refused (%1).").arg(detail);
+        return QStringLiteral("The computer could not be switched off: permission was refused (%1).")
+            .arg(detail);
     return QStringLiteral("The computer could not be switched off: %1").arg(detail);
 }

@@ -5,7 +5,6 @@
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QObject>
-
 #include <chrono>
 
 class QDBusPendingCallWatcher;

@@ -1,11 +1,10 @@
 #include "platform/PulseMixer.h"
 
+#include <algorithm>
 #include <pulse/context.h>
 #include <pulse/introspect.h>
 #include <pulse/mainloop.h>
 #include <pulse/volume.h>
-
-#include <algorithm>
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "platform/Mixer.h"
 
 #include <QString>
-
 #include <chrono>
 
 struct pa_mainloop;

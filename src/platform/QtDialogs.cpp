@@ -43,8 +43,8 @@ QString QtMessageBoxes::captionOrProduct(const QString& caption)
     return caption.isEmpty() ? kProduct : caption;
 }
 
-std::unique_ptr<QMessageBox> QtMessageBoxes::question(QWidget* parent, const QString& caption, const QString& text,
-                                                      Icon icon, Answer defaultAnswer)
+std::unique_ptr<QMessageBox> QtMessageBoxes::question(QWidget* parent, const QString& caption,
+                                                      const QString& text, Icon icon, Answer defaultAnswer)
 {
     auto box = makeBox(parent, caption, text, icon);
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -53,8 +53,8 @@ std::unique_ptr<QMessageBox> QtMessageBoxes::question(QWidget* parent, const QSt
     return box;
 }
 
-std::unique_ptr<QMessageBox> QtMessageBoxes::message(QWidget* parent, const QString& caption, const QString& text,
-                                                     Icon icon)
+std::unique_ptr<QMessageBox> QtMessageBoxes::message(QWidget* parent, const QString& caption,
+                                                     const QString& text, Icon icon)
 {
     auto box = makeBox(parent, caption, text, icon);
     box->setStandardButtons(QMessageBox::Ok);
@@ -63,8 +63,8 @@ std::unique_ptr<QMessageBox> QtMessageBoxes::message(QWidget* parent, const QStr
     return box;
 }
 
-MessageBoxes::Answer QtMessageBoxes::ask(QWidget* parent, const QString& caption, const QString& text, Icon icon,
-                                         Answer defaultAnswer)
+MessageBoxes::Answer QtMessageBoxes::ask(QWidget* parent, const QString& caption, const QString& text,
+                                         Icon icon, Answer defaultAnswer)
 {
     const auto box = question(parent, caption, text, icon, defaultAnswer);
     // Anything but a press of Yes (the box closed some other way) counts as No.

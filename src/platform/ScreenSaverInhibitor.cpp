@@ -26,7 +26,8 @@ struct Endpoint {
 constexpr unsigned kGnomeInhibitIdle = 8;
 
 constexpr Endpoint kEndpoints[] = {
-    {"org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver", "UnInhibit", false},
+    {"org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver",
+     "UnInhibit", false},
     {"org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager", "Uninhibit", true},
 };
 constexpr int kEndpointCount = int(sizeof(kEndpoints) / sizeof(kEndpoints[0]));
@@ -61,13 +62,14 @@ struct ScreenSaverInhibitor::X11 {
         }
         CARD16 level = 0;
         BOOL on = False;
-        if (DPMSQueryExtension(display, &event, &error) && DPMSCapable(display) && DPMSInfo(display, &level, &on) &&
-            on) {
+        if (DPMSQueryExtension(display, &event, &error) && DPMSCapable(display) &&
+            DPMSInfo(display, &level, &on) && on) {
             DPMSDisable(display);
             dpmsWasOn = true;
         }
         XFlush(display);
-        qCInfo(lcScreenSaver) << "X screen saver suspended:" << suspended << "DPMS switched off:" << dpmsWasOn;
+        qCInfo(lcScreenSaver) << "X screen saver suspended:" << suspended
+                              << "DPMS switched off:" << dpmsWasOn;
     }
     void let()
     {
@@ -128,7 +130,8 @@ void ScreenSaverInhibitor::ask(Service& service)
         service.asking = false;
         const QDBusPendingReply<uint> reply = *w;
         if (reply.isError()) {
-            qCInfo(lcScreenSaver) << service.endpoint->service << "did not inhibit:" << reply.error().message();
+            qCInfo(lcScreenSaver) << service.endpoint->service
+                                  << "did not inhibit:" << reply.error().message();
             return;
         }
         service.cookie = reply.value();

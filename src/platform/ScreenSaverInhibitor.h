@@ -5,7 +5,6 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
-
 #include <chrono>
 #include <memory>
 

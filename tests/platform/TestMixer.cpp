@@ -9,7 +9,6 @@
 #include <QLocalServer>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <limits>
 
 using namespace std::chrono_literals;
@@ -54,7 +53,8 @@ private Q_SLOTS:
         QTest::newRow("half") << 32768u << 32769u << 32768;
         QTest::newRow("full") << 65535u << 65536u << 65535;
         QTest::newRow("above full is clamped, never amplified") << 65536u << 65536u << 65535;
-        QTest::newRow("largest unsigned is clamped") << std::numeric_limits<quint32>::max() << 65536u << 65535;
+        QTest::newRow("largest unsigned is clamped")
+            << std::numeric_limits<quint32>::max() << 65536u << 65535;
     }
     void setAndRead()
     {
@@ -174,8 +174,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("element");
-        QTest::newRow("no such card") << "tocsin-no-such-card" << "Master";
-        QTest::newRow("no such control") << "testmixer" << "Tocsin No Such Control";
+        QTest::newRow("no such card") << "tocsin-no-such-card"
+                                      << "Master";
+        QTest::newRow("no such control") << "testmixer"
+                                         << "Tocsin No Such Control";
     }
     void alsaWithoutTheMixerGivesMinusOne()
     {

@@ -104,9 +104,11 @@ private Q_SLOTS:
                "name='org.freedesktop.DBus.Error.InteractiveAuthorizationRequired')"
             << "permission was refused";
         QTest::newRow("other failure keeps logind's words")
-            << "raise dbus.exceptions.DBusException('Operation inhibited', name='org.freedesktop.login1.Busy')"
+            << "raise dbus.exceptions.DBusException('Operation inhibited', "
+               "name='org.freedesktop.login1.Busy')"
             << "Operation inhibited";
-        QTest::newRow("no answer in time") << "time.sleep(2)" << "did not answer in time";
+        QTest::newRow("no answer in time") << "time.sleep(2)"
+                                           << "did not answer in time";
         QTest::newRow("no logind on the bus") << QString() << "not available";
     }
     void failuresAreReportedWithAReason()

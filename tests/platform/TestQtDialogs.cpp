@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 
 using Icon = MessageBoxes::Icon;
@@ -73,15 +72,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("title");
-        QTest::newRow("empty caption") << "" << "Tocsin";
-        QTest::newRow("own caption") << "Backup" << "Backup";
+        QTest::newRow("empty caption") << ""
+                                       << "Tocsin";
+        QTest::newRow("own caption") << "Backup"
+                                     << "Backup";
     }
     void messageBoxHasOkOnly()
     {
         QFETCH(QString, caption);
         QFETCH(QString, title);
-        const auto box = QtMessageBoxes::message(nullptr, caption, "The shutdown time has been set.",
-                                                 Icon::Information);
+        const auto box =
+            QtMessageBoxes::message(nullptr, caption, "The shutdown time has been set.", Icon::Information);
         QCOMPARE(box->windowTitle(), title);
         QCOMPARE(int(box->standardButtons()), int(QMessageBox::Ok));
         QCOMPARE(int(box->icon()), int(QMessageBox::Information));
@@ -92,7 +93,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("defaultAnswer");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("expected");
-        QTest::newRow("Enter takes default Yes") << int(Answer::Yes) << int(Qt::Key_Return) << int(Answer::Yes);
+        QTest::newRow("Enter takes default Yes")
+            << int(Answer::Yes) << int(Qt::Key_Return) << int(Answer::Yes);
         QTest::newRow("Enter takes default No") << int(Answer::No) << int(Qt::Key_Return) << int(Answer::No);
         QTest::newRow("Escape is No") << int(Answer::Yes) << int(Qt::Key_Escape) << int(Answer::No);
     }

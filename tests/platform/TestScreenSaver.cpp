@@ -28,10 +28,10 @@ private:
     {
         m_freedesktop = std::make_unique<MockService>(m_bus, kFreedesktop);
         QVERIFY(m_freedesktop->start({kFreedesktop, kFreedesktopPath, kFreedesktop}, false));
-        QVERIFY(mock::addMethod(m_connection, kFreedesktop, kFreedesktopPath, kFreedesktop, "Inhibit", "ss", "u",
-                                "ret = 42"));
-        QVERIFY(mock::addMethod(m_connection, kFreedesktop, kFreedesktopPath, kFreedesktop, "UnInhibit", "u", "",
-                                ""));
+        QVERIFY(mock::addMethod(m_connection, kFreedesktop, kFreedesktopPath, kFreedesktop, "Inhibit", "ss",
+                                "u", "ret = 42"));
+        QVERIFY(mock::addMethod(m_connection, kFreedesktop, kFreedesktopPath, kFreedesktop, "UnInhibit", "u",
+                                "", ""));
     }
     void startGnome()
     {

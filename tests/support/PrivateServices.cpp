@@ -61,12 +61,12 @@ bool PrivatePulse::start()
     m_process = std::make_unique<QProcess>();
     m_process->setProcessEnvironment(pulseEnvironment(m_folder));
     m_process->setProcessChannelMode(QProcess::MergedChannels);
-    m_process->start("pulseaudio",
-                     {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
-                      "--log-target=stderr", "--log-level=info",
-                      "--load=module-native-protocol-unix auth-anonymous=1 socket=" + m_folder + "/pulse/native",
-                      "--load=module-null-sink sink_name=tocsin_test rate=44100 "
-                      "sink_properties=device.description=TocsinTestSink"});
+    m_process->start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                                    "--use-pid-file=no", "--log-target=stderr", "--log-level=info",
+                                    "--load=module-native-protocol-unix auth-anonymous=1 socket=" + m_folder +
+                                        "/pulse/native",
+                                    "--load=module-null-sink sink_name=tocsin_test rate=44100 "
+                                    "sink_properties=device.description=TocsinTestSink"});
     if (!m_process->waitForStarted(kStartMs))
         return false;
     QByteArray log;
@@ -150,7 +150,9 @@ QDBusConnection PrivateBus::connect(const QString& name) const
     return QDBusConnection::connectToBus(m_address, name);
 }
 
-MockService::MockService(const PrivateBus& bus, QString busName) : m_bus(bus), m_busName(std::move(busName)) {}
+MockService::MockService(const PrivateBus& bus, QString busName) : m_bus(bus), m_busName(std::move(busName))
+{
+}
 
 MockService::~MockService()
 {
@@ -196,8 +198,9 @@ namespace {
 const QString kMockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
 }
 
-bool addMethod(const QDBusConnection& bus, const QString& service, const QString& path, const QString& interface,
-               const QString& name, const QString& in, const QString& out, const QString& code)
+bool addMethod(const QDBusConnection& bus, const QString& service, const QString& path,
+               const QString& interface, const QString& name, const QString& in, const QString& out,
+               const QString& code)
 {
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, kMockInterface, "AddMethod");
     message.setArguments({interface, name, in, out, code});

@@ -8,9 +8,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-
 #include <QVariantList>
-
 #include <memory>
 
 class PrivatePulse {
@@ -65,8 +63,9 @@ private:
 // python-dbusmock's control interface, org.freedesktop.DBus.Mock, on a mock object.
 namespace mock {
 // Adds or replaces a method; code is Python run by the mock ("ret = ..." or "raise ...").
-bool addMethod(const QDBusConnection& bus, const QString& service, const QString& path, const QString& interface,
-               const QString& name, const QString& in, const QString& out, const QString& code);
+bool addMethod(const QDBusConnection& bus, const QString& service, const QString& path,
+               const QString& interface, const QString& name, const QString& in, const QString& out,
+               const QString& code);
 // The arguments of every call of the method so far, oldest first.
 QList<QVariantList> calls(const QDBusConnection& bus, const QString& service, const QString& path,
                           const QString& method);
