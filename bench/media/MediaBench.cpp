@@ -4,7 +4,6 @@
 // Usage: bench_media [entries]   (default 1000)
 
 #include "TestMedia.h"
-
 #include "platform/GstMediaEngine.h"
 #include "playback/EnginePlayer.h"
 
@@ -12,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
@@ -85,8 +83,8 @@ void MemoryOverEntries(GstMediaEngine& engine, const QString& entry, int entries
             after10 = ResidentMiB();
     }
     const double end = ResidentMiB();
-    std::printf("RSS after 10 entries %.1f MiB, after %d entries %.1f MiB: growth %.2f MiB (%.1f s)\n", after10,
-                entries, end, end - after10, static_cast<double>(timer.elapsed()) / 1000.0);
+    std::printf("RSS after 10 entries %.1f MiB, after %d entries %.1f MiB: growth %.2f MiB (%.1f s)\n",
+                after10, entries, end, end - after10, static_cast<double>(timer.elapsed()) / 1000.0);
 }
 
 } // namespace

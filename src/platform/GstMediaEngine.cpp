@@ -1,13 +1,11 @@
 #include "platform/GstMediaEngine.h"
 
+#include <QTimer>
+#include <QUrl>
+#include <chrono>
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
 #include <gst/video/video-info.h>
-
-#include <QTimer>
-#include <QUrl>
-
-#include <chrono>
 #include <mutex>
 
 using namespace std::chrono_literals;
@@ -105,14 +103,15 @@ struct GstMediaEngine::Impl {
         GstBuffer* buffer = gst_sample_get_buffer(sample);
         GstMapInfo map;
         bool got = false;
-        if (buffer && gst_video_info_from_caps(&info, gst_sample_get_caps(sample))
-            && gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+        if (buffer && gst_video_info_from_caps(&info, gst_sample_get_caps(sample)) &&
+            gst_buffer_map(buffer, &map, GST_MAP_READ)) {
             frame.width = GST_VIDEO_INFO_WIDTH(&info);
             frame.height = GST_VIDEO_INFO_HEIGHT(&info);
             frame.stride = GST_VIDEO_INFO_PLANE_STRIDE(&info, 0);
             const auto needed = static_cast<gsize>(frame.stride) * static_cast<gsize>(frame.height);
             if (map.size >= needed) {
-                frame.rgb = QByteArray(reinterpret_cast<const char*>(map.data), static_cast<qsizetype>(needed));
+                frame.rgb =
+                    QByteArray(reinterpret_cast<const char*>(map.data), static_cast<qsizetype>(needed));
                 got = true;
             }
             gst_buffer_unmap(buffer, &map);

@@ -3,7 +3,6 @@
 #include "platform/MediaEngine.h"
 
 #include <QString>
-
 #include <memory>
 
 // MediaEngine over one GStreamer playbin, reused for every entry. The bus is read on the

@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <chrono>
 #include <cmath>
 
@@ -41,14 +40,9 @@ void CWMPPlayer4::Settings::setAutoStart(bool on)
 }
 
 CWMPPlayer4::CWMPPlayer4(MediaEngine& engine, QWidget* parent)
-    : QWidget(parent),
-      m_engine(engine),
-      m_core(new EnginePlayer(engine, nullptr, this)),
-      m_playPause(new QToolButton(this)),
-      m_stop(new QToolButton(this)),
-      m_position(new QSlider(Qt::Horizontal, this)),
-      m_time(new QLabel(this)),
-      m_refresh(new QTimer(this))
+    : QWidget(parent), m_engine(engine), m_core(new EnginePlayer(engine, nullptr, this)),
+      m_playPause(new QToolButton(this)), m_stop(new QToolButton(this)),
+      m_position(new QSlider(Qt::Horizontal, this)), m_time(new QLabel(this)), m_refresh(new QTimer(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_playPause->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));

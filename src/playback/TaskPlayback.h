@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <chrono>
 #include <optional>
 
@@ -17,9 +16,9 @@ enum class PlayMode { Sequential, Loop, Random };
 class PlaybackView {
 public:
     virtual ~PlaybackView() = default;
-    virtual PlayMode CheckedPlayMode() const = 0;           // radios 1112 / 1071 / 1110
-    virtual void CheckPlayMode(PlayMode mode) = 0;          // checks one, unchecks the others
-    virtual QStringList PlaylistLines() const = 0;          // list box 1037
+    virtual PlayMode CheckedPlayMode() const = 0;  // radios 1112 / 1071 / 1110
+    virtual void CheckPlayMode(PlayMode mode) = 0; // checks one, unchecks the others
+    virtual QStringList PlaylistLines() const = 0; // list box 1037
     virtual void SetPlaylistLines(const QStringList& lines) = 0;
     virtual void SelectPlaylistLine(int index) = 0;
     virtual void SetCurrentTaskText(const QString& text) = 0; // edit 1043

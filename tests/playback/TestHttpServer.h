@@ -63,8 +63,8 @@ private:
         if (found == m_files.constEnd()) {
             socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         } else {
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: audio/x-wav\r\nContent-Length: "
-                          + QByteArray::number(found->size()) + "\r\nConnection: close\r\n\r\n");
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: audio/x-wav\r\nContent-Length: " +
+                          QByteArray::number(found->size()) + "\r\nConnection: close\r\n\r\n");
             socket->write(*found);
         }
         socket->disconnectFromHost();

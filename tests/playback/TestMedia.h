@@ -6,12 +6,10 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-
-#include <gst/gst.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <gst/gst.h>
 
 namespace testmedia {
 
@@ -59,6 +57,7 @@ inline bool MakeWav(const QString& path, std::chrono::milliseconds length)
 // Format 0, one track: one middle C for a quarter note (0.5 s at the default tempo).
 inline bool MakeMidi(const QString& path)
 {
+    // clang-format off
     const unsigned char bytes[] = {
         'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
         'M', 'T', 'r', 'k', 0, 0, 0, 15,
@@ -67,6 +66,7 @@ inline bool MakeMidi(const QString& path)
         0x60, 0x80, 0x3C, 0x40,       // note off a beat later
         0x00, 0xFF, 0x2F, 0x00,       // end of track
     };
+    // clang-format on
     return WriteFile(path, QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes));
 }
 

@@ -1,6 +1,5 @@
 #include "TestHttpServer.h"
 #include "TestMedia.h"
-
 #include "platform/AsRunLog.h"
 #include "platform/Clock.h"
 #include "platform/GstMediaEngine.h"
@@ -10,7 +9,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -74,12 +72,16 @@ void TestMediaEngine::entryToUri_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("uri");
-    QTest::newRow("local path") << "/srv/bells/a.mp3" << "file:///srv/bells/a.mp3";
+    QTest::newRow("local path") << "/srv/bells/a.mp3"
+                                << "file:///srv/bells/a.mp3";
     QTest::newRow("blanks and non-ASCII are encoded") << "/srv/Glocke 1/läuten.wav"
                                                       << "file:///srv/Glocke%201/l%C3%A4uten.wav";
-    QTest::newRow("a hash is part of the name") << "/srv/#1.wav" << "file:///srv/%231.wav";
-    QTest::newRow("address as it stands") << "http://radio.example/live?x=1" << "http://radio.example/live?x=1";
-    QTest::newRow("mms address as it stands") << "mms://radio.example/live" << "mms://radio.example/live";
+    QTest::newRow("a hash is part of the name") << "/srv/#1.wav"
+                                                << "file:///srv/%231.wav";
+    QTest::newRow("address as it stands") << "http://radio.example/live?x=1"
+                                          << "http://radio.example/live?x=1";
+    QTest::newRow("mms address as it stands") << "mms://radio.example/live"
+                                              << "mms://radio.example/live";
 }
 
 void TestMediaEngine::entryToUri()
@@ -112,8 +114,8 @@ void TestMediaEngine::entryLifetime()
     QVERIFY(testmedia::MakeMidi(Path(QStringLiteral("a.mid"))));
     QVERIFY(testmedia::WriteFile(Path(QStringLiteral("corrupt.mp3")), QByteArray(4096, '\x5a')));
     if (name == QLatin1String("a.mp3")) {
-        const int rc = QProcess::execute(QStringLiteral("lame"), {QStringLiteral("--quiet"), Path(QStringLiteral("a.wav")),
-                                                                  Path(name)});
+        const int rc = QProcess::execute(
+            QStringLiteral("lame"), {QStringLiteral("--quiet"), Path(QStringLiteral("a.wav")), Path(name)});
         QCOMPARE(rc, 0);
     }
     m_http->Add("a.wav", testmedia::WavBytes(400ms));
@@ -141,7 +143,8 @@ void TestMediaEngine::entryLifetime()
 
     const QString log = LogText();
     QVERIFY2(log.contains(QStringLiteral("entry opened: %1\n").arg(entry)), qPrintable(log));
-    QCOMPARE(log.contains(QStringLiteral("entry failed: %1 (%2)").arg(entry, m_engine->ErrorReason())), !plays);
+    QCOMPARE(log.contains(QStringLiteral("entry failed: %1 (%2)").arg(entry, m_engine->ErrorReason())),
+             !plays);
 }
 
 void TestMediaEngine::closeStopsAtOnce()

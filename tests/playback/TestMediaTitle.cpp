@@ -15,22 +15,34 @@ void TestMediaTitle::title_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Windows path") << "D:\\bells\\morning.mp3" << "morning";
+    QTest::newRow("Windows path") << "D:\\bells\\morning.mp3"
+                                  << "morning";
     QTest::newRow("address keeps all but the last four") << "http://radio.example/live/x.wma"
-                                                          << "http://radio.example/live/x";
+                                                         << "http://radio.example/live/x";
     QTest::newRow("backslash at position 0 stops the search") << "\\\\server\\share\\a.mp3"
-                                                               << "\\\\server\\share\\a";
-    QTest::newRow("address with a backslash cuts there") << "http://h/a\\b.mp3" << "b";
-    QTest::newRow("bare Windows name") << "bell.wav" << "bell";
-    QTest::newRow("four characters or fewer") << "a.mp" << "";
-    QTest::newRow("Windows three-letter extension only") << "C:\\x\\.mp3" << "";
-    QTest::newRow("Linux path") << "/home/site/bells/morning.mp3" << "morning";
-    QTest::newRow("Linux path, several dots") << "/srv/a.b/end.of.day.ogg" << "end.of.day";
-    QTest::newRow("Linux path, no extension") << "/srv/bells/gong" << "gong";
-    QTest::newRow("Linux path, long extension") << "/srv/bells/intro.midi" << "intro";
-    QTest::newRow("Linux path, hidden file") << "/srv/bells/.chime" << ".chime";
-    QTest::newRow("Linux path with a backslash in the name") << "/srv/a\\b.mp3" << "a\\b";
-    QTest::newRow("empty") << "" << "";
+                                                              << "\\\\server\\share\\a";
+    QTest::newRow("address with a backslash cuts there") << "http://h/a\\b.mp3"
+                                                         << "b";
+    QTest::newRow("bare Windows name") << "bell.wav"
+                                       << "bell";
+    QTest::newRow("four characters or fewer") << "a.mp"
+                                              << "";
+    QTest::newRow("Windows three-letter extension only") << "C:\\x\\.mp3"
+                                                         << "";
+    QTest::newRow("Linux path") << "/home/site/bells/morning.mp3"
+                                << "morning";
+    QTest::newRow("Linux path, several dots") << "/srv/a.b/end.of.day.ogg"
+                                              << "end.of.day";
+    QTest::newRow("Linux path, no extension") << "/srv/bells/gong"
+                                              << "gong";
+    QTest::newRow("Linux path, long extension") << "/srv/bells/intro.midi"
+                                                << "intro";
+    QTest::newRow("Linux path, hidden file") << "/srv/bells/.chime"
+                                             << ".chime";
+    QTest::newRow("Linux path with a backslash in the name") << "/srv/a\\b.mp3"
+                                                             << "a\\b";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestMediaTitle::title()

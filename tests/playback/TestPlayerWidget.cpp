@@ -1,5 +1,4 @@
 #include "TestMedia.h"
-
 #include "platform/AsRunLog.h"
 #include "platform/Clock.h"
 #include "platform/GstMediaEngine.h"
@@ -8,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-
 #include <memory>
 
 using namespace std::chrono_literals;

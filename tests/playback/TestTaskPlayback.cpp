@@ -1,6 +1,5 @@
 #include "TestHttpServer.h"
 #include "TestMedia.h"
-
 #include "platform/AsRunLog.h"
 #include "platform/Clock.h"
 #include "platform/GstMediaEngine.h"
@@ -14,7 +13,6 @@
 
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <cstdlib>
 #include <memory>
 
@@ -82,8 +80,9 @@ private:
 
 TaskRecord Task(const QString& mode, const QString& volume = QStringLiteral("30000"))
 {
-    return TaskRecord{kTask, QStringLiteral("07:55:00"), QStringLiteral("08:00:00"), volume,
-                      QStringLiteral("Every day"), mode, QString()};
+    return TaskRecord{kTask,    QStringLiteral("07:55:00"),  QStringLiteral("08:00:00"),
+                      volume,   QStringLiteral("Every day"), mode,
+                      QString()};
 }
 
 } // namespace
@@ -177,10 +176,12 @@ void TestTaskPlayback::sequentialPass_data()
     QTest::addColumn<bool>("lastStillPlays"); // at the advance that ends the pass
     QTest::newRow("three entries") << QStringList{"e1.wav", "e2.wav", "long.wav"} << true;
     QTest::newRow("one entry plays once") << QStringList{"long.wav"} << true;
-    QTest::newRow("failing entry skipped and counted") << QStringList{"e1.wav", "missing.wav", "long.wav"} << true;
-    QTest::newRow("address answering 404 skipped") << QStringList{"e1.wav", "http:gone.wav", "long.wav"} << true;
-    QTest::newRow("last entry shorter than the poll is not rung twice") << QStringList{"e1.wav", "e2.wav"}
-                                                                         << false;
+    QTest::newRow("failing entry skipped and counted")
+        << QStringList{"e1.wav", "missing.wav", "long.wav"} << true;
+    QTest::newRow("address answering 404 skipped")
+        << QStringList{"e1.wav", "http:gone.wav", "long.wav"} << true;
+    QTest::newRow("last entry shorter than the poll is not rung twice")
+        << QStringList{"e1.wav", "e2.wav"} << false;
     QTest::newRow("single failing entry is tried once") << QStringList{"missing.wav"} << false;
 }
 
@@ -303,7 +304,8 @@ void TestTaskPlayback::modeWordSetsTheRadios()
 void TestTaskPlayback::slowStreamIsNotSkipped()
 {
     m_http->Add("late.wav", testmedia::WavBytes(300ms));
-    const QStringList entries{m_http->Url(QStringLiteral("slow/late.wav")), Media(QStringLiteral("e2.wav"), 200ms)};
+    const QStringList entries{m_http->Url(QStringLiteral("slow/late.wav")),
+                              Media(QStringLiteral("e2.wav"), 200ms)};
     Playlist(entries);
     m_playback->StartTask(Task(QStringLiteral("Sequential play")));
     m_playback->AdvancePlayback();
