@@ -1,0 +1,114 @@
+#include "app/CVesperApp.h"
+
+#include "app/CAboutDlg.h"
+#include "app/CMainFrame.h"
+#include "app/Commands.h"
+#include "app/CompositionRoot.h"
+#include "app/HelpCommands.h"
+#include "app/SingleInstance.h"
+#include "editing/TaskCommands.h"
+#include "store/AppFolder.h"
+#include "view/Backup.h"
+#include "view/CVesperView.h"
+#include "view/ViewServices.h"
+
+#include <QAction>
+#include <QPalette>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QSystemTrayIcon>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+// One fixed look on every desktop, applied once at start-up.
+void ApplySkin(QApplication& app)
+{
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(236, 240, 245));
+    p.setColor(QPalette::Button, QColor(225, 232, 242));
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Highlight, QColor(51, 153, 255));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    app.setPalette(p);
+}
+
+// The frame's commands, connected to the form's handlers: the frame's message map.
+void WireCommands(CMainFrame& frame, CVesperView& view, CompositionRoot& root)
+{
+    const ViewServices services = root.Services();
+    auto on = [&frame](int id, auto&& handler) {
+        QObject::connect(frame.Action(id), &QAction::triggered, &frame, handler);
+    };
+    on(Command::AddTask, [&view] { view.OnAddTask(); });
+    on(Command::ModifyTask, [&view] { view.OnModifyTask(); });
+    on(Command::DeleteTask, [&view] { view.OnDeleteTask(); });
+    on(Command::DeleteRow, [&view] { Editing::OnDeleteRowOnly(view); });
+    on(Command::ShowToday, [&view] { view.OnShowToday(); });
+    on(Command::ShowWeek, [&view] { view.OnShowWeek(); });
+    on(Command::ShowMonth, [&view] { view.OnShowMonth(); });
+    on(Command::ShowAll, [&view] { view.OnShowAll(); });
+    on(Command::Email, [] {});
+    on(Command::HomePage, [&root] { OnHomePage(root.DesktopShell()); });
+    on(Command::Help, [&root] {
+        OnHelp(root.DesktopShell(), AppFolder(), QCoreApplication::applicationDirPath());
+    });
+    on(Command::About, [&frame, &root] {
+        CAboutDlg about(root.DesktopShell(), root.Messages(), &frame);
+        about.exec();
+    });
+    on(Command::Backup, [&view, services] { Backup::OnBackup(&view, services.messages, services.pickers); });
+    on(Command::Import, [&view, services] { Backup::OnImport(&view, services.messages, services.pickers); });
+}
+} // namespace
+
+CVesperApp::CVesperApp(int& argc, char** argv) : m_app(argc, argv)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tocsin"));
+}
+
+CVesperApp::~CVesperApp() = default;
+
+bool CVesperApp::InitInstance()
+{
+    m_instance = std::make_unique<SingleInstance>(
+        AppFolder(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    if (!m_instance->Claim())
+        return false;
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    ApplySkin(m_app);
+
+    m_root = std::make_unique<CompositionRoot>();
+    CompositionRoot* root = m_root.get();
+    m_frame = std::make_unique<CMainFrame>(CMainFrame::Services{
+        root->Messages(), [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
+        [root](int code) {
+            // All state is already on disk; only the display settings are put back.
+            root->ReleaseAtExit();
+            std::_Exit(code);
+        }});
+    CMainFrame* frame = m_frame.get();
+    auto* scroll = new QScrollArea(frame);
+    auto* view = new CVesperView(root->Services(), scroll);
+    scroll->setWidget(view);
+    scroll->setFrameShape(QFrame::NoFrame);
+    frame->setCentralWidget(scroll);
+    WireCommands(*frame, *view, *root);
+    view->OnInitialUpdate();
+    // Shrink the frame to the form, never enlarging it; the minimum size still holds.
+    frame->adjustSize();
+    m_instance->OnRaiseRequested([frame] { frame->OnTrayOpen(); });
+    frame->show();
+    return true;
+}
+
+int CVesperApp::Run()
+{
+    if (!InitInstance())
+        return 0;
+    return m_app.exec();
+}

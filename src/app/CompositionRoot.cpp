@@ -1,0 +1,53 @@
+#include "app/CompositionRoot.h"
+
+#include "platform/AsRunLog.h"
+#include "platform/Clock.h"
+#include "platform/GstMediaEngine.h"
+#include "platform/LogindPower.h"
+#include "platform/MasterVolume.h"
+#include "platform/QtDialogs.h"
+#include "platform/ScreenSaverInhibitor.h"
+#include "platform/XdgShell.h"
+#include "store/AppFolder.h"
+#include "view/ViewServices.h"
+
+#include <QDBusConnection>
+
+CompositionRoot::CompositionRoot()
+    : m_clock(std::make_unique<SystemClock>()),
+      m_messages(std::make_unique<QtMessageBoxes>()),
+      m_pickers(std::make_unique<QtFilePickers>()),
+      m_mixer(MasterVolume::forThisComputer()),
+      m_power(std::make_unique<LogindPower>(QDBusConnection::systemBus())),
+      m_screenSaver(std::make_unique<ScreenSaverInhibitor>(
+          QDBusConnection::sessionBus(), QStringLiteral("Tocsin"),
+          QStringLiteral("Timed playback over the loudspeakers"))),
+      m_shell(std::make_unique<XdgShell>()),
+      m_media(std::make_unique<GstMediaEngine>(GstMediaEngine::DefaultAudioSink(),
+                                               GstMediaEngine::DefaultVideoSink())),
+      m_log(std::make_unique<AsRunLog>(*m_clock, AppFile(QStringLiteral("tocsin.log"))))
+{
+}
+
+CompositionRoot::~CompositionRoot() = default;
+
+ViewServices CompositionRoot::Services()
+{
+    return ViewServices{*m_clock, *m_messages, *m_pickers, *m_mixer, *m_power,
+                        *m_screenSaver, *m_shell, *m_media, *m_log};
+}
+
+MessageBoxes& CompositionRoot::Messages()
+{
+    return *m_messages;
+}
+
+Shell& CompositionRoot::DesktopShell()
+{
+    return *m_shell;
+}
+
+void CompositionRoot::ReleaseAtExit()
+{
+    m_screenSaver->release();
+}

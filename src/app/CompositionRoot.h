@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+class AsRunLog;
+class Clock;
+class FilePickers;
+class MediaEngine;
+class MessageBoxes;
+class Mixer;
+class Power;
+class ScreenSaver;
+class Shell;
+struct ViewServices;
+
+// The one place where the real platform adapters are chosen and built. Tests build their
+// fakes instead; the real power-off adapter exists only here.
+class CompositionRoot {
+public:
+    CompositionRoot();
+    ~CompositionRoot();
+
+    ViewServices Services();
+    MessageBoxes& Messages();
+    Shell& DesktopShell();
+    // Releases what must not outlive the process (display power settings).
+    void ReleaseAtExit();
+
+private:
+    std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<MessageBoxes> m_messages;
+    std::unique_ptr<FilePickers> m_pickers;
+    std::unique_ptr<Mixer> m_mixer;
+    std::unique_ptr<Power> m_power;
+    std::unique_ptr<ScreenSaver> m_screenSaver;
+    std::unique_ptr<Shell> m_shell;
+    std::unique_ptr<MediaEngine> m_media;
+    std::unique_ptr<AsRunLog> m_log;
+};

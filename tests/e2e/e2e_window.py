@@ -1,0 +1,79 @@
+"""The built program under Xvfb: it shows its window, keeps its files, and quits with 0
+through the quit confirmation."""
+import os
+import sys
+import time
+
+from harness import Desktop, wait_for
+
+SONG = """[FileInfo0]
+Name=morning bell
+Time=07:55:00
+Duration=08:00:00
+Type=60000
+Device=MondayTuesdayWednesdayThursdayFriday
+Recurrence=Loop Playback
+Notes=
+[FileInfo1]
+Name=Christmas concert
+Time=2026-12-24 18:00:00
+Duration=2026-12-24 19:30:00
+Type=40000
+Device=Specify a date
+Recurrence=Sequential play
+Notes=
+"""
+
+
+def main(binary, shot_dir):
+    d = Desktop(binary).start()
+    try:
+        d.write_ini("song.ini", SONG)
+        d.write_ini("date.ini", "[Holiday]\nDate0=2026-12-25\n[The number of date]\nquantity=1\n")
+        d.write_ini("Check control.ini", "[Check control]\nsunday=1\nWhether to perform shutdown time=0\n")
+        d.write_ini("Timer time setting.ini", "[Timer time setting]\nShutdown time=17:30:00\n")
+        before = d.ini_digests()
+        started = time.monotonic()
+        program = d.run_program()
+        wid = d.find_window("Tocsin  ")
+        if not wid:
+            print(d.stderr_text())
+            print("FAIL: no window appeared")
+            return 1
+        print("window after %.0f ms" % ((time.monotonic() - started) * 1000))
+        time.sleep(1.5)  # let the first clock tick and the status line paint
+        shot = os.path.join(shot_dir, "e2e_window.png")
+        d.screenshot(shot)
+        print("screenshot:", shot)
+        # A second start of the same copy must not start a second scheduler.
+        second = d._spawn([os.path.join(d.app_folder, "tocsin")])
+        if wait_for(lambda: second.poll() is not None, 10) is False or second.returncode != 0:
+            print("FAIL: second instance did not exit with 0:", second.poll())
+            return 1
+        d.xdotool("windowactivate", "--sync", wid)
+        d.xdotool("key", "--window", wid, "alt+F4")
+        tip = d.find_window("^Tip$", 10)
+        if not tip:
+            print("FAIL: no quit confirmation")
+            return 1
+        d.xdotool("windowactivate", "--sync", tip)
+        d.xdotool("key", "--window", tip, "alt+y")
+        if not wait_for(lambda: program.poll() is not None, 10):
+            print("FAIL: program still running after Yes")
+            return 1
+        if program.returncode != 0:
+            print(d.stderr_text())
+            print("FAIL: exit code", program.returncode)
+            return 1
+        after = d.ini_digests()
+        if before != after:
+            print("FAIL: files changed", before, after)
+            return 1
+        print("e2e window: ok")
+        return 0
+    finally:
+        d.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2]))

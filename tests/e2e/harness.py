@@ -1,0 +1,167 @@
+"""A private desktop for end-to-end runs of the built program.
+
+Everything is started here and ended here by PID: an Xvfb display with openbox, a
+private session bus, a private "system" bus carrying a mock logind (so no test can
+reach the real power calls), optionally a private PulseAudio server with a null sink.
+"""
+import hashlib
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+
+def wait_for(predicate, timeout, step=0.05):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(step)
+    return predicate()
+
+
+# The program and this script must agree on local time.
+os.environ.setdefault("TZ", "Europe/Berlin")
+time.tzset()
+
+
+class Desktop:
+    def __init__(self, binary, with_pulse=False):
+        self.binary = binary
+        self.with_pulse = with_pulse
+        self.tmp = tempfile.mkdtemp(prefix="tocsin-e2e-")
+        self.procs = []
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": os.path.join(self.tmp, "home"),
+            "XDG_RUNTIME_DIR": os.path.join(self.tmp, "run"),
+            "LANG": "C.UTF-8",
+            "LC_ALL": "C.UTF-8",
+            "TZ": os.environ["TZ"],
+            "ASAN_OPTIONS": "detect_leaks=0",
+            "QT_QPA_PLATFORM": "xcb",
+        }
+        for d in ("home", "run", "app"):
+            os.makedirs(os.path.join(self.tmp, d), mode=0o700, exist_ok=True)
+        self.app_folder = os.path.join(self.tmp, "app")
+
+    # -- services -------------------------------------------------------
+    def _spawn(self, argv, **kw):
+        p = subprocess.Popen(argv, env=kw.pop("env", self.env), stdin=subprocess.DEVNULL,
+                             stdout=kw.pop("stdout", subprocess.DEVNULL),
+                             stderr=kw.pop("stderr", subprocess.DEVNULL), **kw)
+        self.procs.append(p)
+        return p
+
+    def _bus(self):
+        out = subprocess.check_output(
+            ["dbus-daemon", "--session", "--fork", "--nosyslog", "--print-address=1", "--print-pid=1"],
+            env=self.env, text=True).split()
+        self.bus_pids = getattr(self, "bus_pids", []) + [int(out[1])]
+        return out[0]
+
+    def start(self):
+        r, w = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                    pass_fds=(w,))
+        os.close(w)
+        display = b""
+        while not display.endswith(b"\n"):
+            chunk = os.read(r, 16)
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            display += chunk
+        os.close(r)
+        self.env["DISPLAY"] = ":" + display.decode().strip()
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._bus()
+        system_bus = self._bus()
+        self.env["DBUS_SYSTEM_BUS_ADDRESS"] = system_bus
+        self._spawn(["/usr/bin/python3", "-m", "dbusmock", "--system", "-t", "logind"])
+        wait_for(lambda: subprocess.run(
+            ["gdbus", "introspect", "--system", "-d", "org.freedesktop.login1", "-o", "/org/freedesktop/login1"],
+            env=self.env, capture_output=True).returncode == 0, 10)
+        self._spawn(["openbox"])
+        if self.with_pulse:
+            self._start_pulse()
+        return self
+
+    def _start_pulse(self):
+        pulse = os.path.join(self.tmp, "pulse")
+        os.makedirs(pulse, exist_ok=True)
+        self.env["PULSE_RUNTIME_PATH"] = pulse
+        self.env["PULSE_SERVER"] = "unix:" + os.path.join(pulse, "native")
+        penv = {k: v for k, v in self.env.items() if k not in ("DBUS_SESSION_BUS_ADDRESS", "DISPLAY")}
+        self._spawn(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                     "--use-pid-file=no", "--log-target=stderr",
+                     "--load=module-native-protocol-unix auth-anonymous=1 socket=" + os.path.join(pulse, "native"),
+                     "--load=module-null-sink sink_name=tocsin_test rate=44100 "
+                     "sink_properties=device.description=TocsinTestSink"], env=penv)
+        ok = wait_for(lambda: subprocess.run(["pactl", "info"], env=self.env, capture_output=True).returncode == 0, 10)
+        if not ok:
+            raise RuntimeError("PulseAudio did not start")
+
+    def stop(self):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.send_signal(signal.SIGTERM)
+        for p in reversed(self.procs):
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait()
+        for pid in getattr(self, "bus_pids", []):
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    # -- the program ------------------------------------------------------
+    def install_program(self):
+        """A portable copy: the data folder is the executable's own folder."""
+        shutil.copy2(self.binary, os.path.join(self.app_folder, "tocsin"))
+        help_dir = os.path.join(os.path.dirname(self.binary), "help")
+        if os.path.isdir(help_dir):
+            shutil.copytree(help_dir, os.path.join(self.app_folder, "help"))
+        return os.path.join(self.app_folder, "tocsin")
+
+    def write_ini(self, name, text):
+        with open(os.path.join(self.app_folder, name), "wb") as f:
+            f.write(text.replace("\n", "\r\n").encode("utf-8"))
+
+    def ini_digests(self):
+        out = {}
+        for n in sorted(os.listdir(self.app_folder)):
+            if n.lower().endswith(".ini"):
+                with open(os.path.join(self.app_folder, n), "rb") as f:
+                    out[n] = hashlib.sha256(f.read()).hexdigest()
+        return out
+
+    def run_program(self):
+        exe = self.install_program()
+        self.log = open(os.path.join(self.tmp, "tocsin.stderr"), "w")
+        self.program = self._spawn([exe], stdout=self.log, stderr=self.log)
+        return self.program
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
+
+    def find_window(self, name, timeout=20):
+        def search():
+            r = self.xdotool("search", "--onlyvisible", "--name", name)
+            ids = r.stdout.split()
+            return ids[-1] if ids else None
+        return wait_for(search, timeout, 0.1)
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def stderr_text(self):
+        self.log.flush()
+        with open(os.path.join(self.tmp, "tocsin.stderr")) as f:
+            return f.read()
