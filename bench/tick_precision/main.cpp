@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <set>
@@ -20,12 +21,17 @@ using namespace std::chrono;
 
 namespace {
 
+constexpr double kStepThreshold = 0.05; // seconds
+
 struct Phase {
     const char* name;
     bool load;
     std::vector<double> lateMs;
     std::set<std::time_t> seen;
     int doubled = 0;
+    int caughtUp = 0;   // handed out after a later second had begun
+    int clockSteps = 0; // the wall clock moved against the steady clock (a paused machine, NTP)
+    double stepSeconds = 0;
     std::time_t first = 0, last = 0;
 };
 
@@ -44,9 +50,12 @@ void Report(const Phase& phase)
     for (std::time_t t = phase.first; t <= phase.last && phase.first != 0; ++t)
         missed += phase.seen.count(t) == 0 ? 1 : 0;
     const double max = phase.lateMs.empty() ? 0 : *std::max_element(phase.lateMs.begin(), phase.lateMs.end());
-    std::printf("%-5s seconds %zu  late p50 %.2f ms  p99 %.2f ms  max %.2f ms  missed %ld  doubled %d\n",
-                phase.name, phase.lateMs.size(), Percentile(phase.lateMs, 0.5), Percentile(phase.lateMs, 0.99), max,
-                missed, phase.doubled);
+    std::printf("%-5s seconds %ld  on time %zu: late p50 %.2f ms  p99 %.2f ms  max %.2f ms  |  missed %ld  "
+                "doubled %d  caught up %d  wall-clock steps %d (%.1f s)\n",
+                phase.name, static_cast<long>(phase.seen.size()), phase.lateMs.size(), Percentile(phase.lateMs, 0.5),
+                Percentile(phase.lateMs, 0.99), max, missed, phase.doubled, phase.caughtUp, phase.clockSteps,
+                phase.stepSeconds);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -61,6 +70,7 @@ int main(int argc, char** argv)
     std::vector<Phase> phases{{"idle", false, {}, {}, 0, 0, 0}, {"load", true, {}, {}, 0, 0, 0}};
     std::size_t current = 0;
     bool startSecond = true;
+    double lastOffset = 0;
     std::atomic<bool> spin{false};
     std::vector<std::thread> load;
 
@@ -73,8 +83,17 @@ int main(int argc, char** argv)
         const auto now = system_clock::now();
         const std::time_t second = ParseDateTime(tick.dateTimeText);
         Phase& phase = phases[current];
-        const double late = duration<double, std::milli>(now - system_clock::from_time_t(second)).count();
-        phase.lateMs.push_back(late);
+        const double offset = duration<double>(now.time_since_epoch() - steady_clock::now().time_since_epoch()).count();
+        if (lastOffset != 0 && std::abs(offset - lastOffset) > kStepThreshold) {
+            ++phase.clockSteps;
+            phase.stepSeconds += offset - lastOffset;
+        }
+        lastOffset = offset;
+        // A caught-up second tells of a clock step or a stall, not of the timer's precision.
+        if (tick.caughtUp)
+            ++phase.caughtUp;
+        else
+            phase.lateMs.push_back(duration<double, std::milli>(now - system_clock::from_time_t(second)).count());
         if (!phase.seen.insert(second).second)
             ++phase.doubled;
         if (phase.first == 0)
@@ -92,6 +111,7 @@ int main(int argc, char** argv)
                     x = x + 1;
             });
         std::printf("load: %u spinning threads\n", cores);
+        std::fflush(stdout);
     };
     const auto stopLoad = [&] {
         spin = false;

@@ -50,10 +50,11 @@ void SecondTicker::Start()
     // Seconds that passed while stopped are not handed out; a second already evaluated
     // before the stop is not handed out again (m_lastText keeps it).
     const std::time_t now = system_clock::to_time_t(m_clock.now());
+    const auto limit = static_cast<std::time_t>(kCorrectionLimit.count());
+    if (!m_started || now - m_lastEpoch > limit || m_lastEpoch - now > limit)
+        m_lastText.clear(); // the clock was corrected while stopped: start afresh
     m_lastEpoch = now - 1;
     m_lastOffset = ReadLocal(m_lastEpoch).offset;
-    if (!m_started)
-        m_lastText.clear();
     m_started = true;
     m_timer->start(0);
 }

@@ -15,6 +15,8 @@ namespace {
 // Within one second the end check runs before the start check, so that a task starting on
 // another's end second keeps playing.
 constexpr std::array<int, 4> kTickerOrder = {1, 0, 3, 6};
+// As with window timers, a shorter period is raised to this (0 would spin).
+constexpr std::chrono::milliseconds kMinimumPeriod{10};
 
 } // namespace
 
@@ -46,7 +48,7 @@ void TimerHost::SetTimer(int id, int periodMs)
         timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, [this, id] { OnPlainTimer(id); });
     }
-    timer->start(std::chrono::milliseconds(periodMs));
+    timer->start(std::max(std::chrono::milliseconds(periodMs), kMinimumPeriod));
 }
 
 void TimerHost::KillTimer(int id)
