@@ -188,6 +188,20 @@ private Q_SLOTS:
         QCOMPARE(mixer.SetMasterVolume(100), -1);
     }
 
+    // alsa-lib has no deadlines of its own: a card whose server never answers must not hold the
+    // caller past the budget, nor a second caller while the first call is still stuck.
+    void alsaGivesUpAfterItsBudget()
+    {
+        QLocalServer silent;
+        QVERIFY(silent.listen(m_dir.filePath("silent")));
+        AlsaMixer mixer("silentmixer", "Master", 200ms);
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(mixer.GetMasterVolume(), -1);
+        QCOMPARE(mixer.SetMasterVolume(100), -1);
+        QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+    }
+
     void masterVolumeFallsBack_data()
     {
         QTest::addColumn<bool>("first");
@@ -257,7 +271,9 @@ int main(int argc, char** argv)
     if (!config.open(QIODevice::WriteOnly))
         return 1;
     config.write("</usr/share/alsa/alsa.conf>\nctl.testmixer { type pulse server \"unix:" +
-                 dir.path().toUtf8() + "/pulse/native\" }\n");
+                 dir.path().toUtf8() + "/pulse/native\" }\n"
+                 "ctl.silentmixer { type pulse server \"unix:" +
+                 dir.path().toUtf8() + "/silent\" }\n");
     config.close();
     qputenv("ALSA_CONFIG_PATH", config.fileName().toUtf8());
     qunsetenv("PULSE_SERVER");
