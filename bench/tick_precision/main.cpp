@@ -6,11 +6,10 @@
 
 #include <QCoreApplication>
 #include <QTimer>
-
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <thread>
@@ -52,9 +51,9 @@ void Report(const Phase& phase)
     const double max = phase.lateMs.empty() ? 0 : *std::max_element(phase.lateMs.begin(), phase.lateMs.end());
     std::printf("%-5s seconds %ld  on time %zu: late p50 %.2f ms  p99 %.2f ms  max %.2f ms  |  missed %ld  "
                 "doubled %d  caught up %d  wall-clock steps %d (%.1f s)\n",
-                phase.name, static_cast<long>(phase.seen.size()), phase.lateMs.size(), Percentile(phase.lateMs, 0.5),
-                Percentile(phase.lateMs, 0.99), max, missed, phase.doubled, phase.caughtUp, phase.clockSteps,
-                phase.stepSeconds);
+                phase.name, static_cast<long>(phase.seen.size()), phase.lateMs.size(),
+                Percentile(phase.lateMs, 0.5), Percentile(phase.lateMs, 0.99), max, missed, phase.doubled,
+                phase.caughtUp, phase.clockSteps, phase.stepSeconds);
     std::fflush(stdout);
 }
 
@@ -83,7 +82,8 @@ int main(int argc, char** argv)
         const auto now = system_clock::now();
         const std::time_t second = ParseDateTime(tick.dateTimeText);
         Phase& phase = phases[current];
-        const double offset = duration<double>(now.time_since_epoch() - steady_clock::now().time_since_epoch()).count();
+        const double offset =
+            duration<double>(now.time_since_epoch() - steady_clock::now().time_since_epoch()).count();
         if (lastOffset != 0 && std::abs(offset - lastOffset) > kStepThreshold) {
             ++phase.clockSteps;
             phase.stepSeconds += offset - lastOffset;
@@ -93,7 +93,8 @@ int main(int argc, char** argv)
         if (tick.caughtUp)
             ++phase.caughtUp;
         else
-            phase.lateMs.push_back(duration<double, std::milli>(now - system_clock::from_time_t(second)).count());
+            phase.lateMs.push_back(
+                duration<double, std::milli>(now - system_clock::from_time_t(second)).count());
         if (!phase.seen.insert(second).second)
             ++phase.doubled;
         if (phase.first == 0)

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <utility>
 
 AsRunLog::AsRunLog(const Clock& clock, QString path, qint64 maxBytes)

@@ -71,8 +71,8 @@ TickClock MakeTickClock(const std::tm& local)
     tick.timeText = Strftime(local, "%H:%M:%S");
     tick.dateText = Strftime(local, "%Y-%m-%d");
     tick.dateTimeText = tick.dateText + u' ' + tick.timeText;
-    tick.weekdayName =
-        WeekdayNames[static_cast<std::size_t>(WeekdayIndex(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday))];
+    tick.weekdayName = WeekdayNames[static_cast<std::size_t>(
+        WeekdayIndex(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday))];
     return tick;
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 #include <ctime>
 
 // Text forms of dates and times, all from the C library's local time (TZ applies).
-inline const std::array<QString, 7> WeekdayNames = {
-    QStringLiteral("sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"),
-    QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
-    QStringLiteral("Saturday")};
+inline const std::array<QString, 7> WeekdayNames = {QStringLiteral("sunday"),   QStringLiteral("Monday"),
+                                                    QStringLiteral("Tuesday"),  QStringLiteral("Wednesday"),
+                                                    QStringLiteral("Thursday"), QStringLiteral("Friday"),
+                                                    QStringLiteral("Saturday")};
 
 struct TickClock {
     QString timeText;     // "%H:%M:%S"

@@ -49,7 +49,8 @@ QString OnToday(const QString& stored, const TickClock& tick)
 
 bool IsTimeText(const QString& text)
 {
-    return text.size() == 8 && text.at(2) == u':' && text.at(5) == u':' && HasDigitsAt(text, {0, 1, 3, 4, 6, 7});
+    return text.size() == 8 && text.at(2) == u':' && text.at(5) == u':' &&
+           HasDigitsAt(text, {0, 1, 3, 4, 6, 7});
 }
 
 bool IsDateTimeText(const QString& text)
@@ -97,7 +98,8 @@ int CheckEnd(const QList<TaskRecord>& tasks, const TickClock& tick)
 
 bool CheckShutdown(const QString& shutdownTime, bool boxChecked, const TickClock& tick)
 {
-    return boxChecked && !shutdownTime.isEmpty() && (shutdownTime == tick.timeText || InGap(shutdownTime, tick));
+    return boxChecked && !shutdownTime.isEmpty() &&
+           (shutdownTime == tick.timeText || InGap(shutdownTime, tick));
 }
 
 int TypeToVolume(const QString& type)

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <array>
 
 // The scheduler's decisions for one second, as pure functions of the tick and the tables.
@@ -24,8 +23,8 @@ DaySkip CheckDaySkip(const WeekdayBoxes& boxes, const QStringList& holidays, con
 bool PassesDayTest(const TaskRecord& task, const QString& weekdayName);
 
 struct StartMatch {
-    int slot = -1;       // -1: nothing starts
-    bool inGap = false;  // matched a start time that the spring gap jumped over
+    int slot = -1;      // -1: nothing starts
+    bool inGap = false; // matched a start time that the spring gap jumped over
 };
 
 // The first slot in table order whose Time is this second and whose Device passes the day

@@ -55,7 +55,7 @@ void SchedulerCore::OnTimer(int id, const TickClock& tick)
     switch (id) {
     case kStartCheck:
         if (const StartMatch match = CheckStart(m_tasks, tick); match.slot >= 0) {
-            const StartReason why = match.inGap      ? StartReason::AfterGap
+            const StartReason why = match.inGap     ? StartReason::AfterGap
                                     : tick.caughtUp ? StartReason::CatchUp
                                                     : StartReason::StartSecond;
             Start(match.slot, why, tick);

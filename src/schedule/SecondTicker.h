@@ -3,7 +3,6 @@
 #include "schedule/Calendar.h"
 
 #include <QObject>
-
 #include <chrono>
 #include <ctime>
 
@@ -45,8 +44,8 @@ private:
     const Clock& m_clock;
     QTimer* m_timer;
     bool m_running = false;
-    bool m_started = false;     // m_last* hold a second
+    bool m_started = false;      // m_last* hold a second
     std::time_t m_lastEpoch = 0; // last second examined
-    long m_lastOffset = 0;      // its UTC offset, to see a gap in local time
-    QString m_lastText;         // last date-time text evaluated
+    long m_lastOffset = 0;       // its UTC offset, to see a gap in local time
+    QString m_lastText;          // last date-time text evaluated
 };

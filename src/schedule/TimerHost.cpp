@@ -4,9 +4,7 @@
 #include "schedule/SecondTicker.h"
 
 #include <QTimer>
-
 #include <algorithm>
-
 #include <array>
 #include <chrono>
 

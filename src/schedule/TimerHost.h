@@ -44,6 +44,6 @@ private:
 
     const Clock& m_clock;
     SecondTicker* m_ticker;
-    QSet<int> m_tickerIds;         // running ids served by the ticker
-    QMap<int, QTimer*> m_timers;   // every other id, running or not
+    QSet<int> m_tickerIds;       // running ids served by the ticker
+    QMap<int, QTimer*> m_timers; // every other id, running or not
 };

@@ -4,7 +4,6 @@
 #include "store/TaskStore.h"
 
 #include <QStringList>
-
 #include <ctime>
 
 // Test tables write a task as "Time|Duration|Device" (Name is "task<slot>"); "" is an empty slot.

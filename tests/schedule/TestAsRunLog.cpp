@@ -32,8 +32,9 @@ void TestAsRunLog::lineForm()
     AsRunLog log(clock, path);
     log.Write("entry failed: no such file\nsecond line of the reason");
     log.Write("task started: \"Glocke\" ü");
-    QCOMPARE(Lines(path), (QStringList{"2026-12-06 07:55:00 entry failed: no such file second line of the reason",
-                                       "2026-12-06 07:55:00 task started: \"Glocke\" ü"}));
+    QCOMPARE(Lines(path),
+             (QStringList{"2026-12-06 07:55:00 entry failed: no such file second line of the reason",
+                          "2026-12-06 07:55:00 task started: \"Glocke\" ü"}));
 }
 
 void TestAsRunLog::rotatesKeepingOneOldCopy()

@@ -1,7 +1,6 @@
 #include "schedule/Calendar.h"
 
 #include <QTest>
-
 #include <climits>
 
 class TestCalendar : public QObject {
@@ -91,13 +90,17 @@ void TestCalendar::tickClock_data()
     QTest::addColumn<QString>("timeText");
     QTest::addColumn<QString>("dateText");
     QTest::addColumn<QString>("weekday");
-    QTest::newRow("sunday morning bell") << qint64(Local(2026, 12, 6, 7, 55, 0)) << "07:55:00" << "2026-12-06"
+    QTest::newRow("sunday morning bell") << qint64(Local(2026, 12, 6, 7, 55, 0)) << "07:55:00"
+                                         << "2026-12-06"
                                          << "sunday";
     QTest::newRow("last second of a day") << qint64(Local(2026, 12, 6, 23, 59, 59)) << "23:59:59"
-                                          << "2026-12-06" << "sunday";
-    QTest::newRow("midnight belongs to the new day")
-        << qint64(Local(2026, 12, 7, 0, 0, 0)) << "00:00:00" << "2026-12-07" << "Monday";
-    QTest::newRow("summer time") << qint64(Local(2026, 7, 1, 12, 0, 0)) << "12:00:00" << "2026-07-01"
+                                          << "2026-12-06"
+                                          << "sunday";
+    QTest::newRow("midnight belongs to the new day") << qint64(Local(2026, 12, 7, 0, 0, 0)) << "00:00:00"
+                                                     << "2026-12-07"
+                                                     << "Monday";
+    QTest::newRow("summer time") << qint64(Local(2026, 7, 1, 12, 0, 0)) << "12:00:00"
+                                 << "2026-07-01"
                                  << "Wednesday";
 }
 

@@ -1,6 +1,5 @@
-#include "schedule/Decisions.h"
-
 #include "TaskRows.h"
+#include "schedule/Decisions.h"
 
 #include <QTest>
 
@@ -31,33 +30,56 @@ void TestDecisions::startCheck_data()
     QTest::addColumn<int>("slot");
     QTest::addColumn<bool>("inGap");
     const QStringList everyDay{"07:55:00|08:00:00|Every day"};
-    QTest::newRow("every day at its second") << everyDay << "2026-12-07 07:55:00" << "" << "" << 0 << false;
-    QTest::newRow("every day, one second late") << everyDay << "2026-12-07 07:55:01" << "" << "" << -1 << false;
-    QTest::newRow("every day on a sunday") << everyDay << "2026-12-06 07:55:00" << "" << "" << 0 << false;
+    QTest::newRow("every day at its second") << everyDay << "2026-12-07 07:55:00"
+                                             << ""
+                                             << "" << 0 << false;
+    QTest::newRow("every day, one second late") << everyDay << "2026-12-07 07:55:01"
+                                                << ""
+                                                << "" << -1 << false;
+    QTest::newRow("every day on a sunday") << everyDay << "2026-12-06 07:55:00"
+                                           << ""
+                                           << "" << 0 << false;
     const QStringList monWed{"07:55:00|08:00:00|MondayWednesday"};
-    QTest::newRow("weekly on Monday") << monWed << "2026-12-07 07:55:00" << "" << "" << 0 << false;
-    QTest::newRow("weekly on Wednesday") << monWed << "2026-12-09 07:55:00" << "" << "" << 0 << false;
-    QTest::newRow("weekly not on Tuesday") << monWed << "2026-12-08 07:55:00" << "" << "" << -1 << false;
+    QTest::newRow("weekly on Monday") << monWed << "2026-12-07 07:55:00"
+                                      << ""
+                                      << "" << 0 << false;
+    QTest::newRow("weekly on Wednesday") << monWed << "2026-12-09 07:55:00"
+                                         << ""
+                                         << "" << 0 << false;
+    QTest::newRow("weekly not on Tuesday") << monWed << "2026-12-08 07:55:00"
+                                           << ""
+                                           << "" << -1 << false;
     QTest::newRow("capital Sunday never on a sunday")
-        << QStringList{"07:55:00|08:00:00|Sunday"} << "2026-12-06 07:55:00" << "" << "" << -1 << false;
+        << QStringList{"07:55:00|08:00:00|Sunday"} << "2026-12-06 07:55:00"
+        << ""
+        << "" << -1 << false;
     QTest::newRow("lower-case sunday on a sunday")
-        << QStringList{"07:55:00|08:00:00|MondaySaturdaysunday"} << "2026-12-06 07:55:00" << "" << "" << 0
-        << false;
+        << QStringList{"07:55:00|08:00:00|MondaySaturdaysunday"} << "2026-12-06 07:55:00"
+        << ""
+        << "" << 0 << false;
     const QStringList dated{"2026-12-24 18:00:00|2026-12-24 18:30:00|Specify a date"};
-    QTest::newRow("specified date on its date") << dated << "2026-12-24 18:00:00" << "" << "" << 0 << false;
-    QTest::newRow("specified date, same time next day")
-        << dated << "2026-12-25 18:00:00" << "" << "" << -1 << false;
+    QTest::newRow("specified date on its date") << dated << "2026-12-24 18:00:00"
+                                                << ""
+                                                << "" << 0 << false;
+    QTest::newRow("specified date, same time next day") << dated << "2026-12-25 18:00:00"
+                                                        << ""
+                                                        << "" << -1 << false;
     QTest::newRow("lowest slot wins")
-        << QStringList{"07:00:00|07:01:00|Every day", "07:55:00|08:00:00|Friday", "07:55:00|08:00:00|Every day",
-                       "07:55:00|08:10:00|Every day"}
-        << "2026-12-07 07:55:00" << "" << "" << 2 << false;
-    QTest::newRow("empty Device never starts")
-        << QStringList{"07:55:00|08:00:00|"} << "2026-12-07 07:55:00" << "" << "" << -1 << false;
+        << QStringList{"07:00:00|07:01:00|Every day", "07:55:00|08:00:00|Friday",
+                       "07:55:00|08:00:00|Every day", "07:55:00|08:10:00|Every day"}
+        << "2026-12-07 07:55:00"
+        << ""
+        << "" << 2 << false;
+    QTest::newRow("empty Device never starts") << QStringList{"07:55:00|08:00:00|"} << "2026-12-07 07:55:00"
+                                               << ""
+                                               << "" << -1 << false;
     QTest::newRow("empty slots never match")
-        << QStringList{"", "", "", "07:55:00|08:00:00|Every day"} << "2026-12-07 07:55:00" << "" << "" << 3
-        << false;
+        << QStringList{"", "", "", "07:55:00|08:00:00|Every day"} << "2026-12-07 07:55:00"
+        << ""
+        << "" << 3 << false;
     QTest::newRow("day names match case-sensitively only")
-        << QStringList{"07:55:00|08:00:00|monday", "07:55:00|08:00:00|every day"} << "2026-12-07 07:55:00" << ""
+        << QStringList{"07:55:00|08:00:00|monday", "07:55:00|08:00:00|every day"} << "2026-12-07 07:55:00"
+        << ""
         << "" << -1 << false;
     // The spring change: 02:00:00 .. 02:59:59 on 2026-03-29 never happen in Berlin.
     const QString from = "2026-03-29 02:00:00", to = "2026-03-29 02:59:59";
@@ -66,8 +88,8 @@ void TestDecisions::startCheck_data()
     QTest::newRow("start on the gap's first second")
         << QStringList{"02:00:00|04:00:00|sunday"} << "2026-03-29 03:00:00" << from << to << 0 << true;
     QTest::newRow("dated start inside the gap")
-        << QStringList{"2026-03-29 02:15:00|2026-03-29 05:00:00|Specify a date"} << "2026-03-29 03:00:00" << from
-        << to << 0 << true;
+        << QStringList{"2026-03-29 02:15:00|2026-03-29 05:00:00|Specify a date"} << "2026-03-29 03:00:00"
+        << from << to << 0 << true;
     QTest::newRow("start at the gap's end is an ordinary match")
         << QStringList{"03:00:00|04:00:00|Every day"} << "2026-03-29 03:00:00" << from << to << 0 << false;
     QTest::newRow("a window wholly inside the gap does not start")
@@ -78,7 +100,9 @@ void TestDecisions::startCheck_data()
         << QStringList{"02:30:00|04:00:00|Every day", "03:00:00|04:00:00|Every day"} << "2026-03-29 03:00:00"
         << from << to << 0 << true;
     QTest::newRow("no gap, no gap start")
-        << QStringList{"02:30:00|04:00:00|Every day"} << "2026-03-30 03:00:00" << "" << "" << -1 << false;
+        << QStringList{"02:30:00|04:00:00|Every day"} << "2026-03-30 03:00:00"
+        << ""
+        << "" << -1 << false;
 }
 
 void TestDecisions::startCheck()
@@ -104,19 +128,22 @@ void TestDecisions::endCheck_data()
     QTest::addColumn<QString>("gapFrom");
     QTest::addColumn<int>("slot");
     QTest::newRow("a Monday task's end stops playback on a Tuesday")
-        << QStringList{"07:00:00|09:00:00|Every day", "07:55:00|08:00:00|Monday"} << "2026-12-08 08:00:00" << ""
-        << 1;
-    QTest::newRow("empty Device still ends") << QStringList{"07:55:00|08:00:00|"} << "2026-12-07 08:00:00" << ""
-                                             << 0;
+        << QStringList{"07:00:00|09:00:00|Every day", "07:55:00|08:00:00|Monday"} << "2026-12-08 08:00:00"
+        << "" << 1;
+    QTest::newRow("empty Device still ends") << QStringList{"07:55:00|08:00:00|"} << "2026-12-07 08:00:00"
+                                             << "" << 0;
     QTest::newRow("dated end only on its date")
-        << QStringList{"2026-12-24 18:00:00|2026-12-24 18:30:00|Specify a date"} << "2026-12-25 18:30:00" << ""
-        << -1;
-    QTest::newRow("start second is no end") << QStringList{"07:55:00|08:00:00|Every day"} << "2026-12-07 07:55:00"
-                                            << "" << -1;
+        << QStringList{"2026-12-24 18:00:00|2026-12-24 18:30:00|Specify a date"} << "2026-12-25 18:30:00"
+        << "" << -1;
+    QTest::newRow("start second is no end")
+        << QStringList{"07:55:00|08:00:00|Every day"} << "2026-12-07 07:55:00"
+        << "" << -1;
     QTest::newRow("empty slots never match")
-        << QStringList{"", "", "07:00:00|08:00:00|Every day"} << "2026-12-07 08:00:00" << "" << 2;
+        << QStringList{"", "", "07:00:00|08:00:00|Every day"} << "2026-12-07 08:00:00"
+        << "" << 2;
     QTest::newRow("end inside the gap stops after it")
-        << QStringList{"01:00:00|02:30:00|Every day"} << "2026-03-29 03:00:00" << "2026-03-29 02:00:00" << 0;
+        << QStringList{"01:00:00|02:30:00|Every day"} << "2026-03-29 03:00:00"
+        << "2026-03-29 02:00:00" << 0;
 }
 
 void TestDecisions::endCheck()
@@ -139,8 +166,10 @@ void TestDecisions::daySkip_data()
     QTest::addColumn<QStringList>("holidays");
     QTest::addColumn<QString>("now");
     QTest::addColumn<int>("skip");
-    QTest::newRow("Sun box on a sunday") << "0" << QStringList{} << "2026-12-06 10:00:00" << int(DaySkip::Weekday);
-    QTest::newRow("Sun box on a Monday") << "0" << QStringList{} << "2026-12-07 10:00:00" << int(DaySkip::None);
+    QTest::newRow("Sun box on a sunday")
+        << "0" << QStringList{} << "2026-12-06 10:00:00" << int(DaySkip::Weekday);
+    QTest::newRow("Sun box on a Monday")
+        << "0" << QStringList{} << "2026-12-07 10:00:00" << int(DaySkip::None);
     QTest::newRow("Mon and Fri boxes on a Friday")
         << "15" << QStringList{} << "2026-12-11 10:00:00" << int(DaySkip::Weekday);
     QTest::newRow("holiday") << "" << QStringList{"2026-12-24", "2026-12-25"} << "2026-12-25 10:00:00"
@@ -171,15 +200,21 @@ void TestDecisions::shutdownCheck_data()
     QTest::addColumn<QString>("now");
     QTest::addColumn<QString>("gapFrom");
     QTest::addColumn<bool>("due");
-    QTest::newRow("box on, at its second") << "17:30:00" << true << "2026-12-07 17:30:00" << "" << true;
-    QTest::newRow("box off") << "17:30:00" << false << "2026-12-07 17:30:00" << "" << false;
-    QTest::newRow("a second later") << "17:30:00" << true << "2026-12-07 17:30:01" << "" << false;
-    QTest::newRow("midnight") << "00:00:00" << true << "2026-12-08 00:00:00" << "" << true;
-    QTest::newRow("no time stored never shuts down") << "" << true << "2026-12-08 00:00:00" << "" << false;
+    QTest::newRow("box on, at its second") << "17:30:00" << true << "2026-12-07 17:30:00"
+                                           << "" << true;
+    QTest::newRow("box off") << "17:30:00" << false << "2026-12-07 17:30:00"
+                             << "" << false;
+    QTest::newRow("a second later") << "17:30:00" << true << "2026-12-07 17:30:01"
+                                    << "" << false;
+    QTest::newRow("midnight") << "00:00:00" << true << "2026-12-08 00:00:00"
+                              << "" << true;
+    QTest::newRow("no time stored never shuts down") << "" << true << "2026-12-08 00:00:00"
+                                                     << "" << false;
     QTest::newRow("a date-time text is no shutdown time")
-        << "2026-12-07 17:30:00" << true << "2026-12-07 17:30:00" << "" << false;
-    QTest::newRow("shutdown time inside the gap")
-        << "02:30:00" << true << "2026-03-29 03:00:00" << "2026-03-29 02:00:00" << true;
+        << "2026-12-07 17:30:00" << true << "2026-12-07 17:30:00"
+        << "" << false;
+    QTest::newRow("shutdown time inside the gap") << "02:30:00" << true << "2026-03-29 03:00:00"
+                                                  << "2026-03-29 02:00:00" << true;
 }
 
 void TestDecisions::shutdownCheck()
@@ -232,18 +267,23 @@ void TestDecisions::resume_data()
     QTest::newRow("not on a day it may play")
         << QStringList{"08:00:00|09:00:00|Tuesday"} << "2026-12-07 08:10:00" << -1;
     QTest::newRow("a later start replaced it")
-        << QStringList{"08:00:00|09:00:00|Every day", "08:05:00|08:50:00|Every day"} << "2026-12-07 08:10:00" << 1;
+        << QStringList{"08:00:00|09:00:00|Every day", "08:05:00|08:50:00|Every day"} << "2026-12-07 08:10:00"
+        << 1;
     QTest::newRow("another task's end stopped it")
         << QStringList{"08:00:00|09:00:00|Every day", "07:00:00|08:05:00|Every day"} << "2026-12-07 08:10:00"
         << -1;
     QTest::newRow("a start on another's end second keeps playing")
-        << QStringList{"07:00:00|08:00:00|Every day", "08:00:00|09:00:00|Every day"} << "2026-12-07 08:10:00" << 1;
+        << QStringList{"07:00:00|08:00:00|Every day", "08:00:00|09:00:00|Every day"} << "2026-12-07 08:10:00"
+        << 1;
     QTest::newRow("same start second: lowest slot")
-        << QStringList{"08:00:00|08:30:00|Every day", "08:00:00|09:00:00|Every day"} << "2026-12-07 08:10:00" << 0;
+        << QStringList{"08:00:00|08:30:00|Every day", "08:00:00|09:00:00|Every day"} << "2026-12-07 08:10:00"
+        << 0;
     QTest::newRow("specified date on its date")
-        << QStringList{"2026-12-07 08:00:00|2026-12-07 09:00:00|Specify a date"} << "2026-12-07 08:10:00" << 0;
+        << QStringList{"2026-12-07 08:00:00|2026-12-07 09:00:00|Specify a date"} << "2026-12-07 08:10:00"
+        << 0;
     QTest::newRow("specified date on another date")
-        << QStringList{"2026-12-06 08:00:00|2026-12-06 09:00:00|Specify a date"} << "2026-12-07 08:10:00" << -1;
+        << QStringList{"2026-12-06 08:00:00|2026-12-06 09:00:00|Specify a date"} << "2026-12-07 08:10:00"
+        << -1;
     QTest::newRow("crossing midnight: started this evening")
         << QStringList{"23:00:00|01:00:00|Every day"} << "2026-12-07 23:30:00" << 0;
     QTest::newRow("crossing midnight: yesterday's start is not resumed")

@@ -1,10 +1,9 @@
+#include "FakeSchedulerHost.h"
+#include "TaskRows.h"
 #include "platform/AsRunLog.h"
 #include "platform/Clock.h"
 #include "schedule/SchedulerCore.h"
 #include "schedule/TimerHost.h"
-
-#include "FakeSchedulerHost.h"
-#include "TaskRows.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,7 +15,8 @@ namespace {
 
 // The view's wiring, as SchedulerCore.h shows it, around a fake clock and host.
 struct Rig {
-    Rig(const QString& start, const QStringList& rows, const QStringList& holidayList, AsRunLog* log = nullptr)
+    Rig(const QString& start, const QStringList& rows, const QStringList& holidayList,
+        AsRunLog* log = nullptr)
         : clock(system_clock::from_time_t(LocalSecond(start)) + 500ms), timers(clock), tasks(TaskRows(rows)),
           holidays(holidayList), core(host, tasks, holidays, log)
     {
@@ -65,8 +65,8 @@ void TestSchedulerCore::scenario_data()
 
     const QList<qint64> threeSeconds{0, 1000, 1000};
     QTest::newRow("back-to-back tasks keep playing")
-        << "2026-12-07 07:59:59" << QStringList{"07:59:59|08:00:00|Every day", "08:00:00|08:00:01|Every day"} << ""
-        << QStringList{} << "" << threeSeconds
+        << "2026-12-07 07:59:59" << QStringList{"07:59:59|08:00:00|Every day", "08:00:00|08:00:01|Every day"}
+        << "" << QStringList{} << "" << threeSeconds
         << QStringList{"start 0 start second 2026-12-07 07:59:59", "stop 2026-12-07 08:00:00",
                        "start 1 start second 2026-12-07 08:00:00", "stop 2026-12-07 08:00:01"};
     QTest::newRow("shutdown at its second")
@@ -76,15 +76,15 @@ void TestSchedulerCore::scenario_data()
         << "2026-12-06 17:29:59" << QStringList{"17:30:00|17:40:00|Every day"} << "0" << QStringList{}
         << "17:30:00" << threeSeconds << QStringList{};
     QTest::newRow("holiday skips tasks and the shutdown")
-        << "2026-12-25 17:29:59" << QStringList{"17:30:00|17:40:00|Every day"} << "" << QStringList{"2026-12-25"}
-        << "17:30:00" << threeSeconds << QStringList{};
+        << "2026-12-25 17:29:59" << QStringList{"17:30:00|17:40:00|Every day"} << ""
+        << QStringList{"2026-12-25"} << "17:30:00" << threeSeconds << QStringList{};
     QTest::newRow("a box for another day skips nothing")
-        << "2026-12-07 17:29:59" << QStringList{"17:30:00|17:40:00|Every day"} << "0" << QStringList{"2026-12-24"}
-        << "17:30:00" << threeSeconds
+        << "2026-12-07 17:29:59" << QStringList{"17:30:00|17:40:00|Every day"} << "0"
+        << QStringList{"2026-12-24"} << "17:30:00" << threeSeconds
         << QStringList{"start 0 start second 2026-12-07 17:30:00", "shutdown 2026-12-07 17:30:00"};
     QTest::newRow("resume at start-up inside the window, once")
-        << "2026-12-07 08:10:00" << QStringList{"08:00:00|09:00:00|Every day", "07:00:00|08:10:02|Friday"} << ""
-        << QStringList{} << "" << QList<qint64>{0, 1000, 1000, 1000}
+        << "2026-12-07 08:10:00" << QStringList{"08:00:00|09:00:00|Every day", "07:00:00|08:10:02|Friday"}
+        << "" << QStringList{} << "" << QList<qint64>{0, 1000, 1000, 1000}
         << QStringList{"start 0 resume 2026-12-07 08:10:00", "stop 2026-12-07 08:10:02"};
     QTest::newRow("no resume on a skipped day")
         << "2026-12-07 08:10:00" << QStringList{"08:00:00|09:00:00|Every day"} << "1" << QStringList{} << ""
@@ -98,7 +98,8 @@ void TestSchedulerCore::scenario_data()
         << QStringList{"start 0 resume 2026-12-08 08:30:00"};
     QTest::newRow("a forward step catches up start and end in order")
         << "2026-12-07 07:54:00" << QStringList{"07:55:00|08:00:00|Every day"} << "" << QStringList{} << ""
-        << QList<qint64>{0, 600000} << QStringList{"start 0 catch-up 2026-12-07 07:55:00", "stop 2026-12-07 08:00:00"};
+        << QList<qint64>{0, 600000}
+        << QStringList{"start 0 catch-up 2026-12-07 07:55:00", "stop 2026-12-07 08:00:00"};
     QTest::newRow("spring-gap start runs at 03:00:00")
         << "2026-03-29 01:59:59" << QStringList{"02:30:00|04:00:00|Every day"} << "" << QStringList{} << ""
         << threeSeconds << QStringList{"start 0 after the clocks went forward 2026-03-29 03:00:00"};

@@ -1,13 +1,11 @@
+#include "FakeSchedulerHost.h"
+#include "TaskRows.h"
 #include "platform/Clock.h"
 #include "schedule/SchedulerCore.h"
 #include "schedule/TimerHost.h"
 
-#include "FakeSchedulerHost.h"
-#include "TaskRows.h"
-
 #include <QDate>
 #include <QTest>
-
 #include <algorithm>
 
 using namespace std::chrono;
@@ -69,8 +67,9 @@ QList<Expected> DayCalls(const QDate& day)
         calls << start(3, "18:00:00") << stop("18:30:00");
     if (date == "2026-10-25")
         calls << start(4, "02:45:00") << stop("04:00:00");
-    std::sort(calls.begin(), calls.end(),
-              [](const Expected& a, const Expected& b) { return std::tie(a.time, a.order) < std::tie(b.time, b.order); });
+    std::sort(calls.begin(), calls.end(), [](const Expected& a, const Expected& b) {
+        return std::tie(a.time, a.order) < std::tie(b.time, b.order);
+    });
     return calls;
 }
 

@@ -1,10 +1,8 @@
+#include "TaskRows.h"
 #include "platform/Clock.h"
 #include "schedule/TimerHost.h"
 
-#include "TaskRows.h"
-
 #include <QTest>
-
 #include <functional>
 
 using namespace std::chrono;
@@ -86,9 +84,11 @@ void TestTimerHost::eachSecondOnce_data()
     QTest::addColumn<QString>("gap"); // skippedFrom..skippedTo of the one second after a gap
 
     QTest::newRow("steady ticks") << "2026-12-07 07:59:58" << QList<qint64>{0, 1000, 1000, 1000} << 4
-                                  << "2026-12-07 07:59:58" << "2026-12-07 08:00:01" << 0 << 0 << "";
-    QTest::newRow("two polls in one second") << "2026-12-07 07:59:58" << QList<qint64>{0, 200, 200} << 1
-                                             << "2026-12-07 07:59:58" << "2026-12-07 07:59:58" << 0 << 0 << "";
+                                  << "2026-12-07 07:59:58"
+                                  << "2026-12-07 08:00:01" << 0 << 0 << "";
+    QTest::newRow("two polls in one second")
+        << "2026-12-07 07:59:58" << QList<qint64>{0, 200, 200} << 1 << "2026-12-07 07:59:58"
+        << "2026-12-07 07:59:58" << 0 << 0 << "";
     QTest::newRow("late tick catches up in order")
         << "2026-12-07 07:59:58" << QList<qint64>{0, 2400} << 3 << "2026-12-07 07:59:58"
         << "2026-12-07 08:00:00" << 1 << 0 << "";
@@ -106,7 +106,8 @@ void TestTimerHost::eachSecondOnce_data()
         << "2026-12-06 07:55:01" << 0 << 1 << "";
     QTest::newRow("small step back waits for the clock to pass")
         << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, -30000, 29000, 1000, 1000} << 3
-        << "2026-12-07 08:00:00" << "2026-12-07 08:00:02" << 0 << 0 << "";
+        << "2026-12-07 08:00:00"
+        << "2026-12-07 08:00:02" << 0 << 0 << "";
     QTest::newRow("autumn: the repeated hour is evaluated once")
         << "2026-10-25 01:59:59" << (QList<qint64>{0} + Repeat(1000, 7201)) << 3602 << "2026-10-25 01:59:59"
         << "2026-10-25 03:00:00" << 0 << 0 << "";
@@ -209,8 +210,8 @@ void TestTimerHost::stopAndStartInsideHandler()
     QStringList seen;
     for (const Event& e : recorder.events)
         seen << QString::number(e.id) + "@" + e.tick.timeText.right(2);
-    QCOMPARE(seen, (QStringList{"1@00", "0@00", "3@00", "6@00", "1@01", "0@01", "3@01", "6@01", "1@02", "0@02",
-                                "3@02", "6@02", "6@03"}));
+    QCOMPARE(seen, (QStringList{"1@00", "0@00", "3@00", "6@00", "1@01", "0@01", "3@01", "6@01", "1@02",
+                                "0@02", "3@02", "6@02", "6@03"}));
     QVERIFY(!host.IsRunning(0));
     QVERIFY(host.IsRunning(6));
 }
