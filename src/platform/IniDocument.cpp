@@ -50,17 +50,6 @@ QStringView Unquote(QStringView v)
     return v;
 }
 
-// What a value reads back as once written: a line break would start a new key or section, so it
-// becomes a blank.
-QString Sanitized(const QString& value)
-{
-    QString v = value;
-    v.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    v.replace(u'\r', u' ');
-    v.replace(u'\n', u' ');
-    return v;
-}
-
 // Quotes protect outer blanks and outer quotes, which reading would otherwise strip.
 QString Stored(const QString& sanitized)
 {
@@ -83,6 +72,16 @@ int HexDigit(QChar c)
 }
 
 } // namespace
+
+QString IniReadBackText(const QString& value)
+{
+    // A line break would start a new key or section, so it is written as a blank.
+    QString v = value;
+    v.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    v.replace(u'\r', u' ');
+    v.replace(u'\n', u' ');
+    return v;
+}
 
 QString FoldIniName(QStringView name)
 {
@@ -267,7 +266,7 @@ void IniDocument::addSection(const QString& section)
 
 bool IniDocument::setString(const QString& section, const QString& key, const QString& value)
 {
-    const QString readBack = Sanitized(value);
+    const QString readBack = IniReadBackText(value);
     const QString line = TrimBlanks(key).toString() + u'=' + Stored(readBack);
     qsizetype s = findSection(section);
     if (s < 0) {
@@ -306,7 +305,7 @@ void IniDocument::appendSection(const QString& section)
 
 void IniDocument::appendEntry(const QString& key, const QString& value)
 {
-    m_text.append(key + u'=' + Stored(Sanitized(value)));
+    m_text.append(key + u'=' + Stored(IniReadBackText(value)));
     m_lines.append(parse(m_text.back()));
     if (!m_sections.isEmpty()) {
         m_sections.back().end = m_text.size();

@@ -65,6 +65,8 @@ private:
     QHash<QString, qsizetype> m_firstSection; // folded name -> index into m_sections
 };
 
+// The text a value reads back as once written: line breaks become blanks.
+QString IniReadBackText(const QString& value);
 // ASCII-only case folding, as the profile functions compare names.
 QString FoldIniName(QStringView name);
 // Leading-digit integer conversion of a value as read; an empty value gives the fallback.

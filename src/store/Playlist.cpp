@@ -32,8 +32,10 @@ QByteArray PercentByte(unsigned char b)
     return QByteArray(1, '%') + QByteArray::number(b, 16).toUpper().rightJustified(2, '0');
 }
 
-QByteArray EncodedStem(const QString& name)
+QByteArray EncodedStem(const QString& typed)
 {
+    // The name as song.ini gives it back, so that writer and reader of a playlist agree on its file.
+    const QString name = IniReadBackText(typed);
     const QByteArray utf8 = name.toUtf8();
     if (name == u"." || name == u"..")
         return QByteArray(utf8.size(), '.').replace(".", "%2E");
@@ -59,7 +61,7 @@ QByteArray FittedStem(const QString& name)
     if (stem.size() + kExtension.size() <= kMaxFileNameBytes)
         return stem;
     const QByteArray hash =
-        QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+        QCryptographicHash::hash(IniReadBackText(name).toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     qsizetype keep = kMaxFileNameBytes - kExtension.size() - 2 - hash.size();
     while (keep > 0 && (static_cast<unsigned char>(stem[keep]) & 0xC0) == 0x80)
         --keep; // not inside a UTF-8 sequence

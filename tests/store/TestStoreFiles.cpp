@@ -160,6 +160,13 @@ private Q_SLOTS:
         QCOMPARE(PlaylistPath(a), PlaylistPath(a));
     }
 
+    // song.ini gives a line break back as a blank; the playlist must still be found under that name.
+    void lineBreakInNameFindsSamePlaylist()
+    {
+        QCOMPARE(PlaylistPath(QStringLiteral("a\nb")), PlaylistPath(QStringLiteral("a b")));
+        QCOMPARE(PlaylistPath(QString(300, u'\n')), PlaylistPath(QString(300, u' ')));
+    }
+
     void saveHolidays_data()
     {
         QTest::addColumn<QStringList>("lines");
