@@ -4,7 +4,6 @@
 #include "DialogDriver.h"
 #include "EditingFixture.h"
 #include "FakeTaskTable.h"
-
 #include "editing/CAddTaskDlg.h"
 #include "editing/CModifyTaskDlg.h"
 #include "platform/FakeDialogs.h"
@@ -48,7 +47,8 @@ void EditingBench::init()
     m_folder = std::make_unique<EditingFolder>();
     QList<TaskRecord> tasks;
     for (int i = 0; i < kTasks; ++i)
-        tasks << Task(QStringLiteral("Bell %1").arg(i), QStringLiteral("07:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')));
+        tasks << Task(QStringLiteral("Bell %1").arg(i),
+                      QStringLiteral("07:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')));
     m_folder->seed(tasks);
 }
 
@@ -60,7 +60,8 @@ void EditingBench::cleanup()
 void EditingBench::addOk()
 {
     int n = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         CAddTaskDlg d(m_table, m_messages, m_pickers, m_clock);
         SetName(d, QStringLiteral("New %1").arg(n++));
         m_pickers.nextFiles = {LongPlaylist()};
@@ -76,7 +77,8 @@ void EditingBench::modifyOk()
     m_table.Click(kTasks / 2);
     QVERIFY(WritePlaylist(m_table.Cell(kTasks / 2, 0), LongPlaylist()));
     const TaskRecord handOver = ReadAllRows().value(kTasks / 2);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         CModifyTaskDlg d(handOver, kTasks / 2, m_table, m_messages, m_pickers, m_clock);
         Click(d, 1116);
         Click(d, 1);
@@ -87,7 +89,8 @@ void EditingBench::modifyOk()
 void EditingBench::backupThousandPlaylists()
 {
     QTemporaryDir target;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         const QList<Backup::CopyFailure> failures = Backup::CopyIniFiles(m_folder->dir.path(), target.path());
         QVERIFY(failures.isEmpty());
     }

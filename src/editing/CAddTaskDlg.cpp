@@ -26,8 +26,8 @@ TaskDialogTexts AddTexts()
 }
 } // namespace
 
-CAddTaskDlg::CAddTaskDlg(TaskTableView& table, MessageBoxes& messages, FilePickers& pickers, const Clock& clock,
-                         QWidget* parent)
+CAddTaskDlg::CAddTaskDlg(TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
+                         const Clock& clock, QWidget* parent)
     : CTaskDialogBase(AddTexts(), table, messages, pickers, clock, parent)
 {
     SetWeekdayBoxesEnabled(false, false);

@@ -29,7 +29,8 @@ TaskDialogTexts ModifyTexts()
 } // namespace
 
 CModifyTaskDlg::CModifyTaskDlg(const TaskRecord& handOver, int record, TaskTableView& table,
-                               MessageBoxes& messages, FilePickers& pickers, const Clock& clock, QWidget* parent)
+                               MessageBoxes& messages, FilePickers& pickers, const Clock& clock,
+                               QWidget* parent)
     : CTaskDialogBase(ModifyTexts(), table, messages, pickers, clock, parent), m_record(record)
 {
     m_volume->setCurrentIndex(kDefaultVolumeIndex);

@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
-
 #include <chrono>
 
 namespace {
@@ -28,11 +27,10 @@ const QString kUrlHint = QStringLiteral(
     "Add the network URL to the playlist (optional, please refer to the software's help here. Fill in "
     "the address first, then click the add button.");
 const std::array<const char*, kDaysInWeek> kDayCaptions = {"Mon ", "Tue ", "Wed ", "Thu ",
-                                                          "Fri ", "Sat ", "Sun"};
+                                                           "Fri ", "Sat ", "Sun"};
 constexpr int kFirstDayId = 1085;
 
-template <typename W>
-W* Named(W* widget, int id)
+template <typename W> W* Named(W* widget, int id)
 {
     widget->setObjectName(QString::number(id));
     return widget;

@@ -3,7 +3,6 @@
 #include "editing/TaskFormLogic.h"
 
 #include <QDialog>
-
 #include <array>
 
 class Clock;
@@ -57,21 +56,21 @@ protected:
     TaskTableView& m_table;
     MessageBoxes& m_messages;
 
-    QLineEdit* m_nameEdit = nullptr;     // 1004
-    QLineEdit* m_playModeEdit = nullptr; // 1005, hidden
-    QTimeEdit* m_startTime = nullptr;    // 1006
-    QDateEdit* m_date = nullptr;         // 1009
-    QComboBox* m_volume = nullptr;       // 1012
-    QTimeEdit* m_endTime = nullptr;      // 1044
-    QRadioButton* m_everyDay = nullptr;  // 1013
-    QRadioButton* m_specifyDate = nullptr; // 1014
-    QRadioButton* m_weekly = nullptr;    // 1017
+    QLineEdit* m_nameEdit = nullptr;              // 1004
+    QLineEdit* m_playModeEdit = nullptr;          // 1005, hidden
+    QTimeEdit* m_startTime = nullptr;             // 1006
+    QDateEdit* m_date = nullptr;                  // 1009
+    QComboBox* m_volume = nullptr;                // 1012
+    QTimeEdit* m_endTime = nullptr;               // 1044
+    QRadioButton* m_everyDay = nullptr;           // 1013
+    QRadioButton* m_specifyDate = nullptr;        // 1014
+    QRadioButton* m_weekly = nullptr;             // 1017
     std::array<QCheckBox*, kDaysInWeek> m_days{}; // 1085 .. 1091
-    QRadioButton* m_loop = nullptr;      // 1116
-    QRadioButton* m_sequential = nullptr; // 1117
-    QRadioButton* m_random = nullptr;    // 1118
-    QListWidget* m_mediaList = nullptr;  // 1032
-    QLineEdit* m_urlEdit = nullptr;      // 1079, add dialog only
+    QRadioButton* m_loop = nullptr;               // 1116
+    QRadioButton* m_sequential = nullptr;         // 1117
+    QRadioButton* m_random = nullptr;             // 1118
+    QListWidget* m_mediaList = nullptr;           // 1032
+    QLineEdit* m_urlEdit = nullptr;               // 1079, add dialog only
 
 private:
     void CreateControls(const TaskDialogTexts& texts);
@@ -91,10 +90,10 @@ private:
     const Clock& m_clock;
     QButtonGroup* m_ruleGroup = nullptr;
     QButtonGroup* m_modeGroup = nullptr;
-    QPushButton* m_addMedia = nullptr;   // 1033
+    QPushButton* m_addMedia = nullptr;    // 1033
     QPushButton* m_deleteEntry = nullptr; // 1034
-    QPushButton* m_deleteAll = nullptr;  // 1035
-    QPushButton* m_addAddress = nullptr; // 1080
-    QPushButton* m_ok = nullptr;         // 1
-    QPushButton* m_cancel = nullptr;     // 2
+    QPushButton* m_deleteAll = nullptr;   // 1035
+    QPushButton* m_addAddress = nullptr;  // 1080
+    QPushButton* m_ok = nullptr;          // 1
+    QPushButton* m_cancel = nullptr;      // 2
 };

@@ -23,9 +23,12 @@ void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages,
     const int row = table.SelectedRow();
     if (record < 0 || row < 0 || row >= table.RowCount())
         return;
-    const TaskRecord handOver{table.Cell(row, ColName),       table.Cell(row, ColTime),
-                              table.Cell(row, ColDuration),   table.Cell(row, ColType),
-                              table.Cell(row, ColDevice),     table.Cell(row, ColRecurrence),
+    const TaskRecord handOver{table.Cell(row, ColName),
+                              table.Cell(row, ColTime),
+                              table.Cell(row, ColDuration),
+                              table.Cell(row, ColType),
+                              table.Cell(row, ColDevice),
+                              table.Cell(row, ColRecurrence),
                               QString()};
     CModifyTaskDlg dialog(handOver, record, table, messages, pickers, clock, parent);
     dialog.exec();

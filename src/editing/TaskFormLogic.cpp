@@ -5,8 +5,8 @@
 const std::array<QString, kDaysInWeek>& RuleDayNames()
 {
     static const std::array<QString, kDaysInWeek> names = {
-        QStringLiteral("Monday"), QStringLiteral("Tuesday"),  QStringLiteral("Wednesday"),
-        QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday"),
+        QStringLiteral("Monday"),   QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
+        QStringLiteral("Thursday"), QStringLiteral("Friday"),  QStringLiteral("Saturday"),
         QStringLiteral("sunday")};
     return names;
 }
@@ -32,7 +32,8 @@ WeekdayTicks DaysInRule(const QString& device)
 {
     WeekdayTicks ticks{};
     for (int d = 0; d < kDaysInWeek; ++d)
-        ticks[static_cast<size_t>(d)] = device.contains(RuleDayNames()[static_cast<size_t>(d)], Qt::CaseSensitive);
+        ticks[static_cast<size_t>(d)] =
+            device.contains(RuleDayNames()[static_cast<size_t>(d)], Qt::CaseSensitive);
     return ticks;
 }
 

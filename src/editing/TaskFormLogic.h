@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
-
 #include <array>
 #include <optional>
 

@@ -23,7 +23,8 @@ QList<TaskRecord> RowsOf(const TaskTableView& table)
     rows.reserve(count);
     for (int r = 0; r < count; ++r)
         rows.append({table.Cell(r, ColName), table.Cell(r, ColTime), table.Cell(r, ColDuration),
-                     table.Cell(r, ColType), table.Cell(r, ColDevice), table.Cell(r, ColRecurrence), QString()});
+                     table.Cell(r, ColType), table.Cell(r, ColDevice), table.Cell(r, ColRecurrence),
+                     QString()});
     return rows;
 }
 

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,9 +18,11 @@ namespace {
 
 const QString kBackupTitle =
     QStringLiteral("Which directory do you want to back up the timed playback task to? , please choose");
-const QString kImportTitle = QStringLiteral("Please select the directory with scheduled playing task storage");
+const QString kImportTitle =
+    QStringLiteral("Please select the directory with scheduled playing task storage");
 const QString kBackedUp = QStringLiteral("The scheduled playback task has been backed up");
-const QString kImported = QStringLiteral("The timed playback task has been imported, please restart the software");
+const QString kImported =
+    QStringLiteral("The timed playback task has been imported, please restart the software");
 
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -65,10 +66,10 @@ QString CopyOneFile(const QString& from, const QString& to)
 void CopyInto(const QString& source, const QString& target, QList<CopyFailure>& failures)
 {
     QDir().mkdir(target); // one level only; it may well exist already
-    const QFileInfoList entries =
-        QDir(source).entryInfoList({QStringLiteral("*.ini")},
-                                   QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                   QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries = QDir(source).entryInfoList({QStringLiteral("*.ini")},
+                                                             QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot |
+                                                                 QDir::Hidden | QDir::System,
+                                                             QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries) {
         const QString to = target + QLatin1Char('/') + entry.fileName();
         if (entry.isSymLink()) {

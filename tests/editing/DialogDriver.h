@@ -9,15 +9,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimeEdit>
-
 #include <functional>
 
 // Drives a task dialog through its controls, found by template id, as a user would.
 using DialogScript = std::function<void(CTaskDialogBase&)>;
 Q_DECLARE_METATYPE(DialogScript)
 
-template <typename W>
-W* Ctl(const CTaskDialogBase& d, int id)
+template <typename W> W* Ctl(const CTaskDialogBase& d, int id)
 {
     auto* w = qobject_cast<W*>(d.Control(id));
     Q_ASSERT(w);

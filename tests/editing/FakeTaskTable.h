@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QStringList>
-
 #include <algorithm>
 #include <functional>
 
@@ -48,7 +47,8 @@ public:
     }
     void Filter(const std::function<bool(const Row&)>& keep)
     {
-        rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const Row& r) { return !keep(r); }), rows.end());
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const Row& r) { return !keep(r); }),
+                   rows.end());
     }
     void SortDescending(int column)
     {

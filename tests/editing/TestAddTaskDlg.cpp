@@ -1,7 +1,6 @@
 #include "DialogDriver.h"
 #include "EditingFixture.h"
 #include "FakeTaskTable.h"
-
 #include "editing/CAddTaskDlg.h"
 #include "editing/MediaFilters.h"
 #include "platform/FakeDialogs.h"
@@ -106,68 +105,51 @@ void TestAddTaskDlg::stores_data()
     QTest::newRow("defaults and name X")
         << DialogScript([](CTaskDialogBase& d) { SetName(d, "X"); })
         << QStringList{"X", "09:15:42", "09:15:42", "60000", "Every day", "Sequential play"};
-    QTest::newRow("specified date")
-        << DialogScript([](CTaskDialogBase& d) {
-               SetName(d, "X");
-               Click(d, 1014);
-               SetDate(d, QDate(2018, 6, 1));
-               SetTimes(d, QTime(7, 55), QTime(8, 0));
-           })
-        << QStringList{"X", "2018-06-01 07:55:00", "2018-06-01 08:00:00", "60000", "Specify a date", "Sequential play"};
-    QTest::newRow("weekly Monday and Sunday")
-        << DialogScript([](CTaskDialogBase& d) {
-               SetName(d, "X");
-               Click(d, 1017);
-               Click(d, 1085);
-               Click(d, 1091);
-           })
-        << QStringList{"X", "09:15:42", "09:15:42", "60000", "Mondaysunday", "Sequential play"};
-    QTest::newRow("ticks cleared by every day")
-        << DialogScript([](CTaskDialogBase& d) {
-               SetName(d, "X");
-               Click(d, 1017);
-               Click(d, 1086);
-               Click(d, 1013);
-           })
-        << QStringList{"X", "09:15:42", "09:15:42", "60000", "Every day", "Sequential play"};
-    QTest::newRow("weekly with no day stores no times")
-        << DialogScript([](CTaskDialogBase& d) {
-               SetName(d, "X");
-               Click(d, 1017);
-           })
-        << QStringList{"X", "", "", "60000", "", "Sequential play"};
-    QTest::newRow("typed volume 12345")
-        << DialogScript([](CTaskDialogBase& d) {
-               SetName(d, "X");
-               SetVolumeText(d, "12345");
-           })
-        << QStringList{"X", "09:15:42", "09:15:42", "12345", "Every day", "Sequential play"};
-    QTest::newRow("empty volume")
-        << DialogScript([](CTaskDialogBase& d) {
-               SetName(d, "X");
-               SetVolumeText(d, "");
-           })
-        << QStringList{"X", "09:15:42", "09:15:42", "", "Every day", "Sequential play"};
-    QTest::newRow("volume typed as text")
-        << DialogScript([](CTaskDialogBase& d) {
-               SetName(d, "X");
-               SetVolumeText(d, "loud");
-           })
-        << QStringList{"X", "09:15:42", "09:15:42", "loud", "Every day", "Sequential play"};
-    QTest::newRow("loop, start later than end")
-        << DialogScript([](CTaskDialogBase& d) {
-               SetName(d, "X");
-               Click(d, 1116);
-               SetTimes(d, QTime(10, 0), QTime(9, 0));
-           })
-        << QStringList{"X", "10:00:00", "09:00:00", "60000", "Every day", "Loop Playback"};
-    QTest::newRow("random after loop")
-        << DialogScript([](CTaskDialogBase& d) {
-               SetName(d, "X");
-               Click(d, 1116);
-               Click(d, 1118);
-           })
-        << QStringList{"X", "09:15:42", "09:15:42", "60000", "Every day", "Random Playback"};
+    QTest::newRow("specified date") << DialogScript([](CTaskDialogBase& d) {
+        SetName(d, "X");
+        Click(d, 1014);
+        SetDate(d, QDate(2018, 6, 1));
+        SetTimes(d, QTime(7, 55), QTime(8, 0));
+    }) << QStringList{"X",     "2018-06-01 07:55:00", "2018-06-01 08:00:00",
+                      "60000", "Specify a date",      "Sequential play"};
+    QTest::newRow("weekly Monday and Sunday") << DialogScript([](CTaskDialogBase& d) {
+        SetName(d, "X");
+        Click(d, 1017);
+        Click(d, 1085);
+        Click(d, 1091);
+    }) << QStringList{"X", "09:15:42", "09:15:42", "60000", "Mondaysunday", "Sequential play"};
+    QTest::newRow("ticks cleared by every day") << DialogScript([](CTaskDialogBase& d) {
+        SetName(d, "X");
+        Click(d, 1017);
+        Click(d, 1086);
+        Click(d, 1013);
+    }) << QStringList{"X", "09:15:42", "09:15:42", "60000", "Every day", "Sequential play"};
+    QTest::newRow("weekly with no day stores no times") << DialogScript([](CTaskDialogBase& d) {
+        SetName(d, "X");
+        Click(d, 1017);
+    }) << QStringList{"X", "", "", "60000", "", "Sequential play"};
+    QTest::newRow("typed volume 12345") << DialogScript([](CTaskDialogBase& d) {
+        SetName(d, "X");
+        SetVolumeText(d, "12345");
+    }) << QStringList{"X", "09:15:42", "09:15:42", "12345", "Every day", "Sequential play"};
+    QTest::newRow("empty volume") << DialogScript([](CTaskDialogBase& d) {
+        SetName(d, "X");
+        SetVolumeText(d, "");
+    }) << QStringList{"X", "09:15:42", "09:15:42", "", "Every day", "Sequential play"};
+    QTest::newRow("volume typed as text") << DialogScript([](CTaskDialogBase& d) {
+        SetName(d, "X");
+        SetVolumeText(d, "loud");
+    }) << QStringList{"X", "09:15:42", "09:15:42", "loud", "Every day", "Sequential play"};
+    QTest::newRow("loop, start later than end") << DialogScript([](CTaskDialogBase& d) {
+        SetName(d, "X");
+        Click(d, 1116);
+        SetTimes(d, QTime(10, 0), QTime(9, 0));
+    }) << QStringList{"X", "10:00:00", "09:00:00", "60000", "Every day", "Loop Playback"};
+    QTest::newRow("random after loop") << DialogScript([](CTaskDialogBase& d) {
+        SetName(d, "X");
+        Click(d, 1116);
+        Click(d, 1118);
+    }) << QStringList{"X", "09:15:42", "09:15:42", "60000", "Every day", "Random Playback"};
 }
 
 void TestAddTaskDlg::stores()
@@ -201,8 +183,8 @@ void TestAddTaskDlg::playlistEditing()
     QCOMPARE(url->text(), QStringLiteral(" http://radio.example/live stream "));
     m_pickers.nextFiles = {{"/media/b.mp3"}};
     Click(d, 1033);
-    QCOMPARE(d.PlaylistEntries(),
-             QStringList({"/media/b.mp3", "/media/a.wav", " http://radio.example/live stream ", "/media/b.mp3"}));
+    QCOMPARE(d.PlaylistEntries(), QStringList({"/media/b.mp3", "/media/a.wav",
+                                               " http://radio.example/live stream ", "/media/b.mp3"}));
 
     auto* list = Ctl<QListWidget>(d, 1032);
     list->clearSelection();
@@ -211,7 +193,8 @@ void TestAddTaskDlg::playlistEditing()
     list->setCurrentRow(1);
     Click(d, 1034);
     Click(d, 1);
-    QCOMPARE(ReadPlaylist("X"), QStringList({"/media/b.mp3", " http://radio.example/live stream ", "/media/b.mp3"}));
+    QCOMPARE(ReadPlaylist("X"),
+             QStringList({"/media/b.mp3", " http://radio.example/live stream ", "/media/b.mp3"}));
 
     CAddTaskDlg again(m_table, m_messages, m_pickers, m_clock);
     SetName(again, "X");

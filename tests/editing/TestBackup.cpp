@@ -1,5 +1,4 @@
 #include "EditingFixture.h"
-
 #include "platform/FakeDialogs.h"
 #include "view/Backup.h"
 
@@ -33,7 +32,8 @@ private:
 };
 
 const QString kBackedUp = QStringLiteral("The scheduled playback task has been backed up");
-const QString kImported = QStringLiteral("The timed playback task has been imported, please restart the software");
+const QString kImported =
+    QStringLiteral("The timed playback task has been imported, please restart the software");
 
 void TestBackup::init()
 {
@@ -86,8 +86,9 @@ void TestBackup::backupFillsNewFolder()
     const QString target = m_elsewhere->path() + "/backup";
     m_pickers.nextDirectories = {target};
     Backup::OnBackup(nullptr, m_messages, m_pickers);
-    QCOMPARE(m_pickers.lastCaption,
-             QStringLiteral("Which directory do you want to back up the timed playback task to? , please choose"));
+    QCOMPARE(
+        m_pickers.lastCaption,
+        QStringLiteral("Which directory do you want to back up the timed playback task to? , please choose"));
     QCOMPARE(m_messages.shown.size(), 1);
     QCOMPARE(m_messages.shown[0].text, kBackedUp);
     QCOMPARE(m_messages.shown[0].caption, QString());
@@ -123,7 +124,8 @@ void TestBackup::importCopiesBackWithoutReload()
     Write(source + "/readme.txt", "skip");
     m_pickers.nextDirectories = {source};
     Backup::OnImport(nullptr, m_messages, m_pickers);
-    QCOMPARE(m_pickers.lastCaption, QStringLiteral("Please select the directory with scheduled playing task storage"));
+    QCOMPARE(m_pickers.lastCaption,
+             QStringLiteral("Please select the directory with scheduled playing task storage"));
     QCOMPARE(m_messages.shown.size(), 1);
     QCOMPARE(m_messages.shown[0].text, kImported);
     QCOMPARE(Read(m_folder->path("song.ini")), QByteArray("[FileInfo0]\r\nName=Imported\r\n"));

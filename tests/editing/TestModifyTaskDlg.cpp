@@ -1,15 +1,14 @@
 #include "DialogDriver.h"
 #include "EditingFixture.h"
 #include "FakeTaskTable.h"
-
 #include "editing/CAddTaskDlg.h"
 #include "editing/CModifyTaskDlg.h"
 #include "editing/TaskCommands.h"
 #include "platform/FakeDialogs.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 class TestModifyTaskDlg : public QObject {
     Q_OBJECT
@@ -59,8 +58,8 @@ std::unique_ptr<CModifyTaskDlg> TestModifyTaskDlg::Open(int record)
 {
     m_table.RefillAll();
     m_table.Click(record);
-    return std::make_unique<CModifyTaskDlg>(ReadAllRows().value(record), record, m_table, m_messages, m_pickers,
-                                            m_clock);
+    return std::make_unique<CModifyTaskDlg>(ReadAllRows().value(record), record, m_table, m_messages,
+                                            m_pickers, m_clock);
 }
 
 void TestModifyTaskDlg::reopensAsWritten_data()
@@ -78,24 +77,22 @@ void TestModifyTaskDlg::reopensAsWritten_data()
     QTest::newRow("every day shows today")
         << DialogScript([](CTaskDialogBase& d) { SetTimes(d, QTime(7, 55), QTime(8, 0)); }) << 1013 << ""
         << false << 1117 << "60000" << QDate(2026, 12, 24) << QTime(7, 55) << QTime(8, 0);
-    QTest::newRow("specified date shows its date")
-        << DialogScript([](CTaskDialogBase& d) {
-               Click(d, 1014);
-               SetDate(d, QDate(2018, 6, 1));
-               SetTimes(d, QTime(7, 55), QTime(8, 0));
-               Click(d, 1116);
-           })
-        << 1014 << "" << false << 1116 << "60000" << QDate(2018, 6, 1) << QTime(7, 55) << QTime(8, 0);
-    QTest::newRow("weekly Tuesday and Thursday")
-        << DialogScript([](CTaskDialogBase& d) {
-               Click(d, 1017);
-               Click(d, 1086);
-               Click(d, 1088);
-               Click(d, 1118);
-               SetVolumeText(d, "12345");
-           })
-        << 1017 << "TuesdayThursday" << true << 1118 << "12345" << QDate(2026, 12, 24) << QTime(9, 15, 42)
-        << QTime(9, 15, 42);
+    QTest::newRow("specified date shows its date") << DialogScript([](CTaskDialogBase& d) {
+        Click(d, 1014);
+        SetDate(d, QDate(2018, 6, 1));
+        SetTimes(d, QTime(7, 55), QTime(8, 0));
+        Click(d, 1116);
+    }) << 1014 << "" << false << 1116 << "60000" << QDate(2018, 6, 1)
+                                                   << QTime(7, 55) << QTime(8, 0);
+    QTest::newRow("weekly Tuesday and Thursday") << DialogScript([](CTaskDialogBase& d) {
+        Click(d, 1017);
+        Click(d, 1086);
+        Click(d, 1088);
+        Click(d, 1118);
+        SetVolumeText(d, "12345");
+    }) << 1017 << "TuesdayThursday" << true << 1118
+                                                 << "12345" << QDate(2026, 12, 24) << QTime(9, 15, 42)
+                                                 << QTime(9, 15, 42);
 }
 
 void TestModifyTaskDlg::reopensAsWritten()

@@ -1,6 +1,5 @@
 #include "EditingFixture.h"
 #include "FakeTaskTable.h"
-
 #include "editing/TaskCommands.h"
 #include "platform/FakeDialogs.h"
 

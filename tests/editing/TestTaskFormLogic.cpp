@@ -76,12 +76,16 @@ void TestTaskFormLogic::weeklyRule_data()
 {
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("joined");
-    QTest::newRow("Monday and Sunday") << "Mondaysunday" << "Mondaysunday";
-    QTest::newRow("upper-case Sunday is not Sunday") << "MondaySunday" << "Monday";
-    QTest::newRow("order restored") << "FridayTuesday" << "TuesdayFriday";
-    QTest::newRow("every day holds no day name") << "Every day" << "";
-    QTest::newRow("all seven")
-        << "MondayTuesdayWednesdayThursdayFridaySaturdaysunday" << "MondayTuesdayWednesdayThursdayFridaySaturdaysunday";
+    QTest::newRow("Monday and Sunday") << "Mondaysunday"
+                                       << "Mondaysunday";
+    QTest::newRow("upper-case Sunday is not Sunday") << "MondaySunday"
+                                                     << "Monday";
+    QTest::newRow("order restored") << "FridayTuesday"
+                                    << "TuesdayFriday";
+    QTest::newRow("every day holds no day name") << "Every day"
+                                                 << "";
+    QTest::newRow("all seven") << "MondayTuesdayWednesdayThursdayFridaySaturdaysunday"
+                               << "MondayTuesdayWednesdayThursdayFridaySaturdaysunday";
 }
 
 void TestTaskFormLogic::weeklyRule()
@@ -98,23 +102,27 @@ void TestTaskFormLogic::handOverTimes_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<std::optional<PickerTimes>>("times");
-    QTest::newRow("date and time")
-        << "2018-06-01 07:55:00" << "2018-06-01 08:00:00" << now
-        << std::optional(PickerTimes{QDate(2018, 6, 1), QTime(7, 55), QTime(8, 0)});
+    QTest::newRow("date and time") << "2018-06-01 07:55:00"
+                                   << "2018-06-01 08:00:00" << now
+                                   << std::optional(
+                                          PickerTimes{QDate(2018, 6, 1), QTime(7, 55), QTime(8, 0)});
     QTest::newRow("time of day keeps today")
-        << "07:55:00" << "08:00:00" << now << std::optional(PickerTimes{now.date(), QTime(7, 55), QTime(8, 0)});
+        << "07:55:00"
+        << "08:00:00" << now << std::optional(PickerTimes{now.date(), QTime(7, 55), QTime(8, 0)});
     QTest::newRow("end before start kept as given")
-        << "10:00:00" << "09:00:00" << now << std::optional(PickerTimes{now.date(), QTime(10, 0), QTime(9, 0)});
-    QTest::newRow("weekly without day: no times")
-        << "" << "" << now << std::optional<PickerTimes>();
+        << "10:00:00"
+        << "09:00:00" << now << std::optional(PickerTimes{now.date(), QTime(10, 0), QTime(9, 0)});
+    QTest::newRow("weekly without day: no times") << ""
+                                                  << "" << now << std::optional<PickerTimes>();
     QTest::newRow("29 February of a common year does not scan")
-        << "2019-02-29 07:00:00" << "2019-02-29 08:00:00" << now
-        << std::optional(PickerTimes{now.date(), now.time(), now.time()});
+        << "2019-02-29 07:00:00"
+        << "2019-02-29 08:00:00" << now << std::optional(PickerTimes{now.date(), now.time(), now.time()});
     QTest::newRow("mixed lengths: each text on its own")
-        << "2018-06-01 07:55:00" << "08:00:00" << now
-        << std::optional(PickerTimes{QDate(2018, 6, 1), QTime(7, 55), QTime(8, 0)});
+        << "2018-06-01 07:55:00"
+        << "08:00:00" << now << std::optional(PickerTimes{QDate(2018, 6, 1), QTime(7, 55), QTime(8, 0)});
     QTest::newRow("garbage of length 8 leaves now")
-        << "ab:cd:ef" << "08:00:00" << now << std::optional(PickerTimes{now.date(), now.time(), QTime(8, 0)});
+        << "ab:cd:ef"
+        << "08:00:00" << now << std::optional(PickerTimes{now.date(), now.time(), QTime(8, 0)});
 }
 
 void TestTaskFormLogic::handOverTimes()
@@ -150,13 +158,16 @@ void TestTaskFormLogic::cellsFromForm_data()
                                << QStringList{"07:55:00", "08:00:00", "12345", "Every day", "Loop Playback"};
     TaskFormValues specified = base;
     specified.specifyDate = true;
-    QTest::newRow("specified date")
-        << specified << QStringList{"2018-06-01 07:55:00", "2018-06-01 08:00:00", "12345", "Specify a date", "Loop Playback"};
+    QTest::newRow("specified date") << specified
+                                    << QStringList{"2018-06-01 07:55:00", "2018-06-01 08:00:00", "12345",
+                                                   "Specify a date", "Loop Playback"};
     TaskFormValues weekly = base;
     weekly.days[0] = weekly.days[6] = true;
-    QTest::newRow("weekly") << weekly << QStringList{"07:55:00", "08:00:00", "12345", "Mondaysunday", "Loop Playback"};
+    QTest::newRow("weekly") << weekly
+                            << QStringList{"07:55:00", "08:00:00", "12345", "Mondaysunday", "Loop Playback"};
     TaskFormValues noDay = base;
-    QTest::newRow("weekly with no day sets no rule") << noDay << QStringList{"-", "-", "12345", "-", "Loop Playback"};
+    QTest::newRow("weekly with no day sets no rule")
+        << noDay << QStringList{"-", "-", "12345", "-", "Loop Playback"};
     TaskFormValues emptyVolume = everyDay;
     emptyVolume.volume.clear();
     QTest::newRow("empty volume stored empty")
