@@ -145,7 +145,6 @@ private:
 
     QString m_shutdownTime;
     QString m_statusText;
-    QString m_todayName;
     int m_selectedRow = -1;
     int m_selectedRecord = -1; // song.ini position of the row last clicked
     QList<int> m_rowRecords; // song.ini position per display row

@@ -55,7 +55,6 @@ void ToolTipRelay::ShowPending()
     m_tip->adjustSize();
     m_tip->move(QCursor::pos() + kTipOffset);
     m_tip->show();
-    m_tip->raise();
 }
 
 void ToolTipRelay::Hide()
