@@ -251,8 +251,14 @@ void IniDocument::insertLine(qsizetype at, qsizetype section, const QString& tex
         ++m_sections[s].end;
         m_sections[s].keysBuilt = false;
     }
-    ++m_sections[section].end;
-    m_sections[section].keysBuilt = false;
+    // New lines go after the section's last entry, so its own key index only gains the new key.
+    Section& own = m_sections[section];
+    ++own.end;
+    if (own.keysBuilt && m_lines[at].kind == Kind::Entry) {
+        const QString folded = FoldIniName(nameOf(at));
+        if (!own.keys.contains(folded))
+            own.keys.insert(folded, at);
+    }
 }
 
 void IniDocument::addSection(const QString& section)
