@@ -21,6 +21,10 @@ CScrollTextCtrl::CScrollTextCtrl(QWidget* parent) : CSegmentTextCtrl(parent)
     // repainting the whole line on every tick.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
+    m_tick.setParent(this);
+    m_tick.setSingleShot(true);
+    m_tick.setTimerType(Qt::PreciseTimer);
+    connect(&m_tick, &QTimer::timeout, this, [this] { OnTick(m_armedId); });
     SetSpeed(0);
 }
 
@@ -70,51 +74,41 @@ void CScrollTextCtrl::OnTick(int id)
 
 void CScrollTextCtrl::ArmTick()
 {
-    CancelTick();
     if (++m_lastChainId <= 0)
         m_lastChainId = 1;
-    const int id = m_lastChainId;
-    auto* tick = new QTimer(this);
-    tick->setSingleShot(true);
-    tick->setTimerType(Qt::PreciseTimer);
-    connect(tick, &QTimer::timeout, this, [this, tick, id] {
-        tick->deleteLater();
-        OnTick(id);
-    });
-    m_pendingTick = tick;
-    m_timerId = id;
-    tick->start(std::chrono::milliseconds(m_period));
+    m_timerId = m_lastChainId;
+    m_armedId = m_timerId;
+    m_tick.start(std::chrono::milliseconds(m_period));
 }
 
 void CScrollTextCtrl::CancelTick()
 {
-    if (m_pendingTick) {
-        m_pendingTick->stop();
-        m_pendingTick->deleteLater();
-        m_pendingTick = nullptr;
-    }
+    m_tick.stop();
 }
 
-void CScrollTextCtrl::paintEvent(QPaintEvent*)
+void CScrollTextCtrl::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect client = rect();
     painter.setClipRect(client);
     painter.fillRect(client, ColorFromBgr(quint32(m_backColor)));
+    const QRect dirty = event->rect();
     int x = m_textX;
     m_textWidth = 0;
-    for (const TextSegment& segment : m_segments) {
-        const QFont f = SegmentFont(segment, client.height());
-        const QFontMetrics metrics(f);
-        const int extent = metrics.horizontalAdvance(segment.text);
-        painter.setFont(f);
-        // Opaque text: the segment's cell is filled with its background.
-        painter.fillRect(QRect(x, client.top(), extent, metrics.height()), SegmentBackground(segment));
-        painter.setPen(segment.textColor());
-        painter.drawText(QRect(x, client.top(), client.right() + 1 - x, client.height()),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, segment.text);
-        x += extent;
-        m_textWidth += extent;
+    for (int i = 0; i < SegmentCount(); ++i) {
+        const TextSegment& segment = m_segments.at(i);
+        const Measured& m = MeasuredSegment(i, client.height());
+        // Only segments under the repainted area are drawn; the others only count for the width.
+        if (x < dirty.right() + 1 && x + m.extent > dirty.left()) {
+            painter.setFont(m.font);
+            // Opaque text: the segment's cell is filled with its background.
+            painter.fillRect(QRect(x, client.top(), m.extent, m.cellHeight), SegmentBackground(segment));
+            painter.setPen(segment.textColor());
+            painter.drawText(QRect(x, client.top(), client.right() + 1 - x, client.height()),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, segment.text);
+        }
+        x += m.extent;
+        m_textWidth += m.extent;
     }
 }
 

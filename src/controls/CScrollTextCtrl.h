@@ -2,9 +2,7 @@
 
 #include "controls/CSegmentTextCtrl.h"
 
-#include <QPointer>
-
-class QTimer;
+#include <QTimer>
 
 // The status line: moves its segments one pixel per tick, left for a positive speed and right for a
 // negative one, and brings the text in again from the other side once it has left.
@@ -49,5 +47,6 @@ private:
     int m_period = 100;
     int m_lastChainId = 0;
     long long m_moves = 0;
-    QPointer<QTimer> m_pendingTick;
+    QTimer m_tick; // one shot at a time
+    int m_armedId = 0; // the id the armed shot carries
 };

@@ -1,5 +1,6 @@
 #include "controls/CSegmentTextCtrl.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 
 CSegmentTextCtrl::CSegmentTextCtrl(QWidget* parent) : QWidget(parent), m_backColor(ButtonFaceBgr()) {}
@@ -12,6 +13,7 @@ bool CSegmentTextCtrl::InsertSegment(int index, const TextSegment& segment)
         m_segments.replace(index, segment);
     else
         m_segments.append(segment);
+    m_measured.clear();
     update();
     return true;
 }
@@ -26,6 +28,7 @@ bool CSegmentTextCtrl::RemoveSegment(int index)
     if (index < 0 || index > SegmentCount() - 1)
         return false;
     m_segments.removeAt(index);
+    m_measured.clear();
     update();
     return true;
 }
@@ -61,4 +64,25 @@ QFont CSegmentTextCtrl::SegmentFont(const TextSegment& segment, int clientHeight
 QColor CSegmentTextCtrl::SegmentBackground(const TextSegment& segment) const
 {
     return ColorFromBgr(quint32(segment.background == ButtonFaceBgr() ? m_backColor : segment.background));
+}
+
+const CSegmentTextCtrl::Measured& CSegmentTextCtrl::MeasuredSegment(int index, int clientHeight) const
+{
+    if (clientHeight != m_measuredHeight || m_measured.size() != m_segments.size()) {
+        m_measured.clear();
+        m_measuredHeight = clientHeight;
+        for (const TextSegment& segment : m_segments) {
+            const QFont f = SegmentFont(segment, clientHeight);
+            const QFontMetrics metrics(f);
+            m_measured.append({f, metrics.horizontalAdvance(segment.text), metrics.height()});
+        }
+    }
+    return m_measured.at(index);
+}
+
+void CSegmentTextCtrl::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_measured.clear();
+    QWidget::changeEvent(event);
 }

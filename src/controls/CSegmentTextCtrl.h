@@ -33,7 +33,21 @@ public:
     QColor SegmentBackground(const TextSegment& segment) const;
 
 protected:
+    // A segment's font and width for a client height, kept until the row, the font or the height
+    // changes, so a tick's one-column paint does not lay out every text again.
+    struct Measured {
+        QFont font;
+        int extent = 0;
+        int cellHeight = 0;
+    };
+    const Measured& MeasuredSegment(int index, int clientHeight) const;
+    void changeEvent(QEvent* event) override;
+
     QList<TextSegment> m_segments;
     int m_backColor;
     bool m_fitHeight = true;
+
+private:
+    mutable QList<Measured> m_measured;
+    mutable int m_measuredHeight = -1;
 };
