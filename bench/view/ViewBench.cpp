@@ -1,12 +1,10 @@
 // Times the form's "All" command (read song.ini, refill the table) and a heading-click sort
 // with 10,000 stored tasks. Run offscreen: QT_QPA_PLATFORM=offscreen bench_view
 #include "ViewFixture.h"
-
 #include "controls/CListCtrlCl.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-
 #include <algorithm>
 #include <cstdio>
 

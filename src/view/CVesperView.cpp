@@ -240,10 +240,9 @@ void CVesperView::OnInitialUpdate()
     m_services.screenSaver.inhibit();
     m_modeRadios[0]->setChecked(true);
     LoadHolidayBox();
-    m_holidayDate->setDate(QDateTime::fromSecsSinceEpoch(
-                               std::chrono::duration_cast<std::chrono::seconds>(
-                                   m_services.clock.now().time_since_epoch())
-                                   .count())
+    m_holidayDate->setDate(QDateTime::fromSecsSinceEpoch(std::chrono::duration_cast<std::chrono::seconds>(
+                                                             m_services.clock.now().time_since_epoch())
+                                                             .count())
                                .date());
 
     {

@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QWidget>
-
 #include <memory>
 
 class CDigitClockCtrl;
@@ -124,20 +123,20 @@ private:
     CListCtrlCl* m_taskList = nullptr;
     CGroupCheckBox* m_groupCheck = nullptr;
     QGroupBox* m_groupBox = nullptr;
-    QCheckBox* m_weekdayBoxes[7] = {};    // 1045..1051: Mon..Sun
-    QCheckBox* m_shutdownBox = nullptr;   // 1076
-    QCheckBox* m_fullScreenBox = nullptr; // 1003, never shown
-    QCheckBox* m_setVolumeBox = nullptr;  // 1059, never shown
-    QListWidget* m_holidayBox = nullptr;  // 1081
-    QDateEdit* m_holidayDate = nullptr;   // 1006
-    QTimeEdit* m_shutdownClock = nullptr; // 1044
-    QSlider* m_volumeSlider = nullptr;    // 1056
-    QLabel* m_volumeLabel = nullptr;      // 1057
-    QRadioButton* m_modeRadios[3] = {};   // 1112, 1071, 1110
-    QListWidget* m_playlistBox = nullptr; // 1037
-    QLineEdit* m_currentTask = nullptr;   // 1043
-    CWMPPlayer4* m_player = nullptr;      // 1077
-    CDigitClockCtrl* m_clock = nullptr;   // 1023
+    QCheckBox* m_weekdayBoxes[7] = {};       // 1045..1051: Mon..Sun
+    QCheckBox* m_shutdownBox = nullptr;      // 1076
+    QCheckBox* m_fullScreenBox = nullptr;    // 1003, never shown
+    QCheckBox* m_setVolumeBox = nullptr;     // 1059, never shown
+    QListWidget* m_holidayBox = nullptr;     // 1081
+    QDateEdit* m_holidayDate = nullptr;      // 1006
+    QTimeEdit* m_shutdownClock = nullptr;    // 1044
+    QSlider* m_volumeSlider = nullptr;       // 1056
+    QLabel* m_volumeLabel = nullptr;         // 1057
+    QRadioButton* m_modeRadios[3] = {};      // 1112, 1071, 1110
+    QListWidget* m_playlistBox = nullptr;    // 1037
+    QLineEdit* m_currentTask = nullptr;      // 1043
+    CWMPPlayer4* m_player = nullptr;         // 1077
+    CDigitClockCtrl* m_clock = nullptr;      // 1023
     CScrollTextCtrl* m_statusLine = nullptr; // 1125
 
     ToolTipRelay* m_toolTip = nullptr;
@@ -147,7 +146,7 @@ private:
     QString m_statusText;
     int m_selectedRow = -1;
     int m_selectedRecord = -1; // song.ini position of the row last clicked
-    QList<int> m_rowRecords; // song.ini position per display row
+    QList<int> m_rowRecords;   // song.ini position per display row
     QPoint m_dragOffset;
     bool m_dragging = false;
 };

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QStringList>
-
 #include <array>
 
 namespace {

@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
-
 #include <span>
 
 // The main form's controls as laid out in dialog units, and the conversion to pixels.

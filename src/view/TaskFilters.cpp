@@ -6,7 +6,7 @@
 namespace {
 
 // The two kinds of task are told apart by the length of their start text.
-constexpr qsizetype kTimeOfDayLength = 8;  // "HH:MM:SS"
+constexpr qsizetype kTimeOfDayLength = 8; // "HH:MM:SS"
 constexpr qsizetype kDateTimeLength = 19; // "YYYY-MM-DD HH:MM:SS"
 
 } // namespace
@@ -28,8 +28,8 @@ bool ShowsTask(TaskFilter filter, const TaskRecord& record, const FilterDay& day
         return true;
     const qsizetype length = record.Time.size();
     if (length == kTimeOfDayLength)
-        return filter != TaskFilter::Today || record.Device.contains(day.weekdayName, Qt::CaseSensitive)
-               || record.Device == QLatin1String("Every day");
+        return filter != TaskFilter::Today || record.Device.contains(day.weekdayName, Qt::CaseSensitive) ||
+               record.Device == QLatin1String("Every day");
     if (length != kDateTimeLength)
         return false;
     const int taskDay = DayNumber(record.Time);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <ctime>
 
 struct TaskRecord;
@@ -15,8 +14,8 @@ inline constexpr int kMonthDays = 31;
 
 // The day a fill is made for, read once from the clock at the start of the command.
 struct FilterDay {
-    QString weekdayName; // as the scheduler names it ("sunday" in lower case)
-    int dayNumber = 0;   // of today
+    QString weekdayName;   // as the scheduler names it ("sunday" in lower case)
+    int dayNumber = 0;     // of today
     int lastDayNumber = 0; // of today + kWeekDays or kMonthDays, for those filters
 };
 

@@ -14,8 +14,8 @@ constexpr QPoint kTipOffset{2, 16};
 
 } // namespace
 
-ToolTipRelay::ToolTipRelay(QWidget* owner) : QObject(owner), m_tip(new QLabel(owner, Qt::ToolTip)),
-    m_delay(new QTimer(this))
+ToolTipRelay::ToolTipRelay(QWidget* owner)
+    : QObject(owner), m_tip(new QLabel(owner, Qt::ToolTip)), m_delay(new QTimer(this))
 {
     m_tip->setWordWrap(true);
     m_tip->setMaximumWidth(kMaxWidth);

@@ -1,6 +1,5 @@
-#include "view/CVesperView.h"
-
 #include "editing/TaskCommands.h"
+#include "view/CVesperView.h"
 #include "view/ViewScheduling.h"
 
 // The task commands live with the dialogs; the view hands them its table and seams.

@@ -8,7 +8,6 @@
 #include "store/TaskStore.h"
 
 #include <QPointer>
-
 #include <chrono>
 
 namespace {

@@ -1,11 +1,10 @@
-#include "view/CVesperView.h"
-
 #include "controls/CScrollTextCtrl.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Mixer.h"
 #include "store/CheckControl.h"
 #include "store/Holidays.h"
 #include "store/ShutdownSetting.h"
+#include "view/CVesperView.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

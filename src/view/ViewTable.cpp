@@ -1,12 +1,10 @@
-#include "view/CVesperView.h"
-
 #include "controls/CListCtrlCl.h"
 #include "platform/Clock.h"
 #include "store/TaskStore.h"
+#include "view/CVesperView.h"
 #include "view/TaskSort.h"
 
 #include <QVariant>
-
 #include <array>
 
 namespace {
@@ -26,8 +24,8 @@ constexpr std::array<ColumnLook, 6> kColumns = {{
     {"Playback Modes", 150, 0x00C4FF88},
 }};
 
-constexpr quint32 kTableStyle = CListCtrlCl::kGridLines | CListCtrlCl::kFullRowSelect
-                                | CListCtrlCl::kTwoClickActivate | CListCtrlCl::kFlatScrollBars;
+constexpr quint32 kTableStyle = CListCtrlCl::kGridLines | CListCtrlCl::kFullRowSelect |
+                                CListCtrlCl::kTwoClickActivate | CListCtrlCl::kFlatScrollBars;
 constexpr quint32 kBlack = 0x00000000;
 constexpr quint32 kWhite = 0x00FFFFFF;
 constexpr int kRowHeight = 18;
@@ -99,7 +97,7 @@ void CVesperView::FillTable(TaskFilter filter)
 void CVesperView::AppendRow(const TaskRecord& record, int recordIndex)
 {
     const int row = m_taskList->InsertItem(m_taskList->GetItemCount(), QString());
-    const QString* cells[] = {&record.Name, &record.Time, &record.Duration,
+    const QString* cells[] = {&record.Name, &record.Time,   &record.Duration,
                               &record.Type, &record.Device, &record.Recurrence};
     for (int col = 0; col < 6; ++col)
         m_taskList->SetItemText(row, col, *cells[col]);

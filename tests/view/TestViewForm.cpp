@@ -1,5 +1,4 @@
 #include "ViewFixture.h"
-
 #include "controls/CGroupCheckBox.h"
 #include "controls/CListCtrlCl.h"
 #include "controls/CScrollTextCtrl.h"
@@ -220,7 +219,8 @@ void TestViewForm::statusLine()
     f.start();
     auto* line = f.control<CScrollTextCtrl>(1125);
     QCOMPARE(line->SegmentCount(), 1);
-    QCOMPARE(line->Segment(0).text, QStringLiteral("Welcome to use Tocsin,web site: https://tocsin.example.org "));
+    QCOMPARE(line->Segment(0).text,
+             QStringLiteral("Welcome to use Tocsin,web site: https://tocsin.example.org "));
     QCOMPARE(line->Segment(0).textColor(), QColor(0, 128, 255));
     QCOMPARE(line->BackColor(), 0x00F3E1CA);
     QCOMPARE(line->Speed(), 500);
@@ -244,7 +244,7 @@ void TestViewForm::dragByEmptyForm()
     view.move(100, 100);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QWidget* target = pressedId == 0 ? static_cast<QWidget*>(&view)
+    QWidget* target = pressedId == 0          ? static_cast<QWidget*>(&view)
                       : pressedId == kLabelId ? LabelWithText(view, QStringLiteral("System Volume"))
                                               : view.Control(pressedId);
     const QPoint at = pressedId == 0 ? QPoint(2, 2) : QPoint(3, 3);

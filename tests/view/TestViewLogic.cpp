@@ -32,27 +32,48 @@ void TestViewLogic::filters_data()
     const QString wed = QStringLiteral("2026-12-23 10:00:00");
     const QString sun = QStringLiteral("2026-12-27 10:00:00");
     const QString dec28 = QStringLiteral("2026-12-28 23:59:59");
-    QTest::newRow("Wednesday lists MondayWednesday") << T << wed << "07:55:00" << "MondayWednesday" << true;
-    QTest::newRow("Wednesday lists every day") << T << wed << "07:55:00" << "Every day" << true;
-    QTest::newRow("Wednesday skips MondayFriday") << T << wed << "07:55:00" << "MondayFriday" << false;
-    QTest::newRow("today's date is listed") << T << wed << "2026-12-23 18:00:00" << "Specify a date" << true;
-    QTest::newRow("tomorrow's date is not today") << T << wed << "2026-12-24 18:00:00" << "Specify a date" << false;
-    QTest::newRow("Sunday needs lower case") << T << sun << "07:55:00" << "Sunday" << false;
-    QTest::newRow("Sunday in lower case") << T << sun << "07:55:00" << "Mondaysunday" << true;
-    QTest::newRow("week: seven days ahead") << W << dec28 << "2027-01-04 08:00:00" << "Specify a date" << true;
-    QTest::newRow("week: eight days ahead") << W << dec28 << "2027-01-05 00:00:00" << "Specify a date" << false;
-    QTest::newRow("month: 31 days ahead") << M << dec28 << "2027-01-28 23:00:00" << "Specify a date" << true;
-    QTest::newRow("month: 32 days ahead") << M << dec28 << "2027-01-29 00:00:00" << "Specify a date" << false;
-    QTest::newRow("week lists any time of day") << W << dec28 << "07:55:00" << "Friday" << true;
-    QTest::newRow("month lists an empty weekday") << M << dec28 << "07:55:00" << "" << true;
-    QTest::newRow("week lists today") << W << dec28 << "2026-12-28 00:00:00" << "Specify a date" << true;
-    QTest::newRow("yesterday: not today") << T << wed << "2026-12-22 18:00:00" << "Specify a date" << false;
-    QTest::newRow("yesterday: not this week") << W << wed << "2026-12-22 18:00:00" << "Specify a date" << false;
-    QTest::newRow("yesterday: not this month") << M << wed << "2026-12-22 18:00:00" << "Specify a date" << false;
-    QTest::newRow("yesterday: listed by All") << A << wed << "2026-12-22 18:00:00" << "Specify a date" << true;
-    QTest::newRow("empty record: only All") << M << wed << "" << "" << false;
-    QTest::newRow("empty record under All") << A << wed << "" << "" << true;
-    QTest::newRow("odd length never filtered in") << T << wed << "7:55:00" << "Every day" << false;
+    QTest::newRow("Wednesday lists MondayWednesday") << T << wed << "07:55:00"
+                                                     << "MondayWednesday" << true;
+    QTest::newRow("Wednesday lists every day") << T << wed << "07:55:00"
+                                               << "Every day" << true;
+    QTest::newRow("Wednesday skips MondayFriday") << T << wed << "07:55:00"
+                                                  << "MondayFriday" << false;
+    QTest::newRow("today's date is listed") << T << wed << "2026-12-23 18:00:00"
+                                            << "Specify a date" << true;
+    QTest::newRow("tomorrow's date is not today") << T << wed << "2026-12-24 18:00:00"
+                                                  << "Specify a date" << false;
+    QTest::newRow("Sunday needs lower case") << T << sun << "07:55:00"
+                                             << "Sunday" << false;
+    QTest::newRow("Sunday in lower case") << T << sun << "07:55:00"
+                                          << "Mondaysunday" << true;
+    QTest::newRow("week: seven days ahead") << W << dec28 << "2027-01-04 08:00:00"
+                                            << "Specify a date" << true;
+    QTest::newRow("week: eight days ahead") << W << dec28 << "2027-01-05 00:00:00"
+                                            << "Specify a date" << false;
+    QTest::newRow("month: 31 days ahead") << M << dec28 << "2027-01-28 23:00:00"
+                                          << "Specify a date" << true;
+    QTest::newRow("month: 32 days ahead") << M << dec28 << "2027-01-29 00:00:00"
+                                          << "Specify a date" << false;
+    QTest::newRow("week lists any time of day") << W << dec28 << "07:55:00"
+                                                << "Friday" << true;
+    QTest::newRow("month lists an empty weekday") << M << dec28 << "07:55:00"
+                                                  << "" << true;
+    QTest::newRow("week lists today") << W << dec28 << "2026-12-28 00:00:00"
+                                      << "Specify a date" << true;
+    QTest::newRow("yesterday: not today") << T << wed << "2026-12-22 18:00:00"
+                                          << "Specify a date" << false;
+    QTest::newRow("yesterday: not this week") << W << wed << "2026-12-22 18:00:00"
+                                              << "Specify a date" << false;
+    QTest::newRow("yesterday: not this month") << M << wed << "2026-12-22 18:00:00"
+                                               << "Specify a date" << false;
+    QTest::newRow("yesterday: listed by All") << A << wed << "2026-12-22 18:00:00"
+                                              << "Specify a date" << true;
+    QTest::newRow("empty record: only All") << M << wed << ""
+                                            << "" << false;
+    QTest::newRow("empty record under All") << A << wed << ""
+                                            << "" << true;
+    QTest::newRow("odd length never filtered in") << T << wed << "7:55:00"
+                                                  << "Every day" << false;
 }
 
 void TestViewLogic::filters()
@@ -92,11 +113,16 @@ void TestViewLogic::sortTexts_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("direction");
     QTest::addColumn<int>("result");
-    QTest::newRow("numbers sort as text") << "7" << "65535" << 1 << 1;
-    QTest::newRow("descending negates") << "7" << "65535" << -1 << -1;
-    QTest::newRow("case-sensitive: upper before lower") << "Zed" << "alpha" << 1 << -1;
-    QTest::newRow("equal texts") << "x" << "x" << -1 << 0;
-    QTest::newRow("dates in fixed form sort by time") << "2026-12-25 08:00:00" << "2027-01-01 07:00:00" << 1 << -1;
+    QTest::newRow("numbers sort as text") << "7"
+                                          << "65535" << 1 << 1;
+    QTest::newRow("descending negates") << "7"
+                                        << "65535" << -1 << -1;
+    QTest::newRow("case-sensitive: upper before lower") << "Zed"
+                                                        << "alpha" << 1 << -1;
+    QTest::newRow("equal texts") << "x"
+                                 << "x" << -1 << 0;
+    QTest::newRow("dates in fixed form sort by time") << "2026-12-25 08:00:00"
+                                                      << "2027-01-01 07:00:00" << 1 << -1;
 }
 
 void TestViewLogic::sortTexts()

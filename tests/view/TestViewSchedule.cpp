@@ -1,5 +1,4 @@
 #include "ViewFixture.h"
-
 #include "playback/CWMPPlayer4.h"
 #include "schedule/TimerHost.h"
 #include "store/Playlist.h"
@@ -27,7 +26,8 @@ private Q_SLOTS:
 
 namespace {
 
-const QByteArray kBellAt1 = SongIni({{"Bell", "10:00:01", "10:00:30", "30000", "Every day", "Loop Playback"}});
+const QByteArray kBellAt1 =
+    SongIni({{"Bell", "10:00:01", "10:00:30", "30000", "Every day", "Loop Playback"}});
 
 void Tick(ViewFixture& f, std::chrono::seconds by = 1s)
 {
@@ -63,8 +63,8 @@ void TestViewSchedule::firstTickSeesStoredState_data()
     QTest::newRow("weekday boxes loaded: Wednesday is off")
         << "Check control.ini" << QByteArray("[Check control]\r\nWednesday=1\r\n") << false << false;
     QTest::newRow("shutdown time and box loaded")
-        << "Timer time setting.ini" << QByteArray("[Timer time setting]\r\nShutdown time=10:00:01\r\n") << true
-        << true;
+        << "Timer time setting.ini" << QByteArray("[Timer time setting]\r\nShutdown time=10:00:01\r\n")
+        << true << true;
 }
 
 void TestViewSchedule::firstTickSeesStoredState()
@@ -77,8 +77,9 @@ void TestViewSchedule::firstTickSeesStoredState()
     f.write(QStringLiteral("song.ini"), kBellAt1);
     f.write(QStringLiteral("Check control.ini"), "[Check control]\r\nWhether to perform shutdown time=1\r\n");
     if (!file.isEmpty())
-        f.write(file, file == QLatin1String("Check control.ini") ? text + "Whether to perform shutdown time=1\r\n"
-                                                                  : text);
+        f.write(file, file == QLatin1String("Check control.ini")
+                          ? text + "Whether to perform shutdown time=1\r\n"
+                          : text);
     f.start();
     Tick(f);
     QCOMPARE(f.view->Playback().TaskName(), starts ? QStringLiteral("Bell") : QString());
@@ -89,7 +90,8 @@ void TestViewSchedule::taskPlaysFromItsSecondToItsEnd()
 {
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), kBellAt1);
-    QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3"), QStringLiteral("/media/b.mp3")}));
+    QVERIFY(WritePlaylist(QStringLiteral("Bell"),
+                          {QStringLiteral("/media/a.mp3"), QStringLiteral("/media/b.mp3")}));
     CVesperView& view = f.start();
     view.Timers().PollClock(); // 10:00:00: nothing yet
     QVERIFY(view.Playback().TaskName().isEmpty());

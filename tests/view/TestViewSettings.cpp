@@ -1,5 +1,4 @@
 #include "ViewFixture.h"
-
 #include "controls/CGroupCheckBox.h"
 #include "store/Holidays.h"
 
@@ -87,6 +86,7 @@ void TestViewSettings::restoredBoxes()
     QVERIFY(f.control<QCheckBox>(1076)->isChecked());
     QVERIFY2(f.control<QRadioButton>(1112)->isChecked(), "a stored Loop does not change the start mode");
     QVERIFY(!f.control<QRadioButton>(1071)->isChecked());
+    QCOMPARE(f.control<QDateEdit>(1006)->date(), QDate(2026, 12, 23)); // the holiday picker shows today
 }
 
 void TestViewSettings::clickWritesItsKey_data()
@@ -150,7 +150,8 @@ void TestViewSettings::addHoliday_data()
     QTest::addColumn<QStringList>("file");
     QTest::newRow("Yes twice: sorted box and file")
         << QList<Answer>{Answer::Yes, Answer::Yes} << QStringList{"2026-01-01", "2026-12-25"}
-        << QStringList{"[Holiday]", "Date0=2026-01-01", "Date1=2026-12-25", "[The number of date]", "quantity=2"};
+        << QStringList{"[Holiday]", "Date0=2026-01-01", "Date1=2026-12-25", "[The number of date]",
+                       "quantity=2"};
     QTest::newRow("No leaves box and file as they were")
         << QList<Answer>{Answer::No, Answer::No} << QStringList{} << QStringList{};
     QTest::newRow("Yes then No") << QList<Answer>{Answer::Yes, Answer::No} << QStringList{"2026-12-25"}
@@ -189,10 +190,12 @@ void TestViewSettings::deleteHoliday_data()
     QTest::addColumn<int>("selected"); // -1: nothing selected
     QTest::addColumn<QStringList>("file");
     QTest::newRow("first line") << 0
-                                << QStringList{"[Holiday]", "Date0=2026-12-25", "[The number of date]", "quantity=1"};
+                                << QStringList{"[Holiday]", "Date0=2026-12-25", "[The number of date]",
+                                               "quantity=1"};
     QTest::newRow("nothing selected rewrites the same")
         << -1
-        << QStringList{"[Holiday]", "Date0=2026-01-01", "Date1=2026-12-25", "[The number of date]", "quantity=2"};
+        << QStringList{"[Holiday]", "Date0=2026-01-01", "Date1=2026-12-25", "[The number of date]",
+                       "quantity=2"};
 }
 
 void TestViewSettings::deleteHoliday()
@@ -218,7 +221,8 @@ void TestViewSettings::deleteHoliday()
         box->setCurrentRow(0);
         Click(f.view->Control(1083));
     }
-    QCOMPARE(IniLines(f.read(QStringLiteral("date.ini"))), (QStringList{"[The number of date]", "quantity=0"}));
+    QCOMPARE(IniLines(f.read(QStringLiteral("date.ini"))),
+             (QStringList{"[The number of date]", "quantity=0"}));
     QVERIFY(!IsHoliday(QStringLiteral("2026-12-25")));
 }
 
@@ -239,7 +243,8 @@ void TestViewSettings::shutdownTimeAtStart_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QTime>("shown");
-    QTest::newRow("stored time") << QByteArray("[Timer time setting]\r\nShutdown time=06:15:30\r\n") << QTime(6, 15, 30);
+    QTest::newRow("stored time") << QByteArray("[Timer time setting]\r\nShutdown time=06:15:30\r\n")
+                                 << QTime(6, 15, 30);
     QTest::newRow("none stored: midnight") << QByteArray() << QTime(0, 0);
 }
 
