@@ -83,6 +83,13 @@ private Q_SLOTS:
         QTest::newRow("first matching key wins") << QByteArray("[a]\nk=1\nK=2\n") << "a"
                                                  << "k"
                                                  << "1";
+        QByteArray longSection = "[a]\n";
+        for (int i = 0; i < 40; ++i)
+            longSection += "x" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\n";
+        QTest::newRow("first matching key wins in a long section") << longSection + "k=1\nK=2\n"
+                                                                   << "a"
+                                                                   << "k"
+                                                                   << "1";
         QTest::newRow("value trimmed, inner blanks kept") << QByteArray("[a]\nk=  x  y \t\n") << "a"
                                                           << "k"
                                                           << "x  y";

@@ -55,6 +55,22 @@ private Q_SLOTS:
             << five << QStringList{"x", "y", "z"}
             << QByteArray("[Song]\r\nSong name0=x\r\nSong name1=y\r\nSong name2=z\r\nSong name3=d\r\n"
                           "Song name4=e\r\n[Number of multimedia files]\r\nNumber=3\r\n");
+        QStringList twenty;
+        QByteArray longBefore = "[Song]\r\n", longAfter = "[Song]\r\n";
+        for (int i = 0; i < 30; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            longBefore += "Song name" + n + "=old" + n + "\r\n";
+            longAfter += "Song name" + n + (i < 20 ? "=new" : "=old") + n + "\r\n";
+            if (i < 20)
+                twenty.append(QStringLiteral("new%1").arg(i));
+        }
+        QTest::newRow("twenty over thirty leave the stale keys")
+            << longBefore + "[Number of multimedia files]\r\nNumber=30\r\n"
+            << twenty << longAfter + "[Number of multimedia files]\r\nNumber=20\r\n";
+        QTest::newRow("a long list into a file with only a count")
+            << QByteArray("[Number of multimedia files]\r\nNumber=0\r\n") << twenty
+            << "[Number of multimedia files]\r\nNumber=20\r\n" +
+                   longAfter.left(longAfter.indexOf("Song name20"));
         QTest::newRow("empty list writes only the count")
             << kMissing << QStringList{} << QByteArray("[Number of multimedia files]\r\nNumber=0\r\n");
         QTest::newRow("a long path is written whole")
