@@ -1,0 +1,138 @@
+// The task commands on the real main form: its buttons, its filters and sorts, and the
+// record each row stands for.
+#include "../view/ViewFixture.h"
+#include "DialogDriver.h"
+#include "controls/CListCtrlCl.h"
+#include "editing/CAddTaskDlg.h"
+#include "editing/CModifyTaskDlg.h"
+#include "editing/TaskCommands.h"
+#include "store/Playlist.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+const QList<QStringList> kTasks = {
+    {"Monday bell", "07:55:00", "08:00:00", "60000", "Monday", "Sequential play"},
+    {"Wednesday bell", "08:55:00", "09:00:00", "60000", "MondayWednesday", "Loop Playback"},
+    {"Daily bell", "12:00:00", "12:05:00", "30000", "Every day", "Random Playback"},
+};
+
+// Runs script on the modal dialog the next command opens, then presses its OK.
+template <class Dialog> void OnNextDialog(const std::function<void(Dialog&)>& script, bool* seen)
+{
+    QTimer::singleShot(0, [script, seen] {
+        auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        *seen = true;
+        script(*d);
+        Click(*d, 1);
+        if (d->isVisible())
+            d->reject();
+    });
+}
+
+QStringList StoredNames()
+{
+    QStringList names;
+    for (const TaskRecord& r : ReadAllRows())
+        names << r.Name;
+    return names;
+}
+} // namespace
+
+class TestEditingOnView : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void addButtonAppendsTask();
+    void doubleClickUnderFilterModifiesThatTask();
+    void deleteButtonAfterSortDeletesThatTask();
+    void deleteRowOnlyLeavesStore();
+
+private:
+    CVesperView& Start(ViewFixture& f)
+    {
+        f.write("song.ini", SongIni(kTasks));
+        for (const QStringList& t : kTasks)
+            if (!WritePlaylist(t[0], {t[0] + ".mp3"}))
+                qFatal("cannot seed playlists");
+        return f.start();
+    }
+};
+
+void TestEditingOnView::addButtonAppendsTask()
+{
+    ViewFixture f;
+    CVesperView& view = Start(f);
+    view.OnShowToday();
+    bool seen = false;
+    OnNextDialog<CAddTaskDlg>([](CAddTaskDlg& d) { SetName(d, "Evening bell"); }, &seen);
+    f.control<QPushButton>(1019)->click();
+    QVERIFY(seen);
+    QCOMPARE(StoredNames(), QStringList({"Monday bell", "Wednesday bell", "Daily bell", "Evening bell"}));
+    QCOMPARE(view.RowCount(), 4);
+    QCOMPARE(view.Cell(3, 0), QStringLiteral("Evening bell"));
+    QCOMPARE(g_tasks.size(), 4);
+}
+
+void TestEditingOnView::doubleClickUnderFilterModifiesThatTask()
+{
+    ViewFixture f; // a Wednesday: today's filter hides the Monday bell
+    CVesperView& view = Start(f);
+    view.OnShowToday();
+    QCOMPARE(view.RowCount(), 2);
+    QCOMPARE(view.Cell(1, 0), QStringLiteral("Daily bell"));
+    auto* list = f.control<CListCtrlCl>(1001);
+    Q_EMIT list->RowClicked(1);
+    bool seen = false;
+    QString handedOver;
+    OnNextDialog<CModifyTaskDlg>(
+        [&handedOver](CModifyTaskDlg& d) {
+            handedOver = Ctl<QLineEdit>(d, 1004)->text();
+            SetName(d, "Noon bell");
+        },
+        &seen);
+    Q_EMIT list->RowDoubleClicked(1);
+    QVERIFY(seen);
+    QCOMPARE(handedOver, QStringLiteral("Daily bell"));
+    QCOMPARE(StoredNames(), QStringList({"Monday bell", "Wednesday bell", "Noon bell"}));
+    QCOMPARE(ReadAllRows().value(2).Time, QStringLiteral("12:00:00"));
+    QCOMPARE(ReadPlaylist("Noon bell"), QStringList{"Daily bell.mp3"});
+    QVERIFY(QFile::exists(PlaylistPath("Daily bell")));
+}
+
+void TestEditingOnView::deleteButtonAfterSortDeletesThatTask()
+{
+    ViewFixture f;
+    CVesperView& view = Start(f);
+    auto* list = f.control<CListCtrlCl>(1001);
+    Q_EMIT list->ColumnClicked(0); // Daily, Monday, Wednesday
+    Q_EMIT list->RowClicked(1);
+    QCOMPARE(view.Cell(1, 0), QStringLiteral("Monday bell"));
+    f.messages.answers = {MessageBoxes::Answer::Yes};
+    f.control<QPushButton>(1022)->click();
+    QCOMPARE(f.messages.shown.value(0).text, QStringLiteral("Are you sure you want to delete it?"));
+    QCOMPARE(StoredNames(), QStringList({"Wednesday bell", "Daily bell"}));
+    QVERIFY(!QFile::exists(PlaylistPath("Monday bell")));
+    QCOMPARE(view.RowCount(), 2);
+    QCOMPARE(view.Cell(0, 0), QStringLiteral("Wednesday bell")); // every stored task, in file order
+}
+
+void TestEditingOnView::deleteRowOnlyLeavesStore()
+{
+    ViewFixture f;
+    CVesperView& view = Start(f);
+    const QByteArray before = f.read("song.ini");
+    Q_EMIT f.control<CListCtrlCl>(1001)->RowClicked(0);
+    Editing::OnDeleteRowOnly(view);
+    QCOMPARE(view.RowCount(), 2);
+    QCOMPARE(view.Cell(0, 0), QStringLiteral("Wednesday bell"));
+    QCOMPARE(f.read("song.ini"), before);
+    view.OnShowAll();
+    QCOMPARE(view.RowCount(), 3);
+}
+
+QTEST_MAIN(TestEditingOnView)
+#include "TestEditingOnView.moc"
