@@ -106,6 +106,7 @@ private:
     void InstallToolTips();
     void LoadShutdownTimeIntoPicker();
     void LoadHolidayBox();
+    void SaveHolidayBox();
     void LoadCheckControl();
     void SaveCheckBox(const QString& key, QAbstractButton* box);
     void ReportFailedWrite(const WriteResult& result);

@@ -75,9 +75,7 @@ void CVesperView::OnAddHoliday()
     if (answer != MessageBoxes::Answer::Yes)
         return;
     m_holidayBox->addItem(date);
-    const WriteResult written = SaveHolidays(LinesOf(m_holidayBox));
-    if (!written)
-        ReportFailedWrite(written);
+    SaveHolidayBox();
 }
 
 void CVesperView::OnDeleteHoliday()
@@ -85,9 +83,18 @@ void CVesperView::OnDeleteHoliday()
     const QList<QListWidgetItem*> selected = m_holidayBox->selectedItems();
     if (!selected.isEmpty())
         delete m_holidayBox->takeItem(m_holidayBox->row(selected.first()));
+    SaveHolidayBox();
+}
+
+void CVesperView::SaveHolidayBox()
+{
     const WriteResult written = SaveHolidays(LinesOf(m_holidayBox));
-    if (!written)
-        ReportFailedWrite(written);
+    if (written)
+        return;
+    // The box goes back to the dates in force, which are the ones the file still holds.
+    m_holidayBox->clear();
+    m_holidayBox->addItems(g_holidays);
+    ReportFailedWrite(written);
 }
 
 void CVesperView::LoadCheckControl()

@@ -237,6 +237,8 @@ void TestViewSettings::failedHolidayWrite()
     QCOMPARE(f.messages.shown.size(), 2);
     QVERIFY(!f.messages.shown[1].question);
     QVERIFY(f.messages.shown[1].text.contains(QStringLiteral("date.ini")));
+    QVERIFY2(f.control<QListWidget>(1081)->count() == 0, "the box keeps showing the dates in force");
+    QVERIFY(g_holidays.isEmpty());
 }
 
 void TestViewSettings::shutdownTimeAtStart_data()
