@@ -50,6 +50,8 @@ private Q_SLOTS:
     void segments();
     void segmentBackground_data();
     void segmentBackground();
+    void widthFollowsChanges_data();
+    void widthFollowsChanges();
     void fontFollowsHeight_data();
     void fontFollowsHeight();
     void pressesReachParent_data();
@@ -249,6 +251,42 @@ void TestScrollText::segmentBackground()
     // Top of the text cell (no ink there) and the control right of the text.
     QCOMPARE(image.pixelColor(1, 1), expected);
     QCOMPARE(image.pixelColor(195, 7), QColor(202, 225, 243));
+}
+
+void TestScrollText::widthFollowsChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("segment replaced by a longer one") << "replace";
+    QTest::newRow("removed and added again") << "remove-add";
+    QTest::newRow("taller line") << "taller";
+    QTest::newRow("other font") << "font";
+}
+
+// The width a paint measures is that of the row as it is now, never of an earlier row or size.
+void TestScrollText::widthFollowsChanges()
+{
+    QFETCH(QString, change);
+    CScrollTextCtrl line;
+    line.setFont(QFont("Liberation Mono", 8));
+    line.resize(300, 12);
+    line.AddSegment(TextSegment("iiii", 0));
+    line.grab();
+    const int before = line.TextWidth();
+    if (change == "replace")
+        line.InsertSegment(0, TextSegment("iiiiiiii", 0));
+    if (change == "remove-add") {
+        line.RemoveSegment(0);
+        line.AddSegment(TextSegment("iiiiiiii", 0));
+    }
+    if (change == "taller")
+        line.resize(300, 24);
+    if (change == "font")
+        line.setFont(QFont("DejaVu Sans", 8));
+    line.grab();
+    const TextSegment& now = line.Segment(0);
+    const int expected = QFontMetrics(line.SegmentFont(now, line.height())).horizontalAdvance(now.text);
+    QVERIFY(expected != before);
+    QCOMPARE(line.TextWidth(), expected);
 }
 
 void TestScrollText::fontFollowsHeight_data()
