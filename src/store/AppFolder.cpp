@@ -51,7 +51,9 @@ QString AppFolder()
         return Override();
     static const QString chosen =
         ChooseAppFolder(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString(),
-                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+                        // Not AppDataLocation: the settings root's organisation name would sit in the path.
+                        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                            QStringLiteral("/Tocsin"));
     return chosen;
 }
 
