@@ -8,7 +8,6 @@
 #include <QEventLoop>
 #include <QPaintEvent>
 #include <QTimer>
-
 #include <chrono>
 #include <cstdio>
 #include <ctime>

@@ -3,7 +3,6 @@
 #include "platform/Clock.h"
 
 #include <QPainter>
-
 #include <chrono>
 #include <ctime>
 

@@ -25,9 +25,10 @@ void CGroupCheckBox::AttachToFrame(QWidget* frame, bool hideWhenOff)
     const QFontMetrics metrics(font());
     const QSize textSize(metrics.horizontalAdvance(text()), metrics.height());
     QWidget* parent = parentWidget();
-    const QRect frameRect = parent && frame->parentWidget() != parent
-                                ? QRect(parent->mapFromGlobal(frame->mapToGlobal(QPoint(0, 0))), frame->size())
-                                : frame->geometry();
+    const QRect frameRect =
+        parent && frame->parentWidget() != parent
+            ? QRect(parent->mapFromGlobal(frame->mapToGlobal(QPoint(0, 0))), frame->size())
+            : frame->geometry();
     setGeometry(frameRect.left() + 10, frameRect.top() - 5, textSize.width() + 25, textSize.height() + 2);
 
     // Directly above the frame in the stacking order, so the box covers the frame's border.

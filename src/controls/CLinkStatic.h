@@ -6,7 +6,6 @@
 #include <QRect>
 #include <QSize>
 #include <QTimer>
-
 #include <functional>
 
 class MessageBoxes;

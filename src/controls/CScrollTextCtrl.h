@@ -47,6 +47,6 @@ private:
     int m_period = 100;
     int m_lastChainId = 0;
     long long m_moves = 0;
-    QTimer m_tick; // one shot at a time
+    QTimer m_tick;     // one shot at a time
     int m_armedId = 0; // the id the armed shot carries
 };

@@ -6,35 +6,37 @@ namespace {
 enum : unsigned { A = 1, B = 2, C = 4, D = 8, E = 16, F = 32, G = 64 };
 
 constexpr std::array<unsigned, 10> kDigitSegments = {
-    A | B | C | D | E | F, B | C,     A | B | G | E | D,         A | B | G | C | D, F | G | B | C,
-    A | F | G | C | D,     A | F | G | E | D | C, A | B | C, A | B | C | D | E | F | G, A | B | C | D | F | G,
+    A | B | C | D | E | F, B | C,         A | B | G | E | D,
+    A | B | G | C | D,     F | G | B | C, A | F | G | C | D,
+    A | F | G | E | D | C, A | B | C,     A | B | C | D | E | F | G,
+    A | B | C | D | F | G,
 };
 
-// Which segment covers pixel (x, y) of the 13 x 23 cell, 0 for none. Each segment is a bar two
-// pixels thick with tapered ends, the middle one three pixels.
+// Which segment covers pixel (x, y) of the 13 x 23 cell, 0 for none. Each bar is two pixels thick
+// (the middle one three), tapered towards the inside of the figure; the outer rows and columns stay
+// dark so that neighbouring cells do not touch.
 unsigned SegmentAt(int x, int y)
 {
-    auto horizontal = [&](int centreRow) {
-        const int d = y - centreRow;
-        return (d == 0 && x >= 3 && x <= 9) || ((d == -1 || d == 1) && x >= 4 && x <= 8);
+    auto across = [](int v, int from, int to) { return v >= from && v <= to; };
+    auto horizontal = [&](int edgeRow, int innerRow) {
+        return (y == edgeRow && across(x, 3, 9)) || (y == innerRow && across(x, 4, 8));
     };
-    auto vertical = [&](int centreCol, int top, int bottom) {
-        const int d = x - centreCol;
-        return (d == 0 && y >= top && y <= bottom) || ((d == -1 || d == 1) && y >= top + 1 && y <= bottom - 1);
+    auto vertical = [&](int edgeCol, int innerCol, int top, int bottom) {
+        return (x == edgeCol && across(y, top, bottom)) || (x == innerCol && across(y, top + 1, bottom - 1));
     };
-    if (horizontal(1) && y <= 2)
+    if (horizontal(1, 2))
         return A;
-    if (horizontal(11))
+    if (horizontal(11, 10) || (y == 12 && across(x, 4, 8)))
         return G;
-    if (horizontal(21) && y >= 20)
+    if (horizontal(21, 20))
         return D;
-    if (vertical(1, 3, 9) && x <= 2)
+    if (vertical(1, 2, 3, 9))
         return F;
-    if (vertical(11, 3, 9) && x >= 10)
+    if (vertical(11, 10, 3, 9))
         return B;
-    if (vertical(1, 13, 19) && x <= 2)
+    if (vertical(1, 2, 13, 19))
         return E;
-    if (vertical(11, 13, 19) && x >= 10)
+    if (vertical(11, 10, 13, 19))
         return C;
     return 0;
 }
@@ -80,8 +82,8 @@ QImage SevenSegmentPicture(int index)
 std::array<int, kClockCells> ClockCells(const ClockReading& r)
 {
     const int year = r.year;
-    return {year / 1000,      (year % 1000) / 100, (year % 100) / 10, year % 10,        kPictureDash,
-            r.month / 10,     r.month % 10,        kPictureDash,      r.day / 10,       r.day % 10,
-            kPictureBlank,    r.hour / 10,         r.hour % 10,       kPictureColon,    r.minute / 10,
-            r.minute % 10,    kPictureColon,       r.second / 10,     r.second % 10};
+    return {year / 1000,   (year % 1000) / 100, (year % 100) / 10, year % 10,     kPictureDash,
+            r.month / 10,  r.month % 10,        kPictureDash,      r.day / 10,    r.day % 10,
+            kPictureBlank, r.hour / 10,         r.hour % 10,       kPictureColon, r.minute / 10,
+            r.minute % 10, kPictureColon,       r.second / 10,     r.second % 10};
 }

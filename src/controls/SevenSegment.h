@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QImage>
-
 #include <array>
 
 // The seven-segment pictures of the date and time strip and which picture goes in which cell.

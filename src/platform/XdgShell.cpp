@@ -67,8 +67,8 @@ void XdgShell::open(const QString& target, Done done)
         // Absolute, so a name starting with "-" can never read as an option.
         argument = file.absoluteFilePath();
     }
-    const QString program = m_program.contains(QLatin1Char('/')) ? m_program
-                                                                 : QStandardPaths::findExecutable(m_program);
+    const QString program =
+        m_program.contains(QLatin1Char('/')) ? m_program : QStandardPaths::findExecutable(m_program);
     if (program.isEmpty()) {
         Report(std::move(done), kNoApplication);
         return;

@@ -3,7 +3,6 @@
 
 #include <QImage>
 #include <QTest>
-
 #include <ctime>
 
 Q_DECLARE_METATYPE(ClockReading)
@@ -34,12 +33,12 @@ QList<int> ToList(const Cells& cells)
 QString LitSegments(const QImage& picture)
 {
     static const std::array<std::pair<char, QPoint>, 7> kMiddles = {{{'a', {6, 1}},
-                                                                      {'b', {11, 6}},
-                                                                      {'c', {11, 16}},
-                                                                      {'d', {6, 21}},
-                                                                      {'e', {1, 16}},
-                                                                      {'f', {1, 6}},
-                                                                      {'g', {6, 11}}}};
+                                                                     {'b', {11, 6}},
+                                                                     {'c', {11, 16}},
+                                                                     {'d', {6, 21}},
+                                                                     {'e', {1, 16}},
+                                                                     {'f', {1, 6}},
+                                                                     {'g', {6, 11}}}};
     QString lit;
     for (const auto& [name, p] : kMiddles)
         if (picture.pixelColor(p) == kSegmentLit)
@@ -89,7 +88,8 @@ void TestDigitClock::pictures_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("lit");
-    const char* digits[] = {"abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg"};
+    const char* digits[] = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
+                            "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
     for (int i = 0; i < 10; ++i)
         QTest::addRow("digit %d", i) << i << QString::fromLatin1(digits[i]);
     QTest::newRow("colon") << kPictureColon << "";
@@ -109,7 +109,8 @@ void TestDigitClock::pictures()
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const QColor c = picture.pixelColor(x, y);
-            QVERIFY2(c == kSegmentLit || c == kSegmentUnlit || c == kSegmentBackground, "only the three colours");
+            QVERIFY2(c == kSegmentLit || c == kSegmentUnlit || c == kSegmentBackground,
+                     "only the three colours");
             litPixels += c == kSegmentLit;
             unlitPixels += c == kSegmentUnlit;
             // The faint 8 is dotted: no two unlit pixels side by side.
@@ -172,7 +173,8 @@ void TestDigitClock::drawnCellByCell()
     QCOMPARE(ToList(strip.Cells()), ToList(expected));
     for (int k = 0; k < kClockCells; ++k) {
         const QImage cell = image.copy(k * 13, 0, 13, 23);
-        QVERIFY2(cell == SevenSegmentPicture(expected[std::size_t(k)]), qPrintable(QStringLiteral("cell %1").arg(k)));
+        QVERIFY2(cell == SevenSegmentPicture(expected[std::size_t(k)]),
+                 qPrintable(QStringLiteral("cell %1").arg(k)));
     }
     const QImage last = image.copy(234, 0, 13, 23);
     QCOMPARE(LitSegments(last), QStringLiteral("abc")); // the 7 of the seconds

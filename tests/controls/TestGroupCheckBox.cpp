@@ -12,8 +12,8 @@ namespace {
 struct Form {
     QWidget window;
     QGroupBox* frame;
-    QCheckBox* weekday;    // inside the frame
-    QListWidget* holidays; // inside
+    QCheckBox* weekday;      // inside the frame
+    QListWidget* holidays;   // inside
     QPushButton* straddling; // across the frame's right border
     QPushButton* outside;
     CGroupCheckBox* box;
@@ -52,7 +52,8 @@ void TestGroupCheckBox::placement()
     Form f;
     f.box->AttachToFrame(f.frame, false);
     const QFontMetrics metrics(f.box->font());
-    QCOMPARE(f.box->geometry(), QRect(30, 95, metrics.horizontalAdvance(f.box->text()) + 25, metrics.height() + 2));
+    QCOMPARE(f.box->geometry(),
+             QRect(30, 95, metrics.horizontalAdvance(f.box->text()) + 25, metrics.height() + 2));
     QCOMPARE(f.frame->title(), QString());
     const QObjectList& order = f.window.children();
     QCOMPARE(order.indexOf(f.box), order.indexOf(f.frame) + 1);

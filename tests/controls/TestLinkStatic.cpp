@@ -78,7 +78,8 @@ void TestLinkStatic::openResult_data()
         << 31 << head + "There is no application associated\nwith the given filename extension.";
     QTest::newRow("7: unknown error with its number") << 7 << head + "Unknown Error (7) occurred.";
     QTest::newRow("2: file not found") << 2 << head + "The specified file was not found.";
-    QTest::newRow("32 is still a failure") << 32 << head + "The specified dynamic-link library was not found.";
+    QTest::newRow("32 is still a failure")
+        << 32 << head + "The specified dynamic-link library was not found.";
     QTest::newRow("0: out of memory") << 0 << head + "The operating system is out\nof memory or resources.";
     QTest::newRow("26 keeps its trailing blank") << 26 << head + "A sharing violation occurred. ";
 }
@@ -100,8 +101,7 @@ void TestLinkStatic::openResult()
     const bool failed = !message.isEmpty();
     QCOMPARE(f.link->Visited(), !failed);
     QCOMPARE(f.link->CurrentColor(), failed ? kLink : kVisited);
-    QCOMPARE(f.link->palette().color(QPalette::WindowText),
-             failed ? QColor(0, 0, 238) : QColor(85, 26, 139));
+    QCOMPARE(f.link->palette().color(QPalette::WindowText), failed ? QColor(0, 0, 238) : QColor(85, 26, 139));
     QCOMPARE(f.boxes.beeps, failed ? 1 : 0);
     QCOMPARE(f.boxes.shown.size(), failed ? 1 : 0);
     if (failed) {
@@ -127,11 +127,17 @@ void TestLinkStatic::attach_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("shownText");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("empty text shows the target") << "" << "https://a.example" << "https://a.example"
+    QTest::newRow("empty text shows the target") << ""
+                                                 << "https://a.example"
+                                                 << "https://a.example"
                                                  << "https://a.example";
-    QTest::newRow("no target opens the text") << "https://b.example" << "" << "https://b.example"
+    QTest::newRow("no target opens the text") << "https://b.example"
+                                              << ""
+                                              << "https://b.example"
                                               << "https://b.example";
-    QTest::newRow("text and target stay apart") << "Our site" << "https://c.example" << "Our site"
+    QTest::newRow("text and target stay apart") << "Our site"
+                                                << "https://c.example"
+                                                << "Our site"
                                                 << "https://c.example";
 }
 
@@ -212,9 +218,9 @@ void TestLinkStatic::fittedRect()
 {
     QFETCH(int, alignment);
     QFETCH(QRect, expected);
-    QCOMPARE(CLinkStatic::FittedRect(QRect(10, 10, 100, 20), QSize(40, 12), QSize(2, 2),
-                                     Qt::Alignment(alignment)),
-             expected);
+    QCOMPARE(
+        CLinkStatic::FittedRect(QRect(10, 10, 100, 20), QSize(40, 12), QSize(2, 2), Qt::Alignment(alignment)),
+        expected);
 }
 
 QTEST_MAIN(TestLinkStatic)

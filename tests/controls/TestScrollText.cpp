@@ -199,12 +199,15 @@ void TestScrollText::segments_data()
     QTest::addColumn<bool>("result");
     QTest::addColumn<QStringList>("after");
     const QStringList one{"old"};
-    QTest::newRow("insert at 0 of one replaces it") << one << false << 0 << "new" << true << QStringList{"new"};
-    QTest::newRow("insert at the end appends") << one << false << 1 << "new" << true << QStringList{"old", "new"};
+    QTest::newRow("insert at 0 of one replaces it")
+        << one << false << 0 << "new" << true << QStringList{"new"};
+    QTest::newRow("insert at the end appends")
+        << one << false << 1 << "new" << true << QStringList{"old", "new"};
     QTest::newRow("insert at 2 of one fails") << one << false << 2 << "new" << false << one;
     QTest::newRow("insert at -1 fails") << one << false << -1 << "new" << false << one;
     QTest::newRow("insert of an empty text fails") << one << false << 0 << "" << false << one;
-    QTest::newRow("remove 0 of an empty line fails") << QStringList{} << true << 0 << "" << false << QStringList{};
+    QTest::newRow("remove 0 of an empty line fails")
+        << QStringList{} << true << 0 << "" << false << QStringList{};
     QTest::newRow("remove 0 of one empties it") << one << true << 0 << "" << true << QStringList{};
     QTest::newRow("remove 1 of one fails") << one << true << 1 << "" << false << one;
     QTest::newRow("remove -1 fails") << one << true << -1 << "" << false << one;
@@ -294,7 +297,8 @@ void TestScrollText::fontFollowsHeight_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<quint32>("attributes");
     QTest::newRow("form line, 11 px") << 11 << quint32(0);
-    QTest::newRow("bold italic underline, 15 px") << 15 << (kSegmentBold | kSegmentItalic | kSegmentUnderline);
+    QTest::newRow("bold italic underline, 15 px")
+        << 15 << (kSegmentBold | kSegmentItalic | kSegmentUnderline);
     QTest::newRow("tall line, 40 px") << 40 << quint32(0);
 }
 
