@@ -107,8 +107,8 @@ void SecondTicker::Arm()
     if (!m_running)
         return;
     // Just after the next boundary of the wall clock, whatever the timer's own drift.
-    const auto sinceEpoch = duration_cast<milliseconds>(m_clock.now().time_since_epoch());
-    const auto intoSecond = sinceEpoch % seconds(1);
-    const auto wait = seconds(1) - intoSecond + kSlack;
-    m_timer->start(wait);
+    // A timer that fires a little early finds no new second and is simply armed again.
+    const auto sinceEpoch = duration_cast<microseconds>(m_clock.now().time_since_epoch());
+    const auto toBoundary = seconds(1) - (sinceEpoch % seconds(1) + seconds(1)) % seconds(1);
+    m_timer->start(ceil<milliseconds>(toBoundary) + kSlack);
 }

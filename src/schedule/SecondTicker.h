@@ -18,7 +18,7 @@ class SecondTicker : public QObject {
     Q_OBJECT
 public:
     static constexpr std::chrono::seconds kCorrectionLimit{3 * 60 * 60};
-    static constexpr std::chrono::milliseconds kSlack{4};
+    static constexpr std::chrono::milliseconds kSlack{2};
 
     explicit SecondTicker(const Clock& clock, QObject* parent = nullptr);
     ~SecondTicker() override;
