@@ -54,6 +54,14 @@ QString ErrorText(GstMessage* message)
     return text;
 }
 
+bool IsSettledIn(GstElement* element, GstState wanted)
+{
+    GstState current = GST_STATE_VOID_PENDING;
+    GstState pending = GST_STATE_VOID_PENDING;
+    return gst_element_get_state(element, &current, &pending, 0) == GST_STATE_CHANGE_SUCCESS &&
+           current == wanted;
+}
+
 } // namespace
 
 struct GstMediaEngine::Impl {
@@ -63,7 +71,6 @@ struct GstMediaEngine::Impl {
     QTimer busTimer;
     bool active = false;
     bool paused = false;
-    bool buffering = false;
     QString error;
     VideoFrame frame;
     int videoWidth = 0;
@@ -88,7 +95,6 @@ struct GstMediaEngine::Impl {
         gst_element_set_state(playbin, GST_STATE_NULL);
         active = false;
         paused = false;
-        buffering = false;
         frame = VideoFrame{};
     }
 
@@ -231,8 +237,7 @@ void GstMediaEngine::SetPaused(bool paused)
     if (!d->active || d->paused == paused)
         return;
     d->paused = paused;
-    if (!d->buffering)
-        gst_element_set_state(d->playbin, paused ? GST_STATE_PAUSED : GST_STATE_PLAYING);
+    gst_element_set_state(d->playbin, paused ? GST_STATE_PAUSED : GST_STATE_PLAYING);
 }
 
 bool GstMediaEngine::IsPaused() const
@@ -283,25 +288,17 @@ void GstMediaEngine::PollBus()
         case GST_MESSAGE_ERROR:
             failure = ErrorText(message);
             break;
-        case GST_MESSAGE_BUFFERING: {
-            // A stream refilling its buffer waits paused, and still counts as playing.
-            gint percent = 100;
-            gst_message_parse_buffering(message, &percent);
-            const bool low = percent < 100;
-            if (low != d->buffering) {
-                d->buffering = low;
-                if (!d->paused)
-                    gst_element_set_state(d->playbin, low ? GST_STATE_PAUSED : GST_STATE_PLAYING);
-            }
-            break;
-        }
         case GST_MESSAGE_CLOCK_LOST:
-            if (!d->paused && !d->buffering) {
+            // The audio output changed under us: take a fresh clock, unless a state change
+            // is still under way (changing state inside one can leave it stuck).
+            if (!d->paused && IsSettledIn(d->playbin, GST_STATE_PLAYING)) {
                 gst_element_set_state(d->playbin, GST_STATE_PAUSED);
                 gst_element_set_state(d->playbin, GST_STATE_PLAYING);
             }
             break;
         default:
+            // Buffering is left to the sinks, which wait for data: pausing on it raced with
+            // the opening state change and could leave an entry stuck, never ending.
             break;
         }
         gst_message_unref(message);
