@@ -50,14 +50,23 @@ def main(binary, shot_dir):
         if wait_for(lambda: second.poll() is not None, 10) is False or second.returncode != 0:
             print("FAIL: second instance did not exit with 0:", second.poll())
             return 1
-        d.xdotool("windowactivate", "--sync", wid)
-        d.xdotool("key", "--window", wid, "alt+F4")
-        tip = d.find_window("^Tip$", 10)
-        if not tip:
+        # Close as a user would: the window's close, then Yes in the confirmation.
+        # Under load the box may not take keys at once, so answer until the program has gone.
+        asked = False
+        for _ in range(5):
+            tip = d.find_window("^Tip$", 2)
+            if not tip:
+                d.xdotool("windowactivate", "--sync", wid)
+                d.xdotool("key", "--clearmodifiers", "alt+F4")
+                continue
+            asked = True
+            d.xdotool("windowactivate", "--sync", tip)
+            d.xdotool("key", "--clearmodifiers", "alt+y")
+            if wait_for(lambda: program.poll() is not None, 4):
+                break
+        if not asked:
             print("FAIL: no quit confirmation")
             return 1
-        d.xdotool("windowactivate", "--sync", tip)
-        d.xdotool("key", "--window", tip, "alt+y")
         if not wait_for(lambda: program.poll() is not None, 10):
             print("FAIL: program still running after Yes")
             return 1
