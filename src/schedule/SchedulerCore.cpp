@@ -63,10 +63,16 @@ void SchedulerCore::OnTimer(int id, const TickClock& tick)
         break;
     case kEndCheck:
         if (const int slot = CheckEnd(m_tasks, tick); slot >= 0) {
-            if (m_host.IsPlaying())
-                Log(QStringLiteral("task ended: end second %1 of \"%2\" (slot %3)")
+            // Playback notes the stop itself; this line says which end second caused it, and
+            // also marks the end of a task whose playlist had already run out.
+            const bool playing = m_host.IsPlaying();
+            if (playing || std::exchange(m_awaitingEnd, false))
+                Log(QStringLiteral("task ended: end second %1 of \"%2\" (slot %3), %4")
                         .arg(tick.dateTimeText, m_tasks.at(slot).Name)
-                        .arg(slot));
+                        .arg(slot)
+                        .arg(playing ? QStringLiteral("playback stopped")
+                                     : QStringLiteral("its playlist had already finished")));
+            m_awaitingEnd = false;
             m_host.StopPlayback();
         }
         break;
@@ -97,6 +103,7 @@ void SchedulerCore::Start(int slot, StartReason why, const TickClock& tick)
             .arg(task.Name)
             .arg(slot)
             .arg(tick.dateTimeText, StartReasonText(why)));
+    m_awaitingEnd = true;
     m_host.StartTask(slot, why);
 }
 

@@ -84,4 +84,5 @@ private:
     QString m_todayName;
     QString m_skipLoggedFor; // date of the last skip written to the log: once a day is enough
     bool m_resumePending = true;
+    bool m_awaitingEnd = false; // a task was started and no end second has come since
 };

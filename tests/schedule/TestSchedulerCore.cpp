@@ -144,19 +144,28 @@ void TestSchedulerCore::logSaysWhatHappenedOnceADay()
     const QString path = dir.filePath("tocsin.log");
     FakeClock logClock;
     AsRunLog log(logClock, path);
-    Rig rig("2026-12-06 23:59:58", {"00:00:01|00:00:02|Every day"}, {}, &log);
+    Rig rig("2026-12-06 23:59:58", {"00:00:01|00:00:02|Every day", "00:00:03|00:00:04|Every day"}, {}, &log);
     rig.host.boxes[0] = true; // no playback on sundays
-    rig.Run({0, 1000, 1000, 1000, 1000});
+    QObject::connect(&rig.timers, &TimerHost::Timer, &rig.context, [&](int id, const TickClock& tick) {
+        if (id == 6 && tick.timeText == "00:00:03")
+            rig.host.playing = false; // the second task's playlist runs out at once
+    });
+    rig.Run({0, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.size(), 5);
     QVERIFY2(lines[0].endsWith("day skipped: sunday 2026-12-06 is switched off"), qPrintable(lines[0]));
     QVERIFY2(lines[1].endsWith("task started: \"task0\" (slot 0) at 2026-12-07 00:00:01, by start second"),
              qPrintable(lines[1]));
-    QVERIFY2(lines[2].endsWith("task ended: end second 2026-12-07 00:00:02 of \"task0\" (slot 0)"),
+    QVERIFY2(lines[2].endsWith(
+                 "task ended: end second 2026-12-07 00:00:02 of \"task0\" (slot 0), playback stopped"),
              qPrintable(lines[2]));
+    QVERIFY2(lines[4].endsWith(
+                 "task ended: end second 2026-12-07 00:00:04 of \"task1\" (slot 1), its playlist had "
+                 "already finished"),
+             qPrintable(lines[4]));
 }
 
 QTEST_GUILESS_MAIN(TestSchedulerCore)
