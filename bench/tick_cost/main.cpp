@@ -1,0 +1,77 @@
+// Cost of one scheduler second (ticker, the four timer events, the decisions) against task
+// tables of growing size, driven by a fake clock. Usage: tick_cost [seconds to run, 3600]
+#include "platform/Clock.h"
+#include "schedule/SchedulerCore.h"
+#include "schedule/TimerHost.h"
+
+#include <QCoreApplication>
+#include <chrono>
+#include <cstdio>
+
+using namespace std::chrono;
+
+namespace {
+
+struct QuietHost : SchedulerHost {
+    bool WeekdayBoxChecked(int) const override { return false; }
+    bool ShutdownBoxChecked() const override { return true; }
+    QString ShutdownTime() const override { return QStringLiteral("23:30:00"); }
+    bool IsPlaying() const override { return playing; }
+    void StartTask(int, StartReason) override
+    {
+        ++starts;
+        playing = true;
+    }
+    void StopPlayback() override { playing = false; }
+    void ShutDownComputer() override {}
+    void AdvancePlayback() override {}
+    bool playing = false;
+    long starts = 0;
+};
+
+QList<TaskRecord> Table(int size)
+{
+    QList<TaskRecord> tasks;
+    for (int i = 0; i < size; ++i) {
+        const int start = (i * 37) % 86400;
+        TaskRecord task;
+        task.Name = QStringLiteral("task %1").arg(i);
+        task.Time = QString::asprintf("%02d:%02d:%02d", start / 3600, start / 60 % 60, start % 60);
+        task.Duration =
+            QString::asprintf("%02d:%02d:%02d", (start / 3600 + 1) % 24, start / 60 % 60, start % 60);
+        task.Device = i % 3 == 0 ? QStringLiteral("Every day") : QStringLiteral("MondayWednesdayFriday");
+        task.Type = QStringLiteral("60000");
+        tasks.append(task);
+    }
+    return tasks;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3600;
+    const QStringList holidays{QStringLiteral("2026-12-25"), QStringLiteral("2027-01-01")};
+    for (int size : {0, 100, 1000, 10000}) {
+        FakeClock clock(system_clock::from_time_t(ParseDateTime(QStringLiteral("2026-12-07 00:00:00"))) +
+                        3ms);
+        TimerHost timers(clock);
+        QuietHost host;
+        const QList<TaskRecord> tasks = Table(size);
+        SchedulerCore core(host, tasks, holidays);
+        QObject::connect(&timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);
+        for (int id : {0, 1, 3, 6})
+            timers.SetTimer(id, 1000);
+        const auto begin = steady_clock::now();
+        timers.PollClock();
+        for (int s = 1; s < seconds; ++s) {
+            clock.advance(1s);
+            timers.PollClock();
+        }
+        const double us = duration<double, std::micro>(steady_clock::now() - begin).count() / seconds;
+        std::printf("tasks %5d: %8.2f us per second (%d seconds, %ld starts)\n", size, us, seconds,
+                    host.starts);
+    }
+    return 0;
+}
