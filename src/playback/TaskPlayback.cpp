@@ -105,17 +105,23 @@ void TaskPlayback::AdvancePlayback()
 
 void TaskPlayback::StopPlayback()
 {
+    // The scheduler's own line names the end second; this one says what was stopped.
+    Stop(QStringLiteral("playback stopped: \"%1\""));
+}
+
+void TaskPlayback::OnStopPlaying()
+{
+    Stop(QStringLiteral("task ended: \"%1\" by the stop button"));
+}
+
+void TaskPlayback::Stop(const QString& event)
+{
     const bool wasPlaying = m_timers.IsRunning(kAdvanceTimer) || m_player.currentPosition() != 0.0;
     m_timers.KillTimer(kAdvanceTimer);
     m_player.close();
     // Any task's end second stops playback; only note it when something was going on.
     if (wasPlaying && m_log)
-        m_log->Write(QStringLiteral("task ended: %1").arg(m_taskName));
-}
-
-void TaskPlayback::OnStopPlaying()
-{
-    StopPlayback();
+        m_log->Write(event.arg(m_taskName));
 }
 
 void TaskPlayback::SetStatusText(const QString& text)

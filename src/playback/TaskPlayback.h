@@ -73,6 +73,8 @@ public:
     const QString& VolumeText() const { return m_volumeText; }
 
 private:
+    void Stop(const QString& event);
+
     PlaybackView& m_view;
     MediaPlayer& m_player;
     Mixer& m_mixer;

@@ -100,6 +100,7 @@ private Q_SLOTS:
     void modeWordSetsTheRadios_data();
     void modeWordSetsTheRadios();
     void slowStreamIsNotSkipped();
+    void stopWhilePlaying_data();
     void stopWhilePlaying();
     void newTaskReplacesPlayingOne();
     void emptyPlaylistPlaysNothing();
@@ -322,8 +323,19 @@ void TestTaskPlayback::slowStreamIsNotSkipped()
     QVERIFY2(!LogText().contains(QStringLiteral("entry failed")), qPrintable(LogText()));
 }
 
+void TestTaskPlayback::stopWhilePlaying_data()
+{
+    QTest::addColumn<bool>("button");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("stop button") << true
+                                 << QStringLiteral("task ended: \"%1\" by the stop button").arg(kTask);
+    QTest::newRow("end second") << false << QStringLiteral("playback stopped: \"%1\"").arg(kTask);
+}
+
 void TestTaskPlayback::stopWhilePlaying()
 {
+    QFETCH(bool, button);
+    QFETCH(QString, logged);
     Playlist({Media(QStringLiteral("long.wav"), 5s)});
     m_playback->StartTask(Task(QStringLiteral("Loop Playback")));
     m_playback->AdvancePlayback();
@@ -331,17 +343,18 @@ void TestTaskPlayback::stopWhilePlaying()
     const QStringList lines = m_view.lines;
     const QString status = m_view.status;
 
-    m_playback->OnStopPlaying();
+    button ? m_playback->OnStopPlaying() : m_playback->StopPlayback();
     QCOMPARE(m_player->currentPosition(), 0.0);
     QVERIFY(!m_timers->IsRunning(kAdvanceTimer));
     QCOMPARE(m_view.lines, lines);
     QCOMPARE(m_view.status, status);
     QCOMPARE(m_view.taskText, kTask);
-    QCOMPARE(LogText().count(QStringLiteral("task ended: %1").arg(kTask)), 1);
+    QCOMPARE(LogText().count(logged), 1);
 
-    // The task's own end second later: nothing more to stop, nothing logged.
+    // Another end second later: nothing more to stop, nothing more noted.
+    const QString log = LogText();
     m_playback->StopPlayback();
-    QCOMPARE(LogText().count(QStringLiteral("task ended")), 1);
+    QCOMPARE(LogText(), log);
     QCOMPARE(m_player->opened.size(), 1);
 }
 
