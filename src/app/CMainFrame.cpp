@@ -49,6 +49,11 @@ void CMainFrame::OnCreate()
     CreateStatusBar();
     m_tray = new TrayController(*this, m_services.trayAvailable, this);
     MessageMap();
+    CenterOnScreen();
+}
+
+void CMainFrame::CenterOnScreen()
+{
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect r = frameGeometry();
         r.moveCenter(screen->availableGeometry().center());

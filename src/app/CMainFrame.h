@@ -33,6 +33,7 @@ public:
     QLabel* StatusPane(int index) const;
     const QString m_websiteText;
 
+    void CenterOnScreen();
     void OnTrayOpen();
     void OnTrayHide();
 

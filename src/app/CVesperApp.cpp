@@ -5,6 +5,7 @@
 #include "app/Commands.h"
 #include "app/CompositionRoot.h"
 #include "app/HelpCommands.h"
+#include "app/PowerOffCheck.h"
 #include "app/SingleInstance.h"
 #include "editing/TaskCommands.h"
 #include "store/AppFolder.h"
@@ -12,6 +13,7 @@
 #include "view/CVesperView.h"
 #include "view/ViewServices.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QPalette>
 #include <QScrollArea>
@@ -99,8 +101,11 @@ bool CVesperApp::InitInstance()
     frame->setCentralWidget(scroll);
     WireCommands(*frame, *view, *root);
     view->OnInitialUpdate();
+    if (auto* shutdownBox = qobject_cast<QAbstractButton*>(view->Control(1076)))
+        new PowerOffCheck(root->Services().power, root->Messages(), *shutdownBox, view);
     // Shrink the frame to the form, never enlarging it; the minimum size still holds.
     frame->adjustSize();
+    frame->CenterOnScreen();
     m_instance->OnRaiseRequested([frame] { frame->OnTrayOpen(); });
     frame->show();
     return true;

@@ -1,0 +1,44 @@
+#include "app/PowerOffCheck.h"
+#include "platform/FakeDialogs.h"
+#include "platform/FakePower.h"
+
+#include <QCheckBox>
+#include <QtTest>
+
+class TestPowerOffCheck : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void tickingWarnsOnlyWhenPowerOffIsNotAllowed_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("yes: no warning") << "yes" << false;
+        QTest::newRow("no") << "no" << true;
+        QTest::newRow("challenge: a password nobody types") << "challenge" << true;
+        QTest::newRow("na") << "na" << true;
+        QTest::newRow("no answer") << "" << true;
+    }
+    void tickingWarnsOnlyWhenPowerOffIsNotAllowed()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, warned);
+        FakePower power;
+        power.canAnswer = answer;
+        FakeMessageBoxes boxes;
+        QCheckBox box(QStringLiteral("Open regular shutdown"));
+        PowerOffCheck check(power, boxes, box);
+        box.click();
+        QVERIFY(box.isChecked());
+        QCOMPARE(boxes.shown.size(), warned ? 1 : 0);
+        if (warned) {
+            QCOMPARE(boxes.shown.first().text, PowerOffCheck::WarningText(answer));
+            QCOMPARE(boxes.shown.first().icon, MessageBoxes::Icon::Warning);
+        }
+        box.click(); // clearing the box never warns
+        QCOMPARE(boxes.shown.size(), warned ? 1 : 0);
+        QCOMPARE(power.powerOffs, 0);
+    }
+};
+
+QTEST_MAIN(TestPowerOffCheck)
+#include "TestPowerOffCheck.moc"
