@@ -28,6 +28,9 @@ Notes=
 def main(binary, shot_dir):
     d = Desktop(binary).start()
     try:
+        # A real notification area, so minimising hides the window behind an icon.
+        d._spawn(["trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "120",
+                  "--height", "32"])
         d.write_ini("song.ini", SONG)
         d.write_ini("date.ini", "[Holiday]\nDate0=2026-12-25\n[The number of date]\nquantity=1\n")
         d.write_ini("Check control.ini", "[Check control]\nsunday=1\nWhether to perform shutdown time=0\n")
@@ -49,6 +52,16 @@ def main(binary, shot_dir):
         second = d._spawn([os.path.join(d.app_folder, "tocsin")])
         if wait_for(lambda: second.poll() is not None, 10) is False or second.returncode != 0:
             print("FAIL: second instance did not exit with 0:", second.poll())
+            return 1
+        visible = lambda: d.xdotool("search", "--onlyvisible", "--name", "Tocsin  ").stdout.split()
+        d.xdotool("windowminimize", "--sync", wid)
+        if not wait_for(lambda: not visible(), 10):
+            print("FAIL: minimising did not hide the window in the notification area")
+            return 1
+        # The icon sits at the right end of the tray strip; a double-click brings the window back.
+        d.xdotool("mousemove", "1264", "16", "click", "--repeat", "2", "--delay", "80", "1")
+        if not wait_for(visible, 10):
+            print("FAIL: double-clicking the notification icon did not restore the window")
             return 1
         # Close as a user would: the window's close, then Yes in the confirmation.
         # Under load the box may not take keys at once, so answer until the program has gone.

@@ -158,7 +158,9 @@ class Desktop:
         return wait_for(search, timeout, 0.1)
 
     def screenshot(self, path):
-        subprocess.run(["import", "-window", "root", path], env=self.env, check=True,
+        # import can fail on windows with other visuals (a tray's); xwd of the root never does.
+        xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True).stdout
+        subprocess.run(["/usr/bin/convert", "xwd:-", path], input=xwd, env=self.env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def stderr_text(self):
