@@ -2,8 +2,9 @@
 """Draws Tocsin's toolbar strips and application icon (standard library only).
 
 Writes bitmaps/133.bmp (normal toolbar pictures, colour), bitmaps/211.bmp (the same in grey,
-shown while the pointer is over a button) and icons/128-<size>.png (the bell). There is on
-purpose no strip for disabled buttons: the toolbar then draws its own disabled look.
+shown while the pointer is over a button), bitmaps/135.bmp to 147.bmp (the date and time strip's
+seven-segment cells: digits 0-9, colon, blank, dash) and icons/128-<size>.png (the bell). There is
+on purpose no strip for disabled buttons: the toolbar then draws its own disabled look.
 Run from anywhere; output goes next to this script.
 """
 import math
@@ -189,6 +190,91 @@ def write_bmp(path, rows):
         f.write(header + info + pixels)
 
 
+# Seven-segment cells, 13 x 23, in the 16 colours of the classic palette.
+DIGIT_W, DIGIT_H = 13, 23
+DIGIT_FIRST_ID = 135
+PALETTE16 = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128),
+             (0, 128, 128), (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0),
+             (255, 255, 0), (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255)]
+SEG_BACK, SEG_UNLIT, SEG_LIT = 0, 1, 9  # black, dark red, red
+SEG_A, SEG_B, SEG_C, SEG_D, SEG_E, SEG_F, SEG_G = (1 << i for i in range(7))
+DIGIT_SEGMENTS = [
+    SEG_A | SEG_B | SEG_C | SEG_D | SEG_E | SEG_F, SEG_B | SEG_C,
+    SEG_A | SEG_B | SEG_G | SEG_E | SEG_D, SEG_A | SEG_B | SEG_G | SEG_C | SEG_D,
+    SEG_F | SEG_G | SEG_B | SEG_C, SEG_A | SEG_F | SEG_G | SEG_C | SEG_D,
+    SEG_A | SEG_F | SEG_G | SEG_E | SEG_D | SEG_C, SEG_A | SEG_B | SEG_C,
+    SEG_A | SEG_B | SEG_C | SEG_D | SEG_E | SEG_F | SEG_G, SEG_A | SEG_B | SEG_C | SEG_D | SEG_F | SEG_G,
+]
+PICTURE_COLON, PICTURE_BLANK, PICTURE_DASH = 10, 11, 12
+
+
+def segment_at(x, y):
+    """Segment covering pixel (x, y), 0 for none. Bars are two pixels thick (the middle one three),
+    tapered towards the inside; the outer rows and columns stay dark so that cells never touch."""
+    def horizontal(edge_row, inner_row):
+        return (y == edge_row and 3 <= x <= 9) or (y == inner_row and 4 <= x <= 8)
+
+    def vertical(edge_col, inner_col, top, bottom):
+        return (x == edge_col and top <= y <= bottom) or (x == inner_col and top + 1 <= y <= bottom - 1)
+
+    if horizontal(1, 2):
+        return SEG_A
+    if horizontal(11, 10) or (y == 12 and 4 <= x <= 8):
+        return SEG_G
+    if horizontal(21, 20):
+        return SEG_D
+    if vertical(1, 2, 3, 9):
+        return SEG_F
+    if vertical(11, 10, 3, 9):
+        return SEG_B
+    if vertical(1, 2, 13, 19):
+        return SEG_E
+    if vertical(11, 10, 13, 19):
+        return SEG_C
+    return 0
+
+
+def colon_at(x, y):
+    """The colon's two small diamonds, one in the upper and one in the lower half."""
+    return any(abs(x - 6) + abs(y - cy) <= 1 for cy in (7, 15))
+
+
+def digit_picture(index):
+    """Rows (top to bottom) of palette indices: lit segments red, the faint 8 dotted in dark red."""
+    lit = DIGIT_SEGMENTS[index] if index < 10 else (SEG_G if index == PICTURE_DASH else 0)
+    rows = []
+    for y in range(DIGIT_H):
+        row = []
+        for x in range(DIGIT_W):
+            seg = segment_at(x, y)
+            if (seg & lit) or (index == PICTURE_COLON and colon_at(x, y)):
+                row.append(SEG_LIT)
+            elif seg and (x + y) % 2 == 0:
+                row.append(SEG_UNLIT)
+            else:
+                row.append(SEG_BACK)
+        rows.append(row)
+    return rows
+
+
+def write_bmp16(path, rows):
+    """4-bit bottom-up BMP with the 16-colour palette."""
+    height, width = len(rows), len(rows[0])
+    stride = ((width + 1) // 2 + 3) & ~3
+    pixels = bytearray()
+    for row in reversed(rows):
+        padded = row + [0] * (len(row) % 2)
+        line = bytearray((padded[i] << 4) | padded[i + 1] for i in range(0, len(padded), 2))
+        line += b"\0" * (stride - len(line))
+        pixels += line
+    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE16)
+    offset = 14 + 40 + len(palette)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 4, 0, len(pixels), 2835, 2835, 16, 0)
+    with open(path, "wb") as f:
+        f.write(header + info + palette + pixels)
+
+
 def write_png(path, size, layers, unit):
     """RGBA PNG, 4×4 samples per pixel for smooth edges."""
     n = 4
@@ -226,6 +312,8 @@ def main():
     os.makedirs(os.path.join(here, "icons"), exist_ok=True)
     write_bmp(os.path.join(here, "bitmaps", "133.bmp"), strip_rows(lambda c: c))
     write_bmp(os.path.join(here, "bitmaps", "211.bmp"), strip_rows(grey))
+    for index in range(13):
+        write_bmp16(os.path.join(here, "bitmaps", "%d.bmp" % (DIGIT_FIRST_ID + index)), digit_picture(index))
     for size in (16, 24, 32, 48, 64, 128, 256):
         write_png(os.path.join(here, "icons", "128-%d.png" % size), size, bell(), CELL / size)
 

@@ -26,8 +26,8 @@ struct ClockReading {
     int second = 0;
 };
 
-// Picture `index` (0..12): black background, lit segments in kSegmentLit, unlit ones dotted on every
-// other pixel in kSegmentUnlit.
+// Picture `index` (0..12) from the program's resources: black background, lit segments in
+// kSegmentLit, unlit ones dotted on every other pixel in kSegmentUnlit.
 QImage SevenSegmentPicture(int index);
 
 // Picture index of each of the 19 cells for a reading.
