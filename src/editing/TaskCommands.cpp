@@ -8,6 +8,26 @@
 #include "store/Playlist.h"
 
 namespace Editing {
+namespace {
+
+// The row that shows the selected record. A refill after an edit puts the table back in file
+// order and "Delete.." drops a row, so the clicked index may by then show another task; the
+// record is then looked up. -1 when the table no longer shows it.
+int RowOfSelectedRecord(const TaskTableView& table)
+{
+    const int record = table.SelectedRecord();
+    if (record < 0)
+        return -1;
+    const int clicked = table.SelectedRow();
+    if (clicked >= 0 && clicked < table.RowCount() && table.RecordOfRow(clicked) == record)
+        return clicked;
+    for (int row = 0; row < table.RowCount(); ++row)
+        if (table.RecordOfRow(row) == record)
+            return row;
+    return -1;
+}
+
+} // namespace
 
 void OnAddTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
                const Clock& clock)
@@ -20,8 +40,8 @@ void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages,
                   const Clock& clock)
 {
     const int record = table.SelectedRecord();
-    const int row = table.SelectedRow();
-    if (record < 0 || row < 0 || row >= table.RowCount())
+    const int row = RowOfSelectedRecord(table);
+    if (row < 0)
         return;
     const TaskRecord handOver{table.Cell(row, ColName),
                               table.Cell(row, ColTime),

@@ -20,4 +20,6 @@ public:
     virtual int SelectedRecord() const = 0;
     // Display position of the row last clicked, -1 when none.
     virtual int SelectedRow() const = 0;
+    // song.ini position of the record shown in this row, -1 for a row added by an edit.
+    virtual int RecordOfRow(int row) const = 0;
 };

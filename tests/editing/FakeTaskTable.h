@@ -38,6 +38,7 @@ public:
     void RemoveRow(int row) override { rows.removeAt(row); }
     int SelectedRecord() const override { return selectedRecord; }
     int SelectedRow() const override { return selectedRow; }
+    int RecordOfRow(int row) const override { return row >= 0 && row < rows.size() ? rows[row].record : -1; }
 
     // A click on a display row (-1: below the last row).
     void Click(int row)

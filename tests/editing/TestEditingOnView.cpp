@@ -50,6 +50,8 @@ private Q_SLOTS:
     void doubleClickUnderFilterModifiesThatTask();
     void deleteButtonAfterSortDeletesThatTask();
     void deleteRowOnlyLeavesStore();
+    void modifyFollowsClickedTask_data();
+    void modifyFollowsClickedTask();
 
 private:
     CVesperView& Start(ViewFixture& f)
@@ -132,6 +134,57 @@ void TestEditingOnView::deleteRowOnlyLeavesStore()
     QCOMPARE(f.read("song.ini"), before);
     view.OnShowAll();
     QCOMPARE(view.RowCount(), 3);
+}
+
+// Edits refill the table in file order (and "Delete.." drops a row), so the clicked row's
+// index may by then show another task; Modify must still open, and write, the clicked one.
+void TestEditingOnView::modifyFollowsClickedTask_data()
+{
+    QTest::addColumn<int>("clickedRow");     // under today's filter: Wednesday bell, Daily bell
+    QTest::addColumn<QString>("between");    // what happens after the click
+    QTest::addColumn<QString>("handedOver"); // empty: no dialog opens
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("an add under today's filter")
+        << 1 << "add"
+        << "Daily bell" << QStringList{"Monday bell", "Wednesday bell", "Noon bell", "Evening bell"};
+    QTest::newRow("the clicked row removed from the table only")
+        << 0 << "row only"
+        << "" << QStringList{"Monday bell", "Wednesday bell", "Daily bell"};
+}
+
+void TestEditingOnView::modifyFollowsClickedTask()
+{
+    QFETCH(int, clickedRow);
+    QFETCH(QString, between);
+    QFETCH(QString, handedOver);
+    QFETCH(QStringList, stored);
+    ViewFixture f; // a Wednesday: today shows the Wednesday and the daily bell
+    CVesperView& view = Start(f);
+    view.OnShowToday();
+    Q_EMIT f.control<CListCtrlCl>(1001)->RowClicked(clickedRow);
+    bool seen = false;
+    if (between == "add") {
+        OnNextDialog<CAddTaskDlg>([](CAddTaskDlg& d) { SetName(d, "Evening bell"); }, &seen);
+        f.control<QPushButton>(1019)->click();
+        QVERIFY(seen);
+    } else {
+        Editing::OnDeleteRowOnly(view);
+    }
+    seen = false;
+    QString shown;
+    OnNextDialog<CModifyTaskDlg>(
+        [&shown](CModifyTaskDlg& d) {
+            shown = Ctl<QLineEdit>(d, 1004)->text();
+            SetName(d, "Noon bell");
+        },
+        &seen);
+    f.control<QPushButton>(1021)->click();
+    QCoreApplication::processEvents(); // a timer left unused by a dialog that never opened
+    QCOMPARE(seen, !handedOver.isEmpty());
+    QCOMPARE(shown, handedOver);
+    QCOMPARE(StoredNames(), stored);
+    QCOMPARE(ReadAllRows().value(1).Device, QStringLiteral("MondayWednesday"));
+    QCOMPARE(ReadAllRows().value(2).Time, QStringLiteral("12:00:00"));
 }
 
 QTEST_MAIN(TestEditingOnView)
