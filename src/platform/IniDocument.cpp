@@ -150,6 +150,10 @@ IniDocument IniDocument::fromText(const QString& text)
     const QStringView all(text);
     qsizetype start = 0;
     while (start < all.size()) {
+        if (doc.m_text.size() == kMaxLines) {
+            doc.m_truncated = true;
+            break;
+        }
         qsizetype nl = all.indexOf(u'\n', start);
         if (nl < 0)
             nl = all.size();

@@ -12,8 +12,14 @@
 // the start of a line begins a comment. Edits keep every other line as it was.
 class IniDocument {
 public:
+    // Far above any real data file (100,000 tasks take under a million lines), low enough that junk
+    // made of empty lines or bare headers cannot fill memory: lines past it are not read.
+    static constexpr qsizetype kMaxLines = qsizetype(1) << 21;
+
     IniDocument() = default;
     static IniDocument fromText(const QString& text);
+    // Lines past kMaxLines were dropped: the document is not the whole file and must not replace it.
+    bool truncated() const { return m_truncated; }
 
     // Every section header in file order, duplicates included.
     QStringList sectionNames() const;
@@ -63,6 +69,7 @@ private:
     QList<Line> m_lines;
     QList<Section> m_sections;
     QHash<QString, qsizetype> m_firstSection; // folded name -> index into m_sections
+    bool m_truncated = false;
 };
 
 // The text a value reads back as once written: line breaks become blanks.

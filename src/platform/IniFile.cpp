@@ -17,6 +17,11 @@ ReadStatus ReadBytes(const QString& path, QByteArray* bytes, QString* error)
     QFile file(path);
     if (!file.exists())
         return ReadStatus::Missing;
+    // A pipe or device would block the reader or never end.
+    if (!QFileInfo(path).isFile()) {
+        *error = QStringLiteral("it is not a regular file");
+        return ReadStatus::Failed;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.errorString();
         return ReadStatus::Failed;
@@ -77,6 +82,11 @@ bool LoadForEdit(const QString& path, QByteArray* bytes, IniDocument* doc, Write
         return false;
     }
     *doc = IniDocument::fromText(DecodeIniBytes(*bytes));
+    if (doc->truncated()) {
+        *failure = WriteResult::failure(
+            path, QStringLiteral("the file has more than %1 lines").arg(IniDocument::kMaxLines));
+        return false;
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 #include "store/AppFolder.h"
 
+#include <algorithm>
 #include <array>
 
 QList<TaskRecord> g_tasks;
@@ -19,6 +20,10 @@ std::array<QString*, 7> Fields(TaskRecord& r)
     return {&r.Name, &r.Time, &r.Duration, &r.Type, &r.Device, &r.Recurrence, &r.Notes};
 }
 
+// A count of sections above this is junk (a file of bare headers): reading it whole would fill memory
+// with empty records and make every scheduler second scan them. A save never goes past it either.
+constexpr qsizetype kMaxTasks = 100000;
+
 QString SectionName(qsizetype i)
 {
     return QStringLiteral("FileInfo") + QString::number(i);
@@ -33,7 +38,7 @@ QList<TaskRecord> ReadAllRows()
         return {};
     const IniDocument doc = IniLoad(path);
     // Only the number of sections counts; records come from FileInfo0..n-1 whatever the headers say.
-    const qsizetype n = doc.sectionCount();
+    const qsizetype n = std::min(doc.sectionCount(), kMaxTasks);
     QList<TaskRecord> rows(n);
     for (qsizetype i = 0; i < n; ++i) {
         const QString section = SectionName(i);
@@ -58,6 +63,9 @@ WriteResult SaveTasks(const QList<TaskRecord>& rows)
             LoadTasks();
         return removed;
     }
+    if (rows.size() > kMaxTasks)
+        return WriteResult::failure(path,
+                                    QStringLiteral("the table may hold at most %1 tasks").arg(kMaxTasks));
     IniDocument doc;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         doc.appendSection(SectionName(i));

@@ -26,5 +26,6 @@ void LoadTasks();
 // Every record of song.ini in section order.
 QList<TaskRecord> ReadAllRows();
 // Replaces song.ini with these rows (FileInfo0..n-1, Notes empty) in one step, then LoadTasks().
+// More than 100,000 rows are refused (reading stops there too).
 // No rows: song.ini is removed. On failure the old file stays and g_tasks is unchanged.
 WriteResult SaveTasks(const QList<TaskRecord>& rows);

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -379,17 +380,45 @@ private Q_SLOTS:
         QCOMPARE(IniReadString(path(), QStringLiteral("a"), QStringLiteral("k")), QStringLiteral("v"));
     }
 
+    // Bigger than any data file: what fits is read, quickly and in bounded memory, and the file is
+    // never replaced from that part.
+    void oversizedFileIsNotRewritten_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<qint64>("size");
+
+        QTest::newRow("past the byte limit (a sparse tail of NULs)") << QByteArray() << kMaxIniFileBytes + 10;
+        QTest::newRow("past the line limit: empty lines")
+            << QByteArray(IniDocument::kMaxLines, '\n') << qint64(0);
+        QTest::newRow("past the line limit: bare headers")
+            << QByteArray("[b]\n").repeated(IniDocument::kMaxLines) << qint64(0);
+    }
     void oversizedFileIsNotRewritten()
     {
+        QFETCH(QByteArray, tail);
+        QFETCH(qint64, size);
         {
             QFile f(path());
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.write("[a]\r\nk=1\r\n") > 0);
-            QVERIFY(f.resize(kMaxIniFileBytes + 10)); // sparse: costs no disk
+            QCOMPARE(f.write(tail), tail.size());
+            if (size > 0)
+                QVERIFY(f.resize(size)); // sparse: costs no disk
         }
+        const qint64 before = QFileInfo(path()).size();
         QCOMPARE(IniReadString(path(), QStringLiteral("a"), QStringLiteral("k")), QStringLiteral("1"));
+        QVERIFY(IniSectionNames(path()).size() <= IniDocument::kMaxLines);
         QVERIFY(!IniWriteString(path(), QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("2")));
-        QCOMPARE(QFileInfo(path()).size(), kMaxIniFileBytes + 10);
+        QCOMPARE(QFileInfo(path()).size(), before);
+    }
+
+    // A named pipe in place of a data file would block the reader until someone writes to it.
+    void pipeIsNotWaitedFor()
+    {
+        QVERIFY(::mkfifo(QFile::encodeName(path()).constData(), 0600) == 0);
+        QCOMPARE(IniReadString(path(), QStringLiteral("a"), QStringLiteral("k"), kDefault), kDefault);
+        QVERIFY(!IniFileExists(path()));
+        QVERIFY(!IniWriteString(path(), QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("v")));
     }
 
     void deleteFile()

@@ -116,6 +116,24 @@ private Q_SLOTS:
         QCOMPARE(QFile::exists(m_folder->file(kSong)), !rows.isEmpty());
     }
 
+    // A file of bare headers must not become millions of empty tasks scanned every second.
+    void tableStopsAtItsLimit()
+    {
+        constexpr int kLimit = 100000;
+        m_folder->write(kSong,
+                        Section(0, Task(QStringLiteral("first"))) + QByteArray("[x]\r\n").repeated(kLimit));
+        LoadTasks();
+        QCOMPARE(g_tasks.size(), kLimit);
+        QCOMPARE(g_tasks.front().Name, QStringLiteral("first"));
+
+        const QByteArray old = m_folder->read(kSong);
+        const WriteResult result = SaveTasks(QList<TaskRecord>(kLimit + 1, Task(QStringLiteral("t"))));
+        QVERIFY(!result.ok);
+        QVERIFY(result.message.contains(m_folder->file(kSong)));
+        QCOMPARE(m_folder->read(kSong), old);
+        QCOMPARE(g_tasks.size(), kLimit);
+    }
+
     void failedSaveKeepsFileAndTable()
     {
         QVERIFY(SaveTasks({Task(QStringLiteral("kept"))}));
