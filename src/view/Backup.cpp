@@ -63,7 +63,10 @@ QString CopyOneFile(const QString& from, const QString& to)
     return {};
 }
 
-void CopyInto(const QString& source, const QString& target, QList<CopyFailure>& failures)
+// whole: the chosen folder itself (canonical), which is never copied into itself when it lies
+// inside the folder being copied.
+void CopyInto(const QString& source, const QString& target, const QString& whole,
+              QList<CopyFailure>& failures)
 {
     QDir().mkdir(target); // one level only; it may well exist already
     const QFileInfoList entries = QDir(source).entryInfoList({QStringLiteral("*.ini")},
@@ -75,7 +78,14 @@ void CopyInto(const QString& source, const QString& target, QList<CopyFailure>& 
         if (entry.isSymLink()) {
             failures.append({entry.filePath(), QStringLiteral("it is a symbolic link")});
         } else if (entry.isDir()) {
-            CopyInto(entry.filePath(), to, failures);
+            if (entry.canonicalFilePath() == whole)
+                continue;
+            // A link at the target would carry the copies out of the chosen folder.
+            if (QFileInfo(to).isSymLink())
+                failures.append(
+                    {entry.filePath(), QStringLiteral("its copy would go through a symbolic link")});
+            else
+                CopyInto(entry.filePath(), to, whole, failures);
         } else if (entry.isFile()) {
             if (const QString reason = CopyOneFile(entry.filePath(), to); !reason.isEmpty())
                 failures.append({entry.filePath(), reason});
@@ -112,7 +122,9 @@ void CopyAndReport(QWidget* parent, MessageBoxes& messages, const QString& sourc
 QList<CopyFailure> CopyIniFiles(const QString& source, const QString& target)
 {
     QList<CopyFailure> failures;
-    CopyInto(QDir::cleanPath(source), QDir::cleanPath(target), failures);
+    const QString to = QDir::cleanPath(target);
+    QDir().mkdir(to);
+    CopyInto(QDir::cleanPath(source), to, QFileInfo(to).canonicalFilePath(), failures);
     return failures;
 }
 

@@ -18,7 +18,8 @@ struct CopyFailure {
 // Copies every entry of source matching "*.ini" into target, creating target (one level).
 // Folders named "*.ini" are copied into a folder of the same name below target. Each file is
 // written under a temporary name in target and renamed into place, so a target file is either
-// the old copy or the whole new one. Symbolic links are never followed; they are reported.
+// the old copy or the whole new one. Symbolic links, in source or at the target, are never
+// followed; they are reported. A target inside source is not copied into itself.
 QList<CopyFailure> CopyIniFiles(const QString& source, const QString& target);
 
 // "Backup timing playback task" (32804).

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void failuresAreNamed_data();
     void failuresAreNamed();
     void linkAtTargetIsReplacedNotFollowed();
+    void backupIntoDataFolderSkipsItself();
 
 private:
     void Write(const QString& path, const QByteArray& bytes);
@@ -161,6 +162,7 @@ void TestBackup::failuresAreNamed_data()
     QTest::addColumn<QStringList>("named");
     QTest::newRow("target file is a folder") << "song-folder" << QStringList{"song.ini"};
     QTest::newRow("link in the data folder") << "link" << QStringList{"outside.ini"};
+    QTest::newRow("folder link at the target") << "folder-link" << QStringList{"old.ini"};
     QTest::newRow("target under a plain file")
         << "under-file" << QStringList{"song.ini", "Bell.ini", "Check control.ini", "inner.ini"};
 }
@@ -178,6 +180,12 @@ void TestBackup::failuresAreNamed()
         QVERIFY(QFile::link(outside, m_folder->path("outside.ini")));
     if (setup == "under-file")
         target = outside + "/backup";
+    const QString outsideFolder = m_elsewhere->path() + "/outside";
+    if (setup == "folder-link") {
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(QDir().mkpath(outsideFolder));
+        QVERIFY(QFile::link(outsideFolder, target + "/old.ini"));
+    }
     m_pickers.nextDirectories = {target};
     Backup::OnBackup(nullptr, m_messages, m_pickers);
 
@@ -190,6 +198,7 @@ void TestBackup::failuresAreNamed()
         QCOMPARE(Read(target + "/Bell.ini"), QByteArray("[Song]\r\nSong name0=/media/bell.mp3\r\n"));
     QVERIFY(!QFile::exists(target + "/outside.ini"));
     QCOMPARE(Read(outside), QByteArray("secret"));
+    QVERIFY(QDir(outsideFolder).isEmpty());
 }
 
 void TestBackup::linkAtTargetIsReplacedNotFollowed()
@@ -205,6 +214,17 @@ void TestBackup::linkAtTargetIsReplacedNotFollowed()
     QCOMPARE(Read(outside), QByteArray("untouched"));
     QVERIFY(!QFileInfo(target + "/song.ini").isSymLink());
     QCOMPARE(Read(target + "/song.ini"), QByteArray("[FileInfo0]\r\nName=Bell\r\n"));
+}
+
+void TestBackup::backupIntoDataFolderSkipsItself()
+{
+    // A backup folder named like a data file inside the data folder is not copied into itself.
+    const QString target = m_folder->path("copies.ini");
+    m_pickers.nextDirectories = {target};
+    Backup::OnBackup(nullptr, m_messages, m_pickers);
+    QCOMPARE(m_messages.shown.value(0).text, kBackedUp);
+    const QStringList copied = Tree(target).keys();
+    QCOMPARE(copied, QStringList({"Bell.ini", "Check control.ini", "old.ini/inner.ini", "song.ini"}));
 }
 
 QTEST_MAIN(TestBackup)
