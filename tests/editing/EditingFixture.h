@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <csignal>
 #include <optional>
+#include <sys/resource.h>
 
 // A private AppFolder and helpers to seed and read its files.
 struct EditingFolder {
@@ -41,6 +43,26 @@ struct EditingFolder {
             for (const TaskRecord& r : records)
                 QVERIFY(WritePlaylist(r.Name, {r.Name + QStringLiteral(".mp3")}));
     }
+};
+
+// While it lives, no file of this process may grow: every write fails as on a full disk
+// (root is not spared, unlike with permissions). Test output sent to a file is lost meanwhile,
+// so check results after it has gone.
+class DiskFull {
+public:
+    DiskFull()
+    {
+        std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead of ending the test
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        const rlimit none{0, m_saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~DiskFull() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+
+private:
+    rlimit m_saved{};
 };
 
 inline TaskRecord Task(const QString& name, const QString& time = QStringLiteral("07:55:00"),

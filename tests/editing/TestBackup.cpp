@@ -19,6 +19,7 @@ private Q_SLOTS:
     void failuresAreNamed();
     void linkAtTargetIsReplacedNotFollowed();
     void backupIntoDataFolderSkipsItself();
+    void fullDiskKeepsEarlierCopies();
 
 private:
     void Write(const QString& path, const QByteArray& bytes);
@@ -225,6 +226,23 @@ void TestBackup::backupIntoDataFolderSkipsItself()
     QCOMPARE(m_messages.shown.value(0).text, kBackedUp);
     const QStringList copied = Tree(target).keys();
     QCOMPARE(copied, QStringList({"Bell.ini", "Check control.ini", "old.ini/inner.ini", "song.ini"}));
+}
+
+void TestBackup::fullDiskKeepsEarlierCopies()
+{
+    const QString target = m_elsewhere->path();
+    m_pickers.nextDirectories = {target, target};
+    Backup::OnBackup(nullptr, m_messages, m_pickers);
+    const QMap<QString, QByteArray> first = Tree(target);
+    Write(m_folder->path("song.ini"), "[FileInfo0]\r\nName=Changed\r\n");
+    {
+        DiskFull full;
+        Backup::OnBackup(nullptr, m_messages, m_pickers);
+    }
+    QCOMPARE(m_messages.shown.size(), 2);
+    const QString text = m_messages.shown[1].text;
+    QVERIFY2(text != kBackedUp && text.contains("song.ini") && text.contains("inner.ini"), qPrintable(text));
+    QCOMPARE(Tree(target), first); // whole earlier copies, no half-written or temporary files
 }
 
 QTEST_MAIN(TestBackup)

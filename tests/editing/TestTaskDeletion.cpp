@@ -16,6 +16,7 @@ private Q_SLOTS:
     void noSelectionAsksNothing();
     void lastTaskLeavesNoSongIni();
     void rowOnlyLeavesStoreAlone();
+    void fullDiskKeepsTaskAndPlaylist();
 
 private:
     std::unique_ptr<EditingFolder> m_folder;
@@ -161,6 +162,28 @@ void TestTaskDeletion::rowOnlyLeavesStoreAlone()
     QVERIFY(QFile::exists(PlaylistPath("C")));
     m_table.RefillAll();
     QCOMPARE(m_table.RowCount(), 3);
+}
+
+void TestTaskDeletion::fullDiskKeepsTaskAndPlaylist()
+{
+    m_folder->seed({Task("A"), Task("B"), Task("C")});
+    const auto before = m_folder->bytes("song.ini");
+    const QList<TaskRecord> tasks = g_tasks;
+    m_table.RefillAll();
+    m_table.Click(1);
+    m_messages.answers = {MessageBoxes::Answer::Yes};
+    {
+        DiskFull full;
+        Editing::OnDeleteTask(nullptr, m_table, m_messages);
+    }
+    QCOMPARE(m_messages.shown.size(), 2); // the question, then the failed write
+    QCOMPARE(m_messages.shown[1].icon, MessageBoxes::Icon::Critical);
+    QVERIFY2(m_messages.shown[1].text.contains("song.ini"), qPrintable(m_messages.shown[1].text));
+    QCOMPARE(m_folder->bytes("song.ini"), before);
+    QCOMPARE(g_tasks, tasks);
+    QVERIFY(QFile::exists(PlaylistPath("B")));
+    QCOMPARE(m_table.RowCount(), 3);
+    QCOMPARE(QDir(m_folder->dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4); // no leftovers
 }
 
 QTEST_MAIN(TestTaskDeletion)
