@@ -23,6 +23,8 @@ void AsRunLog::Write(const QString& event)
     const QByteArray line = (FormatTime(now, "%Y-%m-%d %H:%M:%S") + u' ' + flat + u'\n').toUtf8();
 
     const QFileInfo info(m_path);
+    if (info.exists() && !info.isFile())
+        return; // a pipe or device there would block the scheduler on open
     if (info.exists() && info.size() + line.size() > m_maxBytes) {
         const QString old = m_path + QStringLiteral(".1");
         QFile::remove(old);

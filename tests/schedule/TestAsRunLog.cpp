@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace std::chrono;
 
@@ -14,6 +15,7 @@ class TestAsRunLog : public QObject {
 private Q_SLOTS:
     void lineForm();
     void rotatesKeepingOneOldCopy();
+    void pipeIsNotWaitedFor();
 };
 
 static QStringList Lines(const QString& path)
@@ -55,6 +57,18 @@ void TestAsRunLog::rotatesKeepingOneOldCopy()
     // Nothing lost between the old copy and the current file.
     const int lastOld = old.last().right(3).toInt();
     QCOMPARE(current.first().right(3).toInt(), lastOld + 1);
+}
+
+// Opening a named pipe for writing blocks until a reader comes: the log must never hold up a bell.
+void TestAsRunLog::pipeIsNotWaitedFor()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tocsin.log");
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    FakeClock clock;
+    AsRunLog log(clock, path);
+    log.Write("task started");
+    QVERIFY(!QFileInfo(path).isFile());
 }
 
 QTEST_GUILESS_MAIN(TestAsRunLog)
