@@ -2,9 +2,12 @@
 #include "EditingFixture.h"
 #include "FakeTaskTable.h"
 #include "editing/CAddTaskDlg.h"
+#include "editing/CModifyTaskDlg.h"
 #include "editing/MediaFilters.h"
 #include "platform/FakeDialogs.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QTest>
 
 class TestAddTaskDlg : public QObject {
@@ -13,6 +16,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void initialState();
+    void captions_data();
+    void captions();
     void dateRuleStateMachine();
     void stores_data();
     void stores();
@@ -73,6 +78,86 @@ void TestAddTaskDlg::initialState()
     QCOMPARE(Ctl<QTimeEdit>(d, 1044)->time(), QTime(9, 15, 42));
     QCOMPARE(Ctl<QAbstractButton>(d, 1080)->text(), QStringLiteral("Add"));
     QVERIFY(Ctl<QLineEdit>(d, 1079)->text().isEmpty());
+}
+
+using Captions = QMap<int, QString>; // control id -> caption
+Q_DECLARE_METATYPE(Captions)
+
+void TestAddTaskDlg::captions_data()
+{
+    QTest::addColumn<bool>("modify");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<Captions>("buttons");
+
+    const Captions shared = {{1013, "Every day"},
+                             {1014, "Specify a date"},
+                             {1017, "weekly"},
+                             {1085, "Mon "},
+                             {1086, "Tue "},
+                             {1087, "Wed "},
+                             {1088, "Thu "},
+                             {1089, "Fri "},
+                             {1090, "Sat "},
+                             {1091, "Sun"},
+                             {1116, "Loop Playback"},
+                             {1117, "Sequential play"},
+                             {1118, "Random Playback"},
+                             {1033, "Add media file"},
+                             {1034, "Delete"},
+                             {1035, "Delete All"},
+                             {1, "ok"},
+                             {2, "cancel"}};
+    Captions withAdd = shared;
+    withAdd.insert(1080, "Add");
+    QTest::newRow("add") << false
+                         << QStringList{"The Name of Playback(Required, the name cannot be duplicated):",
+                                        "Start time:",
+                                        "End time:",
+                                        "Select the volume when playing:",
+                                        "Playback mode:",
+                                        "Add the network URL to the playlist (optional, please refer to the "
+                                        "software's help here. Fill in the address first, then click the add "
+                                        "button."}
+                         << QStringList{"The default date of play is 'every day'. Please select it according "
+                                        "to the actual situation",
+                                        "Playback time", "Playlist content"}
+                         << withAdd;
+    QTest::newRow("modify") << true
+                            << QStringList{"The name of task(Required, the name connot be dulicated):",
+                                           "Start time:", "End time",
+                                           "Select the volume when playing:", "Play mode:"}
+                            << QStringList{"Date of play", "Play time", "Playlist content"} << shared;
+}
+
+void TestAddTaskDlg::captions()
+{
+    QFETCH(bool, modify);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, groups);
+    QFETCH(Captions, buttons);
+    std::unique_ptr<CTaskDialogBase> owned;
+    if (modify)
+        owned = std::make_unique<CModifyTaskDlg>(Task("A"), 0, m_table, m_messages, m_pickers, m_clock);
+    CTaskDialogBase& d = modify ? *owned : static_cast<CTaskDialogBase&>(*m_dialog);
+
+    QStringList shownLabels;
+    for (const QLabel* l : d.findChildren<QLabel*>())
+        shownLabels << l->text();
+    QStringList shownGroups;
+    for (const QGroupBox* g : d.findChildren<QGroupBox*>())
+        shownGroups << g->title();
+    shownLabels.sort();
+    labels.sort();
+    shownGroups.sort();
+    groups.sort();
+    QCOMPARE(shownLabels, labels);
+    QCOMPARE(shownGroups, groups);
+    Captions shownButtons;
+    for (const QAbstractButton* b : d.findChildren<QAbstractButton*>())
+        shownButtons.insert(b->objectName().toInt(), b->text());
+    QCOMPARE(shownButtons, buttons);
+    QCOMPARE(d.Control(1079) != nullptr, !modify);
 }
 
 void TestAddTaskDlg::dateRuleStateMachine()

@@ -48,6 +48,16 @@ void TestTaskFormLogic::mediaFiltersKeepOrderAndCount()
     for (const MediaFilterEntry& e : MediaFilterEntries())
         joined += QString::fromLatin1(e.description) + u'|' + QString::fromLatin1(e.patterns) + u'|';
     joined += u'|';
+    QCOMPARE(
+        joined,
+        QStringLiteral(
+            "Media file(ALL TYPE)|*.*|\t\tMp3 File(*.mp3)|*.mp3|\t\tVOB File(*.VOB)|*.VOB|\t\tRM  "
+            "File(*.rm) |*.rm|\t\tMp4 File(*.mp4)|*.mp4|\t\tSWF File(*.swf)|*.swf|\t\tMIDI "
+            "File(*.midi)|*.midi|\t\tMOV File(*.mov)|*.mov|\t\tDVD File(*.dvd)|*.dvd|\t\tMPEG "
+            "File(*.mpeg)|*.mpeg|\t\tAsf File(*.asf)|*.asf|\t\tWma File(*.wma)|*.wma|\t\tVideo "
+            "File(*.dat)|*.dat|\t\tWave File(*.wav)|*.wav|\t\tAVI File(*.avi)|*.avi|\t\tMovie "
+            "File(*.mov)|*.mov|\t\tMedia File(*.wmv)|*.wmv|\t\tMid File(*.mid;*,rmi)|*.mid;*.rmi|\t\tMPEG "
+            "File(*.mpeg)|*.mpeg|\t\tAll File(*.*)|*.*||"));
     QCOMPARE(joined.size(), 505);
     QCOMPARE(MediaFileFilters().size(), MediaFilterEntries().size());
 }
