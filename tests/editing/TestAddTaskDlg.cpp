@@ -381,6 +381,8 @@ void TestAddTaskDlg::oddNamesStoredAsTyped_data()
     QTest::newRow("very long") << QString(300, QLatin1Char('n'));
     QTest::newRow("dot dot") << "..";
     QTest::newRow("name of a data file") << "song";
+    QTest::newRow("outer quotes") << "\"Bell\"";
+    QTest::newRow("outer blanks") << " Bell ";
 }
 
 void TestAddTaskDlg::oddNamesStoredAsTyped()
