@@ -5,11 +5,13 @@ Writes bitmaps/133.bmp (normal toolbar pictures, colour), bitmaps/211.bmp (the s
 shown while the pointer is over a button), bitmaps/135.bmp to 147.bmp (the date and time strip's
 seven-segment cells: digits 0-9, colon, blank, dash) and icons/128-<size>.png (the bell). There is
 on purpose no strip for disabled buttons: the toolbar then draws its own disabled look.
-Run from anywhere; output goes next to this script.
+Run from anywhere; output goes next to this script, or below the folder given as the only
+argument (so a check can compare a fresh run with the committed files).
 """
 import math
 import os
 import struct
+import sys
 import zlib
 
 CELL = 32
@@ -307,7 +309,7 @@ def write_png(path, size, layers, unit):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
+    here = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     os.makedirs(os.path.join(here, "bitmaps"), exist_ok=True)
     os.makedirs(os.path.join(here, "icons"), exist_ok=True)
     write_bmp(os.path.join(here, "bitmaps", "133.bmp"), strip_rows(lambda c: c))
