@@ -24,8 +24,9 @@ namespace Editing {
 void OnAddTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
                const Clock& clock);
 
-// Runs the modal modify dialog on the selected row's cells; on OK that record is rewritten
-// in place and its playlist written under the (possibly new) name.
+// Runs the modal modify dialog on the cells of the row that shows the selected record (the
+// clicked row, or where a refill has since put it; nothing when the table no longer shows it);
+// on OK that record is rewritten in place and its playlist written under the (possibly new) name.
 void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
                   const Clock& clock);
 
