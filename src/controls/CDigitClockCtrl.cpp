@@ -18,12 +18,30 @@ ClockReading LocalReading(Clock::TimePoint t)
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
+// Loading the pictures maps their black onto the button-text colour, as the desktop's own mapped
+// bitmaps do; with the usual palette that leaves them as drawn.
+QImage WithButtonText(QImage picture, const QColor& buttonText)
+{
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb mapped = buttonText.rgb();
+    if (mapped == black)
+        return picture;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (line[x] == black)
+                line[x] = mapped;
+    }
+    return picture;
+}
+
 } // namespace
 
 CDigitClockCtrl::CDigitClockCtrl(Clock& clock, QWidget* parent) : QWidget(parent), m_clock(clock)
 {
     for (int i = 0; i < kSegmentPictures; ++i)
-        m_digitImages[std::size_t(i)] = SevenSegmentPicture(i);
+        m_digitImages[std::size_t(i)] =
+            WithButtonText(SevenSegmentPicture(i), palette().color(QPalette::ButtonText));
     m_imageSize = m_digitImages[0].size();
     m_cells.fill(-1);
     // Everything is painted, so Qt need not clear the strip first.

@@ -1,6 +1,7 @@
 #include "controls/CDigitClockCtrl.h"
 #include "platform/Clock.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <ctime>
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void pictures();
     void layout_data();
     void layout();
+    void drawnCellByCell_data();
     void drawnCellByCell();
     void midnightRollsEveryCell();
 };
@@ -162,19 +164,35 @@ void TestDigitClock::layout()
     }
 }
 
+void TestDigitClock::drawnCellByCell_data()
+{
+    QTest::addColumn<QColor>("buttonText");
+    QTest::newRow("usual palette: pictures as drawn") << QColor(Qt::black);
+    QTest::newRow("black takes the button-text colour") << QColor(0, 0, 160);
+}
+
 void TestDigitClock::drawnCellByCell()
 {
+    QFETCH(QColor, buttonText);
+    const QPalette saved = QApplication::palette();
+    QPalette p = saved;
+    p.setColor(QPalette::ButtonText, buttonText);
+    QApplication::setPalette(p);
     FakeClock clock(LocalTime(2026, 2, 3, 9, 5, 7));
     CDigitClockCtrl strip(clock);
+    QApplication::setPalette(saved);
     strip.resize(250, 23); // pictures at their own size
     strip.OnClockTick();
     const QImage image = strip.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const Cells expected = ClockCells({2026, 2, 3, 9, 5, 7});
     QCOMPARE(ToList(strip.Cells()), ToList(expected));
     for (int k = 0; k < kClockCells; ++k) {
-        const QImage cell = image.copy(k * 13, 0, 13, 23);
-        QVERIFY2(cell == SevenSegmentPicture(expected[std::size_t(k)]),
-                 qPrintable(QStringLiteral("cell %1").arg(k)));
+        QImage picture = SevenSegmentPicture(expected[std::size_t(k)]);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixelColor(x, y) == kSegmentBackground)
+                    picture.setPixelColor(x, y, buttonText);
+        QVERIFY2(image.copy(k * 13, 0, 13, 23) == picture, qPrintable(QStringLiteral("cell %1").arg(k)));
     }
     const QImage last = image.copy(234, 0, 13, 23);
     QCOMPARE(LitSegments(last), QStringLiteral("abc")); // the 7 of the seconds
