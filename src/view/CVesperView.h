@@ -66,7 +66,8 @@ public:
     QString Cell(int row, int column) const override;
     void RemoveRow(int row) override;
     int SelectedRecord() const override;
-    // song.ini position of the record shown in this row, -1 for a row added by an edit.
+    // song.ini position of the record shown in this row, -1 for a row added by an edit to a
+    // filtered or sorted table.
     int RecordOfRow(int row) const;
 
     // Manual-play area (PlaybackView).
@@ -148,6 +149,8 @@ private:
     int m_selectedRow = -1;
     int m_selectedRecord = -1; // song.ini position of the row last clicked
     QList<int> m_rowRecords;   // song.ini position per display row
+    bool m_deleteCommandRunning = false;
+    bool m_listsEveryTask = false; // the last fill was "All" and no stored row was removed since
     QPoint m_dragOffset;
     bool m_dragging = false;
 };

@@ -15,7 +15,10 @@ void CVesperView::OnModifyTask()
 
 void CVesperView::OnDeleteTask()
 {
+    // The command removes the deleted record's row only once song.ini no longer holds it.
+    m_deleteCommandRunning = true;
     Editing::OnDeleteTask(this, *this, m_services.messages);
+    m_deleteCommandRunning = false;
 }
 
 void CVesperView::OnStopPlaying()

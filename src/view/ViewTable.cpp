@@ -86,6 +86,7 @@ void CVesperView::FillTable(TaskFilter filter)
     m_taskList->SetRedraw(false);
     m_taskList->DeleteAllItems();
     m_rowRecords.clear();
+    m_listsEveryTask = filter == TaskFilter::All;
     const QList<TaskRecord> records = ReadAllRows();
     const FilterDay day = MakeFilterDay(filter, ToTimeT(m_services.clock.now()));
     for (int i = 0; i < records.size(); ++i)
@@ -154,8 +155,13 @@ int CVesperView::RowCount() const
 
 int CVesperView::AppendEmptyRow()
 {
+    // A row appended to the whole table in file order is the record stored after the last one,
+    // so it can be clicked and edited as soon as it is saved.
+    bool fileOrder = m_listsEveryTask;
+    for (int row = 0; row < m_rowRecords.size() && fileOrder; ++row)
+        fileOrder = m_rowRecords[row] == row;
     const int row = m_taskList->InsertItem(m_taskList->GetItemCount(), QString());
-    m_rowRecords.insert(row, -1);
+    m_rowRecords.insert(row, fileOrder && row == m_rowRecords.size() ? row : -1);
     return row;
 }
 
@@ -173,9 +179,29 @@ void CVesperView::RemoveRow(int row)
 {
     if (row < 0 || row >= m_taskList->GetItemCount())
         return;
+    const int record = RecordOfRow(row);
     m_taskList->removeRow(row);
     if (row < m_rowRecords.size())
         m_rowRecords.removeAt(row);
+    if (!m_deleteCommandRunning) {
+        m_listsEveryTask = false; // the row's record is still stored
+    } else if (record >= 0) {
+        // The record has just left song.ini: those stored after it moved up one place.
+        for (int& r : m_rowRecords)
+            if (r > record)
+                --r;
+        if (m_selectedRecord > record)
+            --m_selectedRecord;
+    }
+    // The selection keeps naming the row it named; a removed selected row leaves none, rather
+    // than one the user did not pick.
+    const bool selectedGone = row == m_selectedRow || (record >= 0 && record == m_selectedRecord);
+    if (selectedGone) {
+        m_selectedRow = -1;
+        m_selectedRecord = -1;
+    } else if (row < m_selectedRow) {
+        --m_selectedRow;
+    }
 }
 
 int CVesperView::SelectedRecord() const

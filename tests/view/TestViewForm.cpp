@@ -2,6 +2,7 @@
 #include "controls/CGroupCheckBox.h"
 #include "controls/CListCtrlCl.h"
 #include "controls/CScrollTextCtrl.h"
+#include "store/TaskStore.h"
 #include "view/FormLayout.h"
 #include "view/TaskSort.h"
 #include "view/ToolTipRelay.h"
@@ -35,6 +36,11 @@ private Q_SLOTS:
     void sortByHeadings();
     void selectedRow();
     void sortKeepsRecords();
+    void selectionAfterRowRemoval_data();
+    void selectionAfterRowRemoval();
+    void deleteRenumbersRows();
+    void appendedRowRecord_data();
+    void appendedRowRecord();
 };
 
 namespace {
@@ -349,6 +355,107 @@ void TestViewForm::sortKeepsRecords()
     QTest::mouseClick(view.Control(1016), Qt::LeftButton); // Morning, Alarm
     Q_EMIT list->RowClicked(1);
     QCOMPARE(view.SelectedRecord(), 1);
+}
+
+void TestViewForm::selectionAfterRowRemoval_data()
+{
+    QTest::addColumn<bool>("sortByName"); // Alarm, Break, Closing, Morning
+    QTest::addColumn<int>("clickedRow");
+    QTest::addColumn<int>("removedRow");
+    QTest::addColumn<int>("selectedRow"); // -1: nothing left selected
+    QTest::addColumn<QString>("deleted"); // what the Delete button then deletes
+    QTest::newRow("the clicked row") << false << 1 << 1 << -1 << "";
+    QTest::newRow("the clicked row of a sorted table") << true << 2 << 2 << -1 << "";
+    QTest::newRow("a row above the clicked one") << false << 2 << 0 << 1 << "Break";
+    QTest::newRow("a row below the clicked one") << false << 1 << 3 << 1 << "Alarm";
+    QTest::newRow("a row above, sorted") << true << 3 << 1 << 2 << "Morning";
+}
+
+void TestViewForm::selectionAfterRowRemoval()
+{
+    // "Delete.." drops a row from the table only; the selection must still name a row the user
+    // sees and picked, so that Delete never removes a task the table no longer shows.
+    QFETCH(bool, sortByName);
+    QFETCH(int, clickedRow);
+    QFETCH(int, removedRow);
+    QFETCH(int, selectedRow);
+    QFETCH(QString, deleted);
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
+    CVesperView& view = f.start();
+    auto* list = f.control<CListCtrlCl>(1001);
+    if (sortByName)
+        Q_EMIT list->ColumnClicked(0);
+    Q_EMIT list->RowClicked(clickedRow);
+    const QString clicked = view.Cell(clickedRow, 0);
+    view.RemoveRow(removedRow);
+    QCOMPARE(view.SelectedRow(), selectedRow);
+    if (selectedRow >= 0) {
+        QCOMPARE(view.Cell(selectedRow, 0), clicked);
+        QCOMPARE(kFourTasks.value(view.SelectedRecord()).value(0), clicked);
+    } else {
+        QCOMPARE(view.SelectedRecord(), -1);
+    }
+
+    f.messages.answers = {MessageBoxes::Answer::Yes};
+    view.OnDeleteTask();
+    QCOMPARE(f.messages.shown.size(), deleted.isEmpty() ? 0 : 1);
+    QStringList stored;
+    for (const TaskRecord& r : ReadAllRows())
+        stored.append(r.Name);
+    QStringList expected{"Morning", "Alarm", "Break", "Closing"};
+    expected.removeOne(deleted);
+    QCOMPARE(stored, expected);
+}
+
+void TestViewForm::deleteRenumbersRows()
+{
+    // Deleting renumbers song.ini; the rows left must name their records' new places.
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
+    CVesperView& view = f.start();
+    auto* list = f.control<CListCtrlCl>(1001);
+    f.messages.answers = {MessageBoxes::Answer::Yes, MessageBoxes::Answer::Yes};
+    Q_EMIT list->RowClicked(1);
+    view.OnDeleteTask(); // Alarm
+    QCOMPARE(Column(view, 0), (QStringList{"Morning", "Break", "Closing"}));
+    for (int row = 0; row < view.RowCount(); ++row)
+        QCOMPARE(view.RecordOfRow(row), row);
+    QCOMPARE(view.SelectedRecord(), -1);
+    Q_EMIT list->RowClicked(1);
+    view.OnDeleteTask(); // Break
+    QCOMPARE(ReadAllRows().size(), 2);
+    QCOMPARE(ReadAllRows().value(0).Name, QStringLiteral("Morning"));
+    QCOMPARE(ReadAllRows().value(1).Name, QStringLiteral("Closing"));
+}
+
+void TestViewForm::appendedRowRecord_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("record"); // of the appended row; -1: not known
+    QTest::newRow("after All") << "all" << 4;
+    QTest::newRow("under today's filter") << "today" << -1;
+    QTest::newRow("after a sort") << "sort" << -1;
+    QTest::newRow("after a row-only removal") << "remove" << -1;
+}
+
+void TestViewForm::appendedRowRecord()
+{
+    // An add appends its row to the whole table and stores it last: that row is then at once
+    // the record it shows, so it can be modified or deleted without a refill.
+    QFETCH(QString, before);
+    QFETCH(int, record);
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
+    CVesperView& view = f.start();
+    if (before == "today")
+        view.OnShowToday();
+    else if (before == "sort")
+        Q_EMIT f.control<CListCtrlCl>(1001)->ColumnClicked(0);
+    else if (before == "remove")
+        view.RemoveRow(0);
+    const int row = view.AppendEmptyRow();
+    QCOMPARE(view.RecordOfRow(row), record);
 }
 
 QTEST_MAIN(TestViewForm)
