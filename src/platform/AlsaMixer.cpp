@@ -38,7 +38,26 @@ snd_mixer_elem_t* openElement(Handle& handle, const QByteArray& card, const QByt
     return elem;
 }
 
-int readVolume(const QByteArray& card, const QByteArray& element)
+// Muted when every channel's switch is off; a control without a switch cannot be muted.
+int muteOf(snd_mixer_elem_t* elem)
+{
+    if (!snd_mixer_selem_has_playback_switch(elem))
+        return 0;
+    bool seen = false;
+    for (int c = 0; c <= SND_MIXER_SCHN_LAST; ++c) {
+        const auto channel = static_cast<snd_mixer_selem_channel_id_t>(c);
+        int on = 0;
+        if (!snd_mixer_selem_has_playback_channel(elem, channel) ||
+            snd_mixer_selem_get_playback_switch(elem, channel, &on) < 0)
+            continue;
+        if (on)
+            return 0;
+        seen = true;
+    }
+    return seen ? 1 : -1;
+}
+
+int readVolume(const QByteArray& card, const QByteArray& element, std::atomic<int>& mute)
 {
     Handle handle;
     snd_mixer_elem_t* elem = openElement(handle, card, element);
@@ -46,6 +65,7 @@ int readVolume(const QByteArray& card, const QByteArray& element)
     long high = 0;
     if (!elem || snd_mixer_selem_get_playback_volume_range(elem, &low, &high) < 0 || high <= low)
         return -1;
+    mute = muteOf(elem);
     long loudest = -1;
     for (int c = 0; c <= SND_MIXER_SCHN_LAST; ++c) {
         const auto channel = static_cast<snd_mixer_selem_channel_id_t>(c);
@@ -57,7 +77,8 @@ int readVolume(const QByteArray& card, const QByteArray& element)
     return loudest < 0 ? -1 : AlsaMixer::fromRaw(loudest, low, high);
 }
 
-int writeVolume(const QByteArray& card, const QByteArray& element, std::uint32_t value)
+int writeVolume(const QByteArray& card, const QByteArray& element, std::uint32_t value,
+                std::atomic<int>& mute)
 {
     Handle handle;
     snd_mixer_elem_t* elem = openElement(handle, card, element);
@@ -65,6 +86,7 @@ int writeVolume(const QByteArray& card, const QByteArray& element, std::uint32_t
     long high = 0;
     if (!elem || snd_mixer_selem_get_playback_volume_range(elem, &low, &high) < 0 || high <= low)
         return -1;
+    mute = muteOf(elem);
     return snd_mixer_selem_set_playback_volume_all(elem, AlsaMixer::toRaw(value, low, high)) < 0 ? -1 : 0;
 }
 
@@ -107,13 +129,21 @@ int AlsaMixer::bounded(std::function<int()> work)
 
 int AlsaMixer::GetMasterVolume()
 {
-    return bounded(
-        [card = m_card.toUtf8(), element = m_element.toUtf8()] { return readVolume(card, element); });
+    m_mute->store(-1);
+    return bounded([card = m_card.toUtf8(), element = m_element.toUtf8(), mute = m_mute] {
+        return readVolume(card, element, *mute);
+    });
 }
 
 int AlsaMixer::SetMasterVolume(std::uint32_t value)
 {
-    return bounded([card = m_card.toUtf8(), element = m_element.toUtf8(), value] {
-        return writeVolume(card, element, value);
+    m_mute->store(-1);
+    return bounded([card = m_card.toUtf8(), element = m_element.toUtf8(), value, mute = m_mute] {
+        return writeVolume(card, element, value, *mute);
     });
+}
+
+int AlsaMixer::LastMuteSeen() const
+{
+    return m_mute->load();
 }

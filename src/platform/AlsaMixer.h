@@ -22,6 +22,7 @@ public:
     int GetMasterVolume() override;
     // 0 on success, -1 on failure.
     int SetMasterVolume(std::uint32_t value) override;
+    int LastMuteSeen() const override;
 
     // Mapping between 0..65535 and the control's own range [low, high].
     static long toRaw(std::uint32_t value, long low, long high);
@@ -34,4 +35,6 @@ private:
     QString m_element;
     std::chrono::milliseconds m_budget;
     std::shared_ptr<std::atomic<bool>> m_busy = std::make_shared<std::atomic<bool>>(false);
+    // Written by the worker, which may outlive a call given up on.
+    std::shared_ptr<std::atomic<int>> m_mute = std::make_shared<std::atomic<int>>(-1);
 };

@@ -16,8 +16,10 @@ public:
         value = v;
         return 0;
     }
+    int LastMuteSeen() const override { return present ? mute : -1; }
 
     bool present = true;
     std::uint32_t value = 0;
+    int mute = 0;              // the switch as a present mixer reports it
     QList<std::uint32_t> sets; // every value asked for, in order
 };

@@ -26,15 +26,34 @@ std::unique_ptr<MasterVolume> MasterVolume::forThisComputer()
 
 int MasterVolume::GetMasterVolume()
 {
-    const int value = m_first ? m_first->GetMasterVolume() : -1;
-    if (value >= 0 || !m_fallback)
-        return value;
-    return m_fallback->GetMasterVolume();
+    m_answered = nullptr;
+    if (m_first) {
+        const int value = m_first->GetMasterVolume();
+        if (value >= 0) {
+            m_answered = m_first.get();
+            return value;
+        }
+    }
+    const int value = m_fallback ? m_fallback->GetMasterVolume() : -1;
+    if (value >= 0)
+        m_answered = m_fallback.get();
+    return value;
 }
 
 int MasterVolume::SetMasterVolume(std::uint32_t value)
 {
-    if (m_first && m_first->SetMasterVolume(value) == 0)
+    m_answered = nullptr;
+    if (m_first && m_first->SetMasterVolume(value) == 0) {
+        m_answered = m_first.get();
         return 0;
-    return m_fallback ? m_fallback->SetMasterVolume(value) : -1;
+    }
+    if (!m_fallback || m_fallback->SetMasterVolume(value) != 0)
+        return -1;
+    m_answered = m_fallback.get();
+    return 0;
+}
+
+int MasterVolume::LastMuteSeen() const
+{
+    return m_answered ? m_answered->LastMuteSeen() : -1;
 }

@@ -14,8 +14,11 @@ public:
 
     int GetMasterVolume() override;
     int SetMasterVolume(std::uint32_t value) override;
+    // The switch of whichever mixer answered the last call.
+    int LastMuteSeen() const override;
 
 private:
     std::unique_ptr<Mixer> m_first;
     std::unique_ptr<Mixer> m_fallback;
+    Mixer* m_answered = nullptr;
 };

@@ -10,4 +10,7 @@ public:
     virtual int GetMasterVolume() = 0;
     // Result code: 0 on success; callers do not look at it.
     virtual int SetMasterVolume(std::uint32_t value) = 0;
+    // The output's mute switch as the last Get or Set found it: 1 muted, 0 not, -1 unknown.
+    // Only read, never changed: a muted output is worth a note, not an override.
+    virtual int LastMuteSeen() const { return -1; }
 };

@@ -127,6 +127,7 @@ bool PulseMixer::readSink(Sink* sink, Deadline deadline)
         s->found = true;
         s->channels = info->volume.channels;
         s->loudest = pa_cvolume_max(&info->volume);
+        s->muted = info->mute != 0;
     };
     pa_operation* op = pa_context_get_sink_info_by_name(m_context, kDefaultSink, onInfo, sink);
     if (!op)
@@ -145,6 +146,7 @@ bool PulseMixer::tryGet(int* value, Deadline deadline)
     Sink sink;
     if (!readSink(&sink, deadline))
         return false;
+    m_lastMute = sink.muted ? 1 : 0;
     *value = fromPulse(sink.loudest);
     return true;
 }
@@ -156,6 +158,7 @@ bool PulseMixer::trySet(std::uint32_t value, Deadline deadline)
     Sink sink;
     if (!readSink(&sink, deadline))
         return false;
+    m_lastMute = sink.muted ? 1 : 0;
     pa_cvolume volume;
     pa_cvolume_set(&volume, static_cast<unsigned>(sink.channels), toPulse(value));
     Flag flag;
@@ -174,6 +177,7 @@ bool PulseMixer::trySet(std::uint32_t value, Deadline deadline)
 int PulseMixer::GetMasterVolume()
 {
     const Deadline deadline = Clock::now() + m_budget;
+    m_lastMute = -1;
     int value = -1;
     const bool wasReady = ready();
     if (tryGet(&value, deadline))
@@ -186,6 +190,7 @@ int PulseMixer::GetMasterVolume()
 int PulseMixer::SetMasterVolume(std::uint32_t value)
 {
     const Deadline deadline = Clock::now() + m_budget;
+    m_lastMute = -1;
     const bool wasReady = ready();
     if (trySet(value, deadline))
         return 0;

@@ -24,6 +24,7 @@ public:
     int GetMasterVolume() override;
     // 0 on success, -1 when the server did not take the value.
     int SetMasterVolume(std::uint32_t value) override;
+    int LastMuteSeen() const override { return m_lastMute; }
 
     // The mapping between 0..65535 and PulseAudio's 0..PA_VOLUME_NORM; every value round-trips.
     static std::uint32_t toPulse(std::uint32_t value);
@@ -36,6 +37,7 @@ private:
         bool found = false;
         int channels = 0;
         std::uint32_t loudest = 0;
+        bool muted = false;
     };
 
     bool connect(Deadline deadline);
@@ -54,4 +56,5 @@ private:
     // After a connection attempt ran into its deadline, further attempts wait a little so that a
     // hung server does not stall every slider move.
     Deadline m_nextAttempt{};
+    int m_lastMute = -1;
 };

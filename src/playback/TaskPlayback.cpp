@@ -99,6 +99,9 @@ void TaskPlayback::AdvancePlayback()
     SetStatusText(MediaTitle(entry));
     m_player.setURL(entry);
     m_mixer.SetMasterVolume(static_cast<std::uint32_t>(m_taskVolume));
+    // Setting the volume leaves the mute switch alone, so a silent bell must be explained.
+    if (m_log && m_mixer.LastMuteSeen() == 1)
+        m_log->Write(QStringLiteral("entry started while the output is muted: %1").arg(entry));
     m_view.ShowVolume(static_cast<unsigned long>(m_taskVolume));
     m_volumeText = QString::number(m_taskVolume);
 }

@@ -78,21 +78,34 @@ private Q_SLOTS:
         QCOMPARE(m_pulse->sinkVolumes(), QList<quint32>({10000, 10000}));
     }
 
-    void leavesMuteAlone_data()
+    // The switch is reported, never changed: a task's volume 0 is silence, not a mute.
+    void leavesMuteAloneAndReportsIt_data()
     {
-        QTest::addColumn<QString>("mute");
-        QTest::newRow("muted stays muted at volume 0") << "1";
-        QTest::newRow("unmuted stays unmuted at volume 0") << "0";
+        QTest::addColumn<bool>("alsa");
+        QTest::addColumn<bool>("muted");
+        QTest::newRow("server: muted stays muted") << false << true;
+        QTest::newRow("server: unmuted stays unmuted") << false << false;
+        QTest::newRow("card: muted stays muted") << true << true;
+        QTest::newRow("card: unmuted stays unmuted") << true << false;
     }
-    void leavesMuteAlone()
+    void leavesMuteAloneAndReportsIt()
     {
-        QFETCH(QString, mute);
-        QVERIFY(m_pulse->pactlSucceeds({"set-sink-mute", "@DEFAULT_SINK@", mute}));
-        PulseMixer mixer(m_pulse->server());
-        QCOMPARE(mixer.SetMasterVolume(0), 0);
-        QCOMPARE(mixer.SetMasterVolume(30000), 0);
+        QFETCH(bool, alsa);
+        QFETCH(bool, muted);
+        QVERIFY(m_pulse->pactlSucceeds({"set-sink-mute", "@DEFAULT_SINK@", muted ? "1" : "0"}));
+        std::unique_ptr<Mixer> mixer;
+        if (alsa)
+            mixer = std::make_unique<AlsaMixer>("testmixer");
+        else
+            mixer = std::make_unique<PulseMixer>(m_pulse->server());
+        QCOMPARE(mixer->LastMuteSeen(), -1); // nothing asked yet
+        QCOMPARE(mixer->SetMasterVolume(0), 0);
+        QCOMPARE(mixer->LastMuteSeen(), int(muted));
+        QCOMPARE(mixer->SetMasterVolume(30000), 0);
+        QCOMPARE(mixer->GetMasterVolume(), 30000);
+        QCOMPARE(mixer->LastMuteSeen(), int(muted));
         QCOMPARE(m_pulse->pactl({"get-sink-mute", "@DEFAULT_SINK@"}).trimmed(),
-                 mute == "1" ? QString("Mute: yes") : QString("Mute: no"));
+                 muted ? QString("Mute: yes") : QString("Mute: no"));
         m_pulse->pactl({"set-sink-mute", "@DEFAULT_SINK@", "0"});
     }
 
@@ -117,6 +130,7 @@ private Q_SLOTS:
         QCOMPARE(mixer.GetMasterVolume(), -1);
         QCOMPARE(mixer.SetMasterVolume(100), -1);
         QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(mixer.LastMuteSeen(), -1);
     }
 
     void alsaSetAndRead_data()
@@ -209,9 +223,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("read");
         QTest::addColumn<int>("setResult");
         QTest::addColumn<int>("fallbackSets");
-        QTest::newRow("sound server answers, card untouched") << true << true << 100 << 0 << 0;
-        QTest::newRow("no server, the card answers") << false << true << 200 << 0 << 1;
-        QTest::newRow("neither answers") << false << false << -1 << -1 << 1;
+        QTest::addColumn<int>("mute"); // the server's switch is on, the card's off
+        QTest::newRow("sound server answers, card untouched") << true << true << 100 << 0 << 0 << 0;
+        QTest::newRow("no server, the card answers") << false << true << 200 << 0 << 1 << 1;
+        QTest::newRow("neither answers") << false << false << -1 << -1 << 1 << -1;
     }
     void masterVolumeFallsBack()
     {
@@ -220,17 +235,21 @@ private Q_SLOTS:
         QFETCH(int, read);
         QFETCH(int, setResult);
         QFETCH(int, fallbackSets);
+        QFETCH(int, mute);
         auto server = std::make_unique<FakeMixer>();
         auto card = std::make_unique<FakeMixer>();
         server->present = first;
         server->value = 100;
         card->present = fallback;
         card->value = 200;
+        card->mute = 1;
         FakeMixer* cardSeen = card.get();
         MasterVolume volume(std::move(server), std::move(card));
         QCOMPARE(volume.GetMasterVolume(), read);
+        QCOMPARE(volume.LastMuteSeen(), mute);
         QCOMPARE(volume.SetMasterVolume(300), setResult);
         QCOMPARE(cardSeen->sets.size(), fallbackSets);
+        QCOMPARE(volume.LastMuteSeen(), mute);
     }
 
     void masterVolumeReachesTheCardWhenTheServerIsAway()

@@ -2,8 +2,8 @@
 #include "TestMedia.h"
 #include "platform/AsRunLog.h"
 #include "platform/Clock.h"
+#include "platform/FakeMixer.h"
 #include "platform/GstMediaEngine.h"
-#include "platform/Mixer.h"
 #include "playback/EnginePlayer.h"
 #include "playback/TaskPlayback.h"
 #include "schedule/TimerHost.h"
@@ -41,17 +41,6 @@ public:
     QString taskText;
     QString status;
     unsigned long volume = 0;
-};
-
-class FakeMixer final : public Mixer {
-public:
-    int GetMasterVolume() override { return -1; }
-    int SetMasterVolume(std::uint32_t value) override
-    {
-        sets.append(value);
-        return 0;
-    }
-    QList<std::uint32_t> sets;
 };
 
 // The real player, noting every entry it is asked to open.
@@ -104,6 +93,8 @@ private Q_SLOTS:
     void stopWhilePlaying();
     void newTaskReplacesPlayingOne();
     void emptyPlaylistPlaysNothing();
+    void mutedOutputIsNoted_data();
+    void mutedOutputIsNoted();
 
 private:
     QString Media(const QString& name, std::chrono::milliseconds length);
@@ -391,6 +382,33 @@ void TestTaskPlayback::emptyPlaylistPlaysNothing()
     QVERIFY(m_timers->IsRunning(kAdvanceTimer));
     QCOMPARE(m_playback->TaskName(), kTask);
     QCOMPARE(m_playback->TaskVolume(), 30000);
+}
+
+void TestTaskPlayback::mutedOutputIsNoted_data()
+{
+    QTest::addColumn<bool>("mixer");
+    QTest::addColumn<int>("mute");
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("muted output is noted") << true << 1 << true;
+    QTest::newRow("audible output is not") << true << 0 << false;
+    QTest::newRow("no mixer, nothing to say") << false << 1 << false;
+}
+
+void TestTaskPlayback::mutedOutputIsNoted()
+{
+    QFETCH(bool, mixer);
+    QFETCH(int, mute);
+    QFETCH(bool, noted);
+    m_mixer.present = mixer;
+    m_mixer.mute = mute;
+    const QString entry = Media(QStringLiteral("e1.wav"), 200ms);
+    Playlist({entry});
+    m_playback->StartTask(Task(QStringLiteral("Loop Playback")));
+    m_playback->AdvancePlayback();
+    QCOMPARE(m_player->opened, QStringList{entry}); // the entry plays all the same
+    QCOMPARE(m_mixer.sets, QList<std::uint32_t>{30000});
+    QCOMPARE(LogText().contains(QStringLiteral("entry started while the output is muted: %1\n").arg(entry)),
+             noted);
 }
 
 QTEST_GUILESS_MAIN(TestTaskPlayback)
