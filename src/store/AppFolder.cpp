@@ -49,11 +49,10 @@ QString AppFolder()
 {
     if (!Override().isEmpty())
         return Override();
-    static const QString chosen =
-        ChooseAppFolder(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString(),
-                        // Not AppDataLocation: the settings root's organisation name would sit in the path.
-                        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                            QStringLiteral("/Tocsin"));
+    static const QString chosen = ChooseAppFolder(
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString(),
+        // Not AppDataLocation: the settings root's organisation name would sit in the path.
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tocsin"));
     return chosen;
 }
 
