@@ -5,11 +5,14 @@
 #include "controls/CListCtrlCl.h"
 #include "controls/CScrollTextCtrl.h"
 #include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
 #include "platform/Mixer.h"
 #include "platform/Power.h"
 #include "playback/CWMPPlayer4.h"
+#include "store/AppFolder.h"
 #include "store/Holidays.h"
 #include "store/TaskStore.h"
+#include "view/DataFolderCheck.h"
 #include "view/FormLayout.h"
 #include "view/TaskSort.h"
 #include "view/ToolTipRelay.h"
@@ -27,6 +30,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -268,6 +272,13 @@ void CVesperView::OnInitialUpdate()
 
     InstallToolTips();
     m_scheduling->StartTimers();
+
+    // Said once, when the window is up; the scheduler runs on with what could be loaded.
+    const QString problem = DataFolderProblem(AppFolder());
+    if (!problem.isEmpty())
+        QTimer::singleShot(0, this, [this, problem] {
+            m_services.messages.tell(this, QString(), problem, MessageBoxes::Icon::Warning);
+        });
 }
 
 void CVesperView::InstallToolTips()

@@ -1,5 +1,6 @@
 #include "ViewFixture.h"
 #include "controls/CGroupCheckBox.h"
+#include "schedule/TimerHost.h"
 #include "store/Holidays.h"
 
 #include <QCheckBox>
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void volumeAtStart_data();
     void volumeAtStart();
     void volumeSlider();
+    void dataFolderProblemToldOnce_data();
+    void dataFolderProblemToldOnce();
 };
 
 namespace {
@@ -338,6 +341,43 @@ void TestViewSettings::volumeSlider()
     QCOMPARE(slider->value(), 30000);
     QCOMPARE(f.control<QLabel>(1057)->text(), QStringLiteral("30000"));
     QCOMPARE(f.mixer.set.size(), std::size_t(3));
+}
+
+void TestViewSettings::dataFolderProblemToldOnce_data()
+{
+    QTest::addColumn<QStringList>("folders"); // made where a data file belongs, so it cannot be read
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<QStringList>("named"); // what the one message names; empty: no message
+    QTest::newRow("all well") << QStringList{} << true << QStringList{};
+    QTest::newRow("song.ini unreadable") << QStringList{"song.ini"} << true << QStringList{"song.ini"};
+    QTest::newRow("two files unreadable, one message")
+        << QStringList{"date.ini", "Timer time setting.ini"} << true
+        << QStringList{"date.ini", "Timer time setting.ini"};
+    QTest::newRow("folder takes no files") << QStringList{} << false << QStringList{"cannot save files"};
+}
+
+void TestViewSettings::dataFolderProblemToldOnce()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(bool, folderWritable);
+    QFETCH(QStringList, named);
+    ViewFixture f;
+    for (const QString& name : folders)
+        f.blockWrites(name);
+    if (!folderWritable) {
+        // Below a plain file nothing can ever be created.
+        f.write(QStringLiteral("plain"), "x");
+        SetAppFolderOverride(f.folder.filePath(QStringLiteral("plain/data")));
+    }
+    f.start();
+    QVERIFY2(f.messages.shown.isEmpty(), "told once the window is up, not during start-up");
+    QCoreApplication::processEvents();
+    QCOMPARE(f.messages.shown.size(), named.isEmpty() ? 0 : 1);
+    for (const QString& part : named)
+        QVERIFY2(f.messages.shown[0].text.contains(part), qPrintable(f.messages.shown[0].text));
+    QVERIFY2(f.view->Timers().IsRunning(1), "the scheduler runs on with what could be loaded");
+    QCoreApplication::processEvents();
+    QCOMPARE(f.messages.shown.size(), named.isEmpty() ? 0 : 1);
 }
 
 QTEST_MAIN(TestViewSettings)
