@@ -36,6 +36,9 @@ private Q_SLOTS:
     void sortByHeadings();
     void selectedRow();
     void sortKeepsRecords();
+    void taskTableLook();
+    void malformedSongIni_data();
+    void malformedSongIni();
     void selectionAfterRowRemoval_data();
     void selectionAfterRowRemoval();
     void deleteRenumbersRows();
@@ -355,6 +358,62 @@ void TestViewForm::sortKeepsRecords()
     QTest::mouseClick(view.Control(1016), Qt::LeftButton); // Morning, Alarm
     Q_EMIT list->RowClicked(1);
     QCOMPARE(view.SelectedRecord(), 1);
+}
+
+void TestViewForm::taskTableLook()
+{
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"), SongIni(kFourTasks.mid(1, 1)));
+    CVesperView& view = f.start();
+    auto* list = f.control<CListCtrlCl>(1001);
+    QCOMPARE(list->GetExtendedStyle(), 0x1A1U);
+    QCOMPARE(list->m_rowHeight, 18);
+    QCOMPARE(list->property("SORT_COLUMN").toInt(), 0);
+    QCOMPARE(list->property("SORT_DIRECTION").toInt(), 1);
+    const struct {
+        const char* heading;
+        int width;
+        QColor back;
+    } columns[] = {
+        {"The name of task", 130, QColor(255, 240, 240)}, {"Start Time", 160, QColor(228, 203, 216)},
+        {"End Time", 160, QColor(249, 205, 178)},         {"Volume", 80, QColor(247, 239, 186)},
+        {"Plaback Date", 188, QColor(204, 233, 206)},     {"Playback Modes", 150, QColor(136, 255, 196)},
+    };
+    QCOMPARE(list->GetColumnCount(), 6);
+    for (int col = 0; col < 6; ++col) {
+        QCOMPARE(list->horizontalHeaderItem(col)->text(), QString::fromLatin1(columns[col].heading));
+        QCOMPARE(list->columnWidth(col), columns[col].width);
+        QCOMPARE(list->CellBackColor(0, col), columns[col].back);
+        QCOMPARE(list->CellTextColor(0, col), QColor(Qt::black));
+        // Values as stored, Notes left out.
+        QCOMPARE(view.Cell(0, col), kFourTasks[1][col]);
+    }
+}
+
+void TestViewForm::malformedSongIni_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("All lists every record") << 1002 << QStringList{"", "odd", "nines", "good", "glued"};
+    QTest::newRow("Today's task") << 1016 << QStringList{"good"};
+    QTest::newRow("This week") << 1017 << QStringList{"good"};
+    QTest::newRow("This month") << 1018 << QStringList{"good"};
+}
+
+void TestViewForm::malformedSongIni()
+{
+    QFETCH(int, button);
+    QFETCH(QStringList, names);
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"), "[FileInfo0]\r\n"
+                                        "[FileInfo1]\r\nName=odd\r\nTime=abcd-ef-gh ij:kl:mn\r\n"
+                                        "a line that is no key\r\n"
+                                        "[FileInfo2]\r\nName=nines\r\nTime=9999-99-99 99:99:99\r\n"
+                                        "[FileInfo3]\r\nName=good\r\nTime=07:55:00\r\nDevice=Every day\r\n"
+                                        "[FileInfo4]\r\nName=glued\r\nTime=20261223 garbage!!!\r\n");
+    CVesperView& view = f.start();
+    QTest::mouseClick(view.Control(button), Qt::LeftButton);
+    QCOMPARE(Column(view, 0), names);
 }
 
 void TestViewForm::selectionAfterRowRemoval_data()

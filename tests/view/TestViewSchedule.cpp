@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTimeEdit>
 
 using namespace std::chrono_literals;
 
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void stopButton();
     void shutdown_data();
     void shutdown();
+    void clicksCountFromTheNextEvent_data();
+    void clicksCountFromTheNextEvent();
 };
 
 namespace {
@@ -164,6 +167,40 @@ void TestViewSchedule::shutdown()
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("not allowed")));
     QVERIFY(f.read(QStringLiteral("tocsin.log")).contains("shutdown refused"));
+}
+
+void TestViewSchedule::clicksCountFromTheNextEvent_data()
+{
+    QTest::addColumn<QList<int>>("clicks"); // controls clicked at 10:00:00, in order
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<bool>("shutsDown");
+    QTest::newRow("nothing clicked") << QList<int>{} << true << false;
+    QTest::newRow("Wed ticked") << QList<int>{1121, 1047} << false << false;
+    QTest::newRow("Wed ticked and unticked") << QList<int>{1121, 1047, 1047} << true << false;
+    QTest::newRow("today added as a holiday") << QList<int>{1121, 1082} << false << false;
+    QTest::newRow("shutdown time set, box ticked") << QList<int>{1075, 1076} << true << true;
+    QTest::newRow("shutdown time set, box left") << QList<int>{1075} << true << false;
+}
+
+void TestViewSchedule::clicksCountFromTheNextEvent()
+{
+    // The scheduler reads the boxes, the holiday table and the shutdown time at every event, so
+    // a click made just before a start second decides that second.
+    QFETCH(QList<int>, clicks);
+    QFETCH(bool, starts);
+    QFETCH(bool, shutsDown);
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"), kBellAt1);
+    CVesperView& view = f.start();
+    f.messages.answers = {MessageBoxes::Answer::Yes};
+    qobject_cast<QTimeEdit*>(view.Control(1044))->setTime(QTime(10, 0, 1));
+    for (int id : clicks) {
+        QWidget* w = view.Control(id);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
+    }
+    Tick(f); // 10:00:01
+    QCOMPARE(view.Playback().TaskName(), starts ? QStringLiteral("Bell") : QString());
+    QCOMPARE(f.power.requests, shutsDown ? 1 : 0);
 }
 
 QTEST_MAIN(TestViewSchedule)
