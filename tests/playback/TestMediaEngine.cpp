@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/GstMediaEngine.h"
 #include "playback/EnginePlayer.h"
+#include "support/PrivateServices.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void closeStopsAtOnce();
     void newEntryReplacesPlayingOne();
     void slowStreamCountsAsPlaying();
+    void soundServerComesAndGoes_data();
+    void soundServerComesAndGoes();
 
 private:
     QString Path(const QString& name) const { return m_dir->filePath(name); }
@@ -60,6 +63,7 @@ void TestMediaEngine::cleanup()
     m_player.reset();
     m_engine.reset();
     m_http.reset();
+    qunsetenv("PULSE_SERVER");
 }
 
 QString TestMediaEngine::LogText() const
@@ -192,6 +196,62 @@ void TestMediaEngine::slowStreamCountsAsPlaying()
     QTRY_VERIFY_WITH_TIMEOUT(ended.count() + failed.count() > 0, kEndTimeoutMs);
     QCOMPARE(ended.count(), 1);
     QCOMPARE(m_player->currentPosition(), 0.0);
+}
+
+void TestMediaEngine::soundServerComesAndGoes_data()
+{
+    QTest::addColumn<QString>("event"); // what happens to the server between two entries
+    QTest::newRow("no sound server: the entries play silently") << "absent";
+    QTest::newRow("server restarted between entries") << "restart";
+    QTest::newRow("server gone in the middle of an entry") << "gone";
+}
+
+// The program's own audio output against a PulseAudio server of the test's own.
+void TestMediaEngine::soundServerComesAndGoes()
+{
+    QFETCH(QString, event);
+    QTemporaryDir folder;
+    PrivatePulse pulse(folder.path());
+    const QString bell = Path(QStringLiteral("bell.wav"));
+    QVERIFY(testmedia::MakeWav(bell, 400ms));
+    QVERIFY(testmedia::MakeWav(Path(QStringLiteral("long.wav")), 5s));
+    const bool absent = event == QLatin1String("absent");
+    if (!absent)
+        QVERIFY(pulse.start());
+    // Never the machine's own server, and no server started behind the test's back.
+    qputenv("PULSE_SERVER",
+            absent ? "unix:" + folder.filePath(QStringLiteral("absent")).toUtf8() : pulse.server().toUtf8());
+    auto streams = [&pulse] { return pulse.pactl({"list", "short", "sink-inputs"}).trimmed(); };
+
+    GstMediaEngine engine(GstMediaEngine::DefaultAudioSink(), kNullSink);
+    QSignalSpy ended(&engine, &MediaEngine::Ended);
+    QSignalSpy failed(&engine, &MediaEngine::Failed);
+    if (event == QLatin1String("gone")) {
+        engine.Open(Path(QStringLiteral("long.wav")));
+        QTRY_VERIFY_WITH_TIMEOUT(!streams().isEmpty(), kEndTimeoutMs);
+        pulse.stop();
+        // Whether it ends or fails, it must not hang: the next poll moves on.
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.IsActive(), kEndTimeoutMs);
+        QVERIFY(pulse.start());
+    } else {
+        engine.Open(bell);
+        QTRY_VERIFY_WITH_TIMEOUT(ended.count() + failed.count() > 0, kEndTimeoutMs);
+        QCOMPARE(ended.count(), 1);
+        if (event == QLatin1String("restart")) {
+            pulse.stop();
+            QVERIFY(pulse.start());
+        }
+    }
+    ended.clear();
+    failed.clear();
+
+    engine.Open(bell);
+    if (!absent) // the sound reaches the server, not a silent stand-in
+        QTRY_VERIFY_WITH_TIMEOUT(!streams().isEmpty(), kEndTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() + failed.count() > 0, kEndTimeoutMs);
+    QVERIFY2(failed.isEmpty(), qPrintable(engine.ErrorReason()));
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(engine.Position(), 0.0);
 }
 
 QTEST_GUILESS_MAIN(TestMediaEngine)
