@@ -77,6 +77,9 @@ void SecondTicker::Poll()
     if (!m_running)
         return;
     const std::time_t now = system_clock::to_time_t(m_clock.now());
+    // Armed before any handler runs: a modal box opened by one runs a nested event loop, and the
+    // seconds must go on reaching the scheduler meanwhile.
+    Arm();
     const auto limit = static_cast<std::time_t>(kCorrectionLimit.count());
     if (now - m_lastEpoch > limit || m_lastEpoch - now > limit) {
         Restart(now);

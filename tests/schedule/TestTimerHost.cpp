@@ -3,6 +3,7 @@
 #include "schedule/TimerHost.h"
 
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 using namespace std::chrono;
@@ -239,22 +240,30 @@ void TestTimerHost::killedIdMissesSecondsAndResumesAtThePresent()
 
 void TestTimerHost::reentrantPollHandsOutNothingTwice()
 {
-    // A modal box opened by a handler runs the event loop, and with it the ticker.
+    // A modal box opened by a handler runs the event loop, and with it the ticker: so the ticker's
+    // timer must already be armed while handlers run, and the nested poll (called here by hand)
+    // must leave nothing for the outer one to hand out again.
     FakeClock clock(At("2026-12-07 08:00:00"));
     TimerHost host(clock);
     Recorder recorder(host);
     host.SetTimer(1, 1000);
     host.PollClock();
+    auto* tickerTimer = host.findChild<QTimer*>();
+    QVERIFY(tickerTimer != nullptr);
+    int unarmed = 0;
     recorder.onEvent = [&](int, const TickClock& tick) {
+        unarmed += tickerTimer->isActive() ? 0 : 1;
         if (tick.timeText == "08:00:02")
             host.PollClock();
     };
     clock.advance(5s);
+    tickerTimer->stop(); // as when its single shot has just fired
     host.PollClock();
     QStringList seen;
     for (const Event& e : recorder.Of(1))
         seen << e.tick.timeText;
     QCOMPARE(seen, (QStringList{"08:00:00", "08:00:01", "08:00:02", "08:00:03", "08:00:04", "08:00:05"}));
+    QCOMPARE(unarmed, 0);
 }
 
 void TestTimerHost::plainTimer()
