@@ -1,20 +1,15 @@
 #include "app/CVesperApp.h"
 
-#include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
-#include "app/Commands.h"
 #include "app/CompositionRoot.h"
-#include "app/HelpCommands.h"
+#include "app/FrameWiring.h"
 #include "app/PowerOffCheck.h"
 #include "app/SingleInstance.h"
-#include "editing/TaskCommands.h"
 #include "store/AppFolder.h"
-#include "view/Backup.h"
 #include "view/CVesperView.h"
 #include "view/ViewServices.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QPalette>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -38,33 +33,6 @@ void ApplySkin(QApplication& app)
     app.setPalette(p);
 }
 
-// The frame's commands, connected to the form's handlers: the frame's message map.
-void WireCommands(CMainFrame& frame, CVesperView& view, CompositionRoot& root)
-{
-    const ViewServices services = root.Services();
-    auto on = [&frame](int id, auto&& handler) {
-        QObject::connect(frame.Action(id), &QAction::triggered, &frame, handler);
-    };
-    on(Command::AddTask, [&view] { view.OnAddTask(); });
-    on(Command::ModifyTask, [&view] { view.OnModifyTask(); });
-    on(Command::DeleteTask, [&view] { view.OnDeleteTask(); });
-    on(Command::DeleteRow, [&view] { Editing::OnDeleteRowOnly(view); });
-    on(Command::ShowToday, [&view] { view.OnShowToday(); });
-    on(Command::ShowWeek, [&view] { view.OnShowWeek(); });
-    on(Command::ShowMonth, [&view] { view.OnShowMonth(); });
-    on(Command::ShowAll, [&view] { view.OnShowAll(); });
-    on(Command::Email, [] {});
-    on(Command::HomePage, [&root] { OnHomePage(root.DesktopShell()); });
-    on(Command::Help, [&root] {
-        OnHelp(root.DesktopShell(), AppFolder(), QCoreApplication::applicationDirPath());
-    });
-    on(Command::About, [&frame, &root] {
-        CAboutDlg about(root.DesktopShell(), root.Messages(), &frame);
-        about.exec();
-    });
-    on(Command::Backup, [&view, services] { Backup::OnBackup(&view, services.messages, services.pickers); });
-    on(Command::Import, [&view, services] { Backup::OnImport(&view, services.messages, services.pickers); });
-}
 } // namespace
 
 CVesperApp::CVesperApp(int& argc, char** argv) : m_app(argc, argv)
@@ -99,7 +67,7 @@ bool CVesperApp::InitInstance()
     scroll->setWidget(view);
     scroll->setFrameShape(QFrame::NoFrame);
     frame->setCentralWidget(scroll);
-    WireCommands(*frame, *view, *root);
+    WireCommands(*frame, *view, root->Services());
     view->OnInitialUpdate();
     if (auto* shutdownBox = qobject_cast<QAbstractButton*>(view->Control(1076)))
         new PowerOffCheck(root->Services().power, root->Messages(), *shutdownBox, view);

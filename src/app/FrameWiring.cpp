@@ -1,0 +1,41 @@
+#include "app/FrameWiring.h"
+
+#include "app/CAboutDlg.h"
+#include "app/CMainFrame.h"
+#include "app/Commands.h"
+#include "app/HelpCommands.h"
+#include "editing/TaskCommands.h"
+#include "store/AppFolder.h"
+#include "view/Backup.h"
+#include "view/CVesperView.h"
+#include "view/ViewServices.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& services)
+{
+    auto on = [&frame](int id, auto&& handler) {
+        QObject::connect(frame.Action(id), &QAction::triggered, &frame, handler);
+    };
+    on(Command::AddTask, [&view] { view.OnAddTask(); });
+    on(Command::ModifyTask, [&view] { view.OnModifyTask(); });
+    on(Command::DeleteTask, [&view] { view.OnDeleteTask(); });
+    on(Command::DeleteRow, [&view] { Editing::OnDeleteRowOnly(view); });
+    on(Command::ShowToday, [&view] { view.OnShowToday(); });
+    on(Command::ShowWeek, [&view] { view.OnShowWeek(); });
+    on(Command::ShowMonth, [&view] { view.OnShowMonth(); });
+    on(Command::ShowAll, [&view] { view.OnShowAll(); });
+    on(Command::Email, [] {});
+    Shell& shell = services.shell;
+    MessageBoxes& messages = services.messages;
+    FilePickers& pickers = services.pickers;
+    on(Command::HomePage, [&shell] { OnHomePage(shell); });
+    on(Command::Help, [&shell] { OnHelp(shell, AppFolder(), QCoreApplication::applicationDirPath()); });
+    on(Command::About, [&frame, &shell, &messages] {
+        CAboutDlg about(shell, messages, &frame);
+        about.exec();
+    });
+    on(Command::Backup, [&view, &messages, &pickers] { Backup::OnBackup(&view, messages, pickers); });
+    on(Command::Import, [&view, &messages, &pickers] { Backup::OnImport(&view, messages, pickers); });
+}

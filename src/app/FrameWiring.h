@@ -1,0 +1,8 @@
+#pragma once
+
+class CMainFrame;
+class CVesperView;
+struct ViewServices;
+
+// The frame's commands connected to their handlers: the frame's message map.
+void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& services);
