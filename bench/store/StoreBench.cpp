@@ -1,4 +1,5 @@
 // Targets: load < 50 ms, scan < 1 ms, save < 100 ms for a song.ini of 10,000 tasks.
+#include "schedule/Decisions.h"
 #include "store/AppFolder.h"
 #include "store/TaskStore.h"
 
@@ -57,19 +58,11 @@ void BM_ScanTasks(benchmark::State& state)
 {
     Folder folder;
     LoadTasks();
-    const QString timeText = QStringLiteral("12:34:56");
-    const QString dateTimeText = QStringLiteral("2026-12-25 12:34:56");
+    // A second that matches no task, so both checks walk the whole table as the scheduler does.
+    const TickClock tick = MakeTickClock(ParseDateTime(QStringLiteral("2026-12-25 23:59:58")));
     for (auto _ : state) {
-        qsizetype hit = -1;
-        for (qsizetype i = 0; i < g_tasks.size(); ++i) {
-            const TaskRecord& t = g_tasks[i];
-            if (t.Time == timeText || t.Time == dateTimeText || t.Duration == timeText ||
-                t.Duration == dateTimeText) {
-                hit = i;
-                break;
-            }
-        }
-        benchmark::DoNotOptimize(hit);
+        benchmark::DoNotOptimize(CheckEnd(g_tasks, tick));
+        benchmark::DoNotOptimize(CheckStart(g_tasks, tick));
     }
 }
 BENCHMARK(BM_ScanTasks)->Unit(benchmark::kMicrosecond);
