@@ -17,7 +17,7 @@ public:
 
     QString canAnswer = QStringLiteral("yes");
     bool offOk = true;
-    QString offWhy = QStringLiteral("The computer could not be switched off: permission was refused.");
+    QString offWhy = QStringLiteral("permission was refused.");
     int powerOffs = 0;
 };
 

@@ -61,25 +61,20 @@ QString LogindPower::reasonFor(const QDBusError& error)
     case QDBusError::UnknownObject:
     case QDBusError::UnknownInterface:
     case QDBusError::UnknownMethod:
-        return QStringLiteral("The computer could not be switched off: the login manager (logind) is not "
-                              "available on this computer.");
+        return QStringLiteral("the login manager (logind) is not available on this computer.");
     case QDBusError::Disconnected:
-        return QStringLiteral("The computer could not be switched off: there is no connection to the system "
-                              "bus.");
+        return QStringLiteral("there is no connection to the system bus.");
     case QDBusError::NoReply:
     case QDBusError::Timeout:
     case QDBusError::TimedOut:
-        return QStringLiteral("The computer could not be switched off: the login manager did not answer in "
-                              "time.");
+        return QStringLiteral("the login manager did not answer in time.");
     case QDBusError::AccessDenied:
-        return QStringLiteral("The computer could not be switched off: permission was refused (%1).")
-            .arg(detail);
+        return QStringLiteral("permission was refused (%1).").arg(detail);
     default:
         break;
     }
     if (name.contains(QLatin1String("InteractiveAuthorizationRequired")) ||
         name.contains(QLatin1String("NotAuthorized")) || name.contains(QLatin1String("AccessDenied")))
-        return QStringLiteral("The computer could not be switched off: permission was refused (%1).")
-            .arg(detail);
-    return QStringLiteral("The computer could not be switched off: %1").arg(detail);
+        return QStringLiteral("permission was refused (%1).").arg(detail);
+    return detail;
 }

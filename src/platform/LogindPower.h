@@ -23,7 +23,7 @@ public:
     void canPowerOff(CanDone done) override;
     void powerOff(OffDone done) override;
 
-    // The text shown to the user for a failed request.
+    // Why a request failed, as the end of the sentence the form shows: "... could not be shut down: <why>".
     static QString reasonFor(const QDBusError& error);
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 // Switching the computer off. Calls are asynchronous and always answer.
@@ -9,7 +8,8 @@ class Power {
 public:
     // answer is "yes", "no", "challenge", "na", or empty when nobody answered.
     using CanDone = std::function<void(const QString& answer)>;
-    // ok false: why holds a text for the user.
+    // ok false: why says to the user what went wrong, as a clause the caller puts after its own words
+    // ("permission was refused (...)."), not a sentence of its own.
     using OffDone = std::function<void(bool ok, const QString& why)>;
     virtual ~Power() = default;
     virtual void canPowerOff(CanDone done) = 0;
