@@ -21,6 +21,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,8 +44,22 @@ constexpr quint32 kStatusTextColor = 0x00FF8000; // RGB(0,128,255)
 constexpr int kVolumeMax = 65535;
 constexpr quint32 kGroupCaptionColor = 0x000000FF; // red
 
+constexpr int kDateEditMargins = 8;   // frame and text margins of a date picker, in pixels
 constexpr int kWeekdayFirstId = 1045; // 1045..1051: Mon..Sun
 constexpr int kModeIds[3] = {1112, 1071, 1110};
+
+// The long date, unless the picker is too narrow for the longest one ("Wednesday, September 30,
+// 2026"): then the short names, so that the year stays in sight. The drop-down button is about
+// as wide as the picker is high.
+QString HolidayDateFormat(const QDateEdit& picker, QSize size)
+{
+    const QString longFormat = QStringLiteral("dddd, MMMM d, yyyy");
+    const QString longest = picker.locale().toString(QDate(2026, 9, 30), longFormat);
+    const int room = size.width() - size.height() - kDateEditMargins;
+    return QFontMetrics(picker.font()).horizontalAdvance(longest) <= room
+               ? longFormat
+               : QStringLiteral("ddd, MMM d, yyyy");
+}
 
 void Tag(QWidget* w, int id)
 {
@@ -103,6 +118,7 @@ void CVesperView::CreateControls()
         switch (c.kind) {
         case ControlKind::Label: {
             auto* label = new QLabel(text, this);
+            label->setWordWrap(true);
             if (c.id == 1057)
                 m_volumeLabel = label;
             w = label;
@@ -154,7 +170,8 @@ void CVesperView::CreateControls()
         }
         case ControlKind::DatePicker:
             w = m_holidayDate = new QDateEdit(this);
-            m_holidayDate->setDisplayFormat(QStringLiteral("dddd, MMMM d, yyyy"));
+            m_holidayDate->setDisplayFormat(
+                HolidayDateFormat(*m_holidayDate, ToPixels(c.rect, units).size()));
             m_holidayDate->setAlignment(Qt::AlignRight);
             m_holidayDate->setCalendarPopup(true);
             break;
@@ -189,7 +206,7 @@ void CVesperView::CreateControls()
             break;
         }
         Tag(w, c.id);
-        w->setGeometry(ToPixels(c.rect, units));
+        w->setGeometry(ToPixels(c.Placed(), units));
         if (c.id == kFullScreenBoxId || c.id == kSetVolumeBoxId)
             w->hide();
     }

@@ -8,6 +8,14 @@ namespace {
 
 using K = ControlKind;
 
+// The form's rectangles were drawn for much shorter captions; these labels would cut their text
+// off ("Within", "calend"), so each gets the free room beside or below it (4 units a character
+// in the form's fixed-pitch font), without reaching another control.
+constexpr QRect kSettingHeadingRoom{15, 131, 72, 17}; // two lines, down to the group check box
+constexpr QRect kWeekHeadingRoom{15, 167, 56, 8};
+constexpr QRect kCalendarLabelRoom{150, 207, 32, 8}; // from the holiday list to the date picker
+constexpr QRect kPlaylistLabelRoom{395, 263, 68, 8};
+
 // Radio buttons carry no size in the form; they get the width of the "Play mode:" label.
 constexpr int kRadioWidth = 48;
 constexpr int kRadioHeight = 10;
@@ -22,10 +30,10 @@ const FormControl kControls[] = {
     {1017, K::Button, "This week", {388, 125, 41, 20}},
     {1018, K::Button, "This month", {430, 125, 41, 20}},
     {1002, K::Button, "All", {472, 125, 41, 20}},
-    {kLabelId, K::Label, "Timed Playback Setting:", {15, 131, 72, 9}},
+    {kLabelId, K::Label, "Timed Playback Setting:", {15, 131, 72, 9}, kSettingHeadingRoom},
     {1121, K::CheckBox, "Not Play Back on the Following Dates", {17, 148, 273, 13}},
     {1122, K::GroupBox, "", {11, 152, 288, 104}},
-    {kLabelId, K::Label, "Within a Week", {15, 167, 24, 8}},
+    {kLabelId, K::Label, "Within a Week", {15, 167, 24, 8}, kWeekHeadingRoom},
     {1045, K::CheckBox, "Mon", {15, 177, 28, 10}},
     {1046, K::CheckBox, "Tue", {39, 177, 28, 10}},
     {1047, K::CheckBox, "Wed", {63, 177, 28, 10}},
@@ -35,7 +43,7 @@ const FormControl kControls[] = {
     {1051, K::CheckBox, "Sun", {159, 177, 28, 10}},
     {kLabelId, K::Label, "Within a Year", {14, 193, 53, 8}},
     {1081, K::ListBox, "", {13, 205, 136, 36}},
-    {kLabelId, K::Label, "calendar", {159, 207, 22, 8}},
+    {kLabelId, K::Label, "calendar", {159, 207, 22, 8}, kCalendarLabelRoom},
     {1006, K::DatePicker, "", {183, 205, 105, 17}},
     {1082, K::Button, "Add", {201, 227, 30, 14}},
     {1083, K::Button, "Delete", {239, 227, 30, 14}},
@@ -43,7 +51,7 @@ const FormControl kControls[] = {
     {1061, K::Button, "Stop the Currently Playing", {301, 231, 119, 15}},
     {kLabelId, K::Label, "Current playback task:", {305, 249, 90, 11}},
     {1043, K::Edit, "", {397, 247, 143, 12}},
-    {kLabelId, K::Label, "Playlist content", {395, 263, 49, 8}},
+    {kLabelId, K::Label, "Playlist content", {395, 263, 49, 8}, kPlaylistLabelRoom},
     {1037, K::ListBox, "", {397, 273, 136, 58}},
     {kLabelId, K::Label, "Play mode:", {343, 275, 48, 8}},
     {1112, K::Radio, "Sequential", {343, 287, kRadioWidth, kRadioHeight}},

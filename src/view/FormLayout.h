@@ -27,7 +27,10 @@ struct FormControl {
     int id; // -1 for the plain labels
     ControlKind kind;
     const char* text;
-    QRect rect; // dialog units
+    QRect rect;           // dialog units
+    QRect shownRect = {}; // where a label sits instead, when its text needs more room; else null
+    // The rectangle the control is placed in.
+    QRect Placed() const { return shownRect.isNull() ? rect : shownRect; }
 };
 
 inline constexpr int kLabelId = -1;

@@ -25,6 +25,7 @@ class TestViewForm : public QObject {
 private Q_SLOTS:
     void layout_data();
     void layout();
+    void holidayDateFitsItsPicker();
     void hiddenBoxes();
     void toolTips_data();
     void toolTips();
@@ -111,10 +112,10 @@ void TestViewForm::layout_data()
         {1017, "This week", {388, 125, 41, 20}},
         {1018, "This month", {430, 125, 41, 20}},
         {1002, "All", {472, 125, 41, 20}},
-        {-1, "Timed Playback Setting:", {15, 131, 72, 9}},
+        {-1, "Timed Playback Setting:", {15, 131, 72, 17}}, // given room for its whole text
         {1121, "Not Play Back on the Following Dates", {17, 148, 273, 13}},
         {1122, "", {11, 152, 288, 104}},
-        {-1, "Within a Week", {15, 167, 24, 8}},
+        {-1, "Within a Week", {15, 167, 56, 8}},
         {1045, "Mon", {15, 177, 28, 10}},
         {1046, "Tue", {39, 177, 28, 10}},
         {1047, "Wed", {63, 177, 28, 10}},
@@ -124,7 +125,7 @@ void TestViewForm::layout_data()
         {1051, "Sun", {159, 177, 28, 10}},
         {-1, "Within a Year", {14, 193, 53, 8}},
         {1081, "", {13, 205, 136, 36}},
-        {-1, "calendar", {159, 207, 22, 8}},
+        {-1, "calendar", {150, 207, 32, 8}},
         {1006, "", {183, 205, 105, 17}},
         {1082, "Add", {201, 227, 30, 14}},
         {1083, "Delete", {239, 227, 30, 14}},
@@ -132,7 +133,7 @@ void TestViewForm::layout_data()
         {1061, "Stop the Currently Playing", {301, 231, 119, 15}},
         {-1, "Current playback task:", {305, 249, 90, 11}},
         {1043, "", {397, 247, 143, 12}},
-        {-1, "Playlist content", {395, 263, 49, 8}},
+        {-1, "Playlist content", {395, 263, 68, 8}},
         {1037, "", {397, 273, 136, 58}},
         {-1, "Play mode:", {343, 275, 48, 8}},
         {1112, "Sequential", {343, 287, 48, 10}},
@@ -164,6 +165,26 @@ void TestViewForm::layout()
     QCOMPARE(w->property("controlId").toInt(), id);
     QCOMPARE(w->geometry(), ToPixels(du, UnitsOf(view.font())));
     QCOMPARE(TextOf(w), text);
+    if (qobject_cast<QLabel*>(w) && !text.isEmpty()) {
+        // The whole caption is readable: no line is cut off at the right, no line falls below.
+        const QFontMetrics fm = w->fontMetrics();
+        const QRect needed = fm.boundingRect(QRect(0, 0, w->width(), 1000), Qt::TextWordWrap, text);
+        const int lines = qRound(double(needed.height()) / fm.lineSpacing());
+        QVERIFY2(needed.width() <= w->width() && lines * fm.height() <= w->height(),
+                 qPrintable(QStringLiteral("needs %1 px and %2 lines").arg(needed.width()).arg(lines)));
+    }
+}
+
+void TestViewForm::holidayDateFitsItsPicker()
+{
+    // The picker is too narrow for "Wednesday, September 30, 2026" in the form's font: the short
+    // names keep the year in sight.
+    ViewFixture f;
+    f.start();
+    auto* picker = f.control<QDateEdit>(1006);
+    picker->setDate(QDate(2026, 9, 30));
+    QCOMPARE(picker->text(), QStringLiteral("Wed, Sep 30, 2026"));
+    QVERIFY(picker->fontMetrics().horizontalAdvance(picker->text()) + picker->height() < picker->width());
 }
 
 void TestViewForm::hiddenBoxes()
