@@ -60,6 +60,8 @@ struct ScreenSaverInhibitor::X11 {
             XScreenSaverSuspend(display, True);
             suspended = true;
         }
+        // Suspending keeps the saver from starting; one already showing must go away as well.
+        XForceScreenSaver(display, ScreenSaverReset);
         CARD16 level = 0;
         BOOL on = False;
         if (DPMSQueryExtension(display, &event, &error) && DPMSCapable(display) &&
