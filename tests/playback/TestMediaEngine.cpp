@@ -8,6 +8,7 @@
 
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -106,6 +107,7 @@ void TestMediaEngine::entryLifetime_data()
     QTest::newRow("missing file fails") << "missing.wav" << false;
     QTest::newRow("corrupt file fails") << "corrupt.mp3" << false;
     QTest::newRow("address answering 404 fails") << "http:gone.wav" << false;
+    QTest::newRow("address that does not answer fails") << "refused:" << false;
     QTest::newRow("scheme without a source fails") << "mms:" << false;
     QTest::newRow("empty entry fails") << "" << false;
 }
@@ -129,6 +131,11 @@ void TestMediaEngine::entryLifetime()
         entry = m_http->Url(name.mid(5));
     else if (name == QLatin1String("mms:"))
         entry = QStringLiteral("mms://127.0.0.1/live");
+    else if (name == QLatin1String("refused:")) {
+        QTcpServer closed; // a port that was free a moment ago: nobody listens there now
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        entry = QStringLiteral("http://127.0.0.1:%1/bell.wav").arg(closed.serverPort());
+    }
 
     QSignalSpy ended(m_engine.get(), &MediaEngine::Ended);
     QSignalSpy failed(m_engine.get(), &MediaEngine::Failed);
