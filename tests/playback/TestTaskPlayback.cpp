@@ -164,7 +164,7 @@ QString TestTaskPlayback::LogText() const
 
 void TestTaskPlayback::sequentialPass_data()
 {
-    QTest::addColumn<QStringList>("entries"); // a file name, "missing.wav", or "http:<name>"
+    QTest::addColumn<QStringList>("entries"); // a file name, "missing.wav", "http:<name>" or empty
     QTest::addColumn<bool>("lastStillPlays"); // at the advance that ends the pass
     QTest::newRow("three entries") << QStringList{"e1.wav", "e2.wav", "long.wav"} << true;
     QTest::newRow("one entry plays once") << QStringList{"long.wav"} << true;
@@ -172,6 +172,8 @@ void TestTaskPlayback::sequentialPass_data()
         << QStringList{"e1.wav", "missing.wav", "long.wav"} << true;
     QTest::newRow("address answering 404 skipped")
         << QStringList{"e1.wav", "http:gone.wav", "long.wav"} << true;
+    QTest::newRow("empty entry (a count above the file's keys) skipped and counted")
+        << QStringList{"e1.wav", "", "long.wav"} << true;
     QTest::newRow("last entry shorter than the poll is not rung twice")
         << QStringList{"e1.wav", "e2.wav"} << false;
     QTest::newRow("single failing entry is tried once") << QStringList{"missing.wav"} << false;
@@ -185,7 +187,9 @@ void TestTaskPlayback::sequentialPass()
     Media(QStringLiteral("e2.wav"), 200ms);
     Media(QStringLiteral("long.wav"), 3s);
     for (QString& e : entries)
-        e = e.startsWith(QLatin1String("http:")) ? m_http->Url(e.mid(5)) : m_dir->filePath(e);
+        e = e.startsWith(QLatin1String("http:")) ? m_http->Url(e.mid(5))
+            : e.isEmpty()                        ? e
+                                                 : m_dir->filePath(e);
     Playlist(entries);
 
     m_view.mode = PlayMode::Loop; // the task's word decides
