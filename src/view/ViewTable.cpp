@@ -4,6 +4,8 @@
 #include "view/CVesperView.h"
 #include "view/TaskSort.h"
 
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QVariant>
 #include <array>
 
@@ -33,6 +35,9 @@ constexpr float kHeaderScale = 2.0F;
 constexpr int kHeaderFontHeight = 18;
 constexpr int kRowFontHeight = 15;
 
+const QList<Qt::Key> kRowKeys = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                 Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+
 std::time_t ToTimeT(Clock::TimePoint t)
 {
     return std::chrono::system_clock::to_time_t(t);
@@ -42,6 +47,7 @@ std::time_t ToTimeT(Clock::TimePoint t)
 
 void CVesperView::ConfigureTaskList()
 {
+    m_taskList->installEventFilter(this);
     m_taskList->SetExtendedStyle(kTableStyle);
     for (int col = 0; col < int(kColumns.size()); ++col) {
         m_taskList->SetColumnBackColor(col, kColumns[col].back);
@@ -103,6 +109,20 @@ void CVesperView::AppendRow(const TaskRecord& record, int recordIndex)
     for (int col = 0; col < 6; ++col)
         m_taskList->SetItemText(row, col, *cells[col]);
     m_rowRecords.insert(row, recordIndex);
+}
+
+bool CVesperView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Moving the highlight with the keys picks that row as a click would, so that Modify and
+    // Delete act on the row the user sees highlighted.
+    if (watched == m_taskList && event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int row = m_taskList->currentRow();
+        if (!key->isAutoRepeat() && kRowKeys.contains(Qt::Key(key->key())) && row >= 0 &&
+            m_taskList->selectionModel()->isRowSelected(row))
+            OnRowClick(row);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CVesperView::OnRowClick(int row)

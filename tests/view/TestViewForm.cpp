@@ -37,6 +37,8 @@ private Q_SLOTS:
     void sortByHeadings();
     void selectedRow();
     void sortKeepsRecords();
+    void keysPickTheHighlightedRow_data();
+    void keysPickTheHighlightedRow();
     void taskTableLook();
     void malformedSongIni_data();
     void malformedSongIni();
@@ -379,6 +381,37 @@ void TestViewForm::sortKeepsRecords()
     QTest::mouseClick(view.Control(1016), Qt::LeftButton); // Morning, Alarm
     Q_EMIT list->RowClicked(1);
     QCOMPARE(view.SelectedRecord(), 1);
+}
+
+void TestViewForm::keysPickTheHighlightedRow_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // pressed in the table after a click on row 1
+    QTest::addColumn<int>("selectedRow");
+    QTest::newRow("Down") << QList<int>{Qt::Key_Down} << 2;
+    QTest::newRow("Up twice") << QList<int>{Qt::Key_Up, Qt::Key_Up} << 0;
+    QTest::newRow("Page Down") << QList<int>{Qt::Key_PageDown} << 3;
+    QTest::newRow("a letter moves nothing") << QList<int>{Qt::Key_X} << 1;
+}
+
+void TestViewForm::keysPickTheHighlightedRow()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, selectedRow);
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
+    CVesperView& view = f.start();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* list = f.control<CListCtrlCl>(1001);
+    Q_EMIT list->ColumnClicked(0); // Alarm, Break, Closing, Morning
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(1, 1)).center());
+    QCOMPARE(view.SelectedRow(), 1);
+    for (int key : keys)
+        QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(list->currentRow(), selectedRow);
+    QCOMPARE(view.SelectedRow(), selectedRow);
+    QCOMPARE(kFourTasks.value(view.SelectedRecord()).value(0), view.Cell(selectedRow, 0));
 }
 
 void TestViewForm::taskTableLook()
