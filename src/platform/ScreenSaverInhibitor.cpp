@@ -18,6 +18,7 @@ Q_LOGGING_CATEGORY(lcScreenSaver, "tocsin.screensaver")
 struct Endpoint {
     const char* service;
     const char* path;
+    const char* otherPath; // asked when the first path does not answer; may be null
     const char* interface;
     const char* uninhibit;
     bool gnome; // org.gnome.SessionManager takes (app, toplevel xid, reason, flags)
@@ -26,9 +27,11 @@ struct Endpoint {
 constexpr unsigned kGnomeInhibitIdle = 8;
 
 constexpr Endpoint kEndpoints[] = {
-    {"org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver",
-     "UnInhibit", false},
-    {"org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager", "Uninhibit", true},
+    // Some desktops serve the screen saver interface only at the short path.
+    {"org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "/ScreenSaver",
+     "org.freedesktop.ScreenSaver", "UnInhibit", false},
+    {"org.gnome.SessionManager", "/org/gnome/SessionManager", nullptr, "org.gnome.SessionManager",
+     "Uninhibit", true},
 };
 constexpr int kEndpointCount = int(sizeof(kEndpoints) / sizeof(kEndpoints[0]));
 
@@ -39,6 +42,7 @@ struct ScreenSaverInhibitor::Service {
     bool asking = false;
     bool held = false;
     uint cookie = 0;
+    const char* path = nullptr; // where the inhibition was asked for
 };
 
 // Our own X connection: the suspension lasts exactly as long as it, whatever Qt does with its own.
@@ -108,18 +112,19 @@ void ScreenSaverInhibitor::inhibit()
         return;
     m_wanted = true;
     for (int i = 0; i < kEndpointCount; ++i)
-        ask(m_services[i]);
+        ask(m_services[i], m_services[i].endpoint->path);
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
         QGuiApplication::platformName() == QLatin1String("xcb"))
         m_x11->hold();
 }
 
-void ScreenSaverInhibitor::ask(Service& service)
+void ScreenSaverInhibitor::ask(Service& service, const char* path)
 {
     if (service.asking || service.held)
         return;
     const Endpoint& e = *service.endpoint;
-    QDBusMessage message = QDBusMessage::createMethodCall(e.service, e.path, e.interface, "Inhibit");
+    service.path = path;
+    QDBusMessage message = QDBusMessage::createMethodCall(e.service, path, e.interface, "Inhibit");
     if (e.gnome)
         message.setArguments({m_application, 0u, m_reason, kGnomeInhibitIdle});
     else
@@ -132,8 +137,12 @@ void ScreenSaverInhibitor::ask(Service& service)
         service.asking = false;
         const QDBusPendingReply<uint> reply = *w;
         if (reply.isError()) {
-            qCInfo(lcScreenSaver) << service.endpoint->service
+            qCInfo(lcScreenSaver) << service.endpoint->service << service.path
                                   << "did not inhibit:" << reply.error().message();
+            const char* other = service.endpoint->otherPath;
+            if (m_wanted && other && qstrcmp(service.path, other) != 0 &&
+                reply.error().type() != QDBusError::ServiceUnknown)
+                ask(service, other);
             return;
         }
         service.cookie = reply.value();
@@ -151,7 +160,7 @@ void ScreenSaverInhibitor::release()
         if (!s.held)
             continue;
         const Endpoint& e = *s.endpoint;
-        QDBusMessage message = QDBusMessage::createMethodCall(e.service, e.path, e.interface, e.uninhibit);
+        QDBusMessage message = QDBusMessage::createMethodCall(e.service, s.path, e.interface, e.uninhibit);
         message.setArguments({s.cookie});
         m_bus.send(message);
         s.held = false;

@@ -34,7 +34,7 @@ private:
     struct Service;
     struct X11;
 
-    void ask(Service& service);
+    void ask(Service& service, const char* path);
 
     QDBusConnection m_bus;
     QString m_application;

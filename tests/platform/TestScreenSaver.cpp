@@ -24,14 +24,13 @@ private:
     std::unique_ptr<MockService> m_freedesktop;
     std::unique_ptr<MockService> m_gnome;
 
-    void startFreedesktop()
+    void startFreedesktop(const QString& path = kFreedesktopPath)
     {
         m_freedesktop = std::make_unique<MockService>(m_bus, kFreedesktop);
-        QVERIFY(m_freedesktop->start({kFreedesktop, kFreedesktopPath, kFreedesktop}, false));
-        QVERIFY(mock::addMethod(m_connection, kFreedesktop, kFreedesktopPath, kFreedesktop, "Inhibit", "ss",
-                                "u", "ret = 42"));
-        QVERIFY(mock::addMethod(m_connection, kFreedesktop, kFreedesktopPath, kFreedesktop, "UnInhibit", "u",
-                                "", ""));
+        QVERIFY(m_freedesktop->start({kFreedesktop, path, kFreedesktop}, false));
+        QVERIFY(mock::addMethod(m_connection, kFreedesktop, path, kFreedesktop, "Inhibit", "ss", "u",
+                                "ret = 42"));
+        QVERIFY(mock::addMethod(m_connection, kFreedesktop, path, kFreedesktop, "UnInhibit", "u", "", ""));
     }
     void startGnome()
     {
@@ -58,19 +57,21 @@ private Q_SLOTS:
 
     void everyServiceThatAnswersIsUsed_data()
     {
-        QTest::addColumn<bool>("freedesktop");
+        QTest::addColumn<QString>("freedesktopPath"); // empty: no such service
         QTest::addColumn<bool>("gnome");
-        QTest::newRow("freedesktop screen saver") << true << false;
-        QTest::newRow("gnome session manager") << false << true;
-        QTest::newRow("both") << true << true;
-        QTest::newRow("nobody answers, which is no error") << false << false;
+        QTest::newRow("freedesktop screen saver") << kFreedesktopPath << false;
+        QTest::newRow("freedesktop screen saver at the short path only") << "/ScreenSaver" << false;
+        QTest::newRow("gnome session manager") << QString() << true;
+        QTest::newRow("both") << kFreedesktopPath << true;
+        QTest::newRow("nobody answers, which is no error") << QString() << false;
     }
     void everyServiceThatAnswersIsUsed()
     {
-        QFETCH(bool, freedesktop);
+        QFETCH(QString, freedesktopPath);
         QFETCH(bool, gnome);
+        const bool freedesktop = !freedesktopPath.isEmpty();
         if (freedesktop)
-            startFreedesktop();
+            startFreedesktop(freedesktopPath);
         if (gnome)
             startGnome();
         ScreenSaverInhibitor inhibitor(m_connection, kApp, kReason);
@@ -80,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(inhibitor.busHolds(), int(freedesktop) + int(gnome));
         QVERIFY(!inhibitor.x11Suspended()); // no X display in this test
         if (freedesktop)
-            QCOMPARE(mock::calls(m_connection, kFreedesktop, kFreedesktopPath, "Inhibit"),
+            QCOMPARE(mock::calls(m_connection, kFreedesktop, freedesktopPath, "Inhibit"),
                      QList<QVariantList>({{kApp, kReason}}));
         if (gnome)
             QCOMPARE(mock::calls(m_connection, kGnome, kGnomePath, "Inhibit"),
@@ -88,7 +89,7 @@ private Q_SLOTS:
         inhibitor.release();
         QCOMPARE(inhibitor.busHolds(), 0);
         if (freedesktop)
-            QCOMPARE(mock::calls(m_connection, kFreedesktop, kFreedesktopPath, "UnInhibit"),
+            QCOMPARE(mock::calls(m_connection, kFreedesktop, freedesktopPath, "UnInhibit"),
                      QList<QVariantList>({{42u}}));
         if (gnome)
             QCOMPARE(mock::calls(m_connection, kGnome, kGnomePath, "Uninhibit"), QList<QVariantList>({{7u}}));
