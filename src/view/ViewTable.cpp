@@ -153,14 +153,19 @@ void CVesperView::OnColumnClick(int column)
     m_taskList->SortItems([&texts, direction](quintptr a, quintptr b) {
         return CompareSortTexts(texts[qsizetype(a)], texts[qsizetype(b)], direction);
     });
-    // Rows moved; their records move with them.
+    // Rows moved; their records move with them, and so does the selection, as the highlight does.
     QList<int> records(count, -1);
+    int selected = -1;
     for (int row = 0; row < count; ++row) {
         const auto from = qsizetype(m_taskList->GetItemData(row));
         if (from < m_rowRecords.size())
             records[row] = m_rowRecords[from];
+        if (from == m_selectedRow)
+            selected = row;
     }
     m_rowRecords = records;
+    if (m_selectedRow >= 0)
+        m_selectedRow = selected;
 }
 
 void CVesperView::RefillAll()

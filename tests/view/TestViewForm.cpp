@@ -472,23 +472,25 @@ void TestViewForm::malformedSongIni()
 
 void TestViewForm::selectionAfterRowRemoval_data()
 {
-    QTest::addColumn<bool>("sortByName"); // Alarm, Break, Closing, Morning
+    QTest::addColumn<QString>("sortByName"); // before or after the click: Alarm, Break, Closing, Morning
     QTest::addColumn<int>("clickedRow");
     QTest::addColumn<int>("removedRow");
     QTest::addColumn<int>("selectedRow"); // -1: nothing left selected
     QTest::addColumn<QString>("deleted"); // what the Delete button then deletes
-    QTest::newRow("the clicked row") << false << 1 << 1 << -1 << "";
-    QTest::newRow("the clicked row of a sorted table") << true << 2 << 2 << -1 << "";
-    QTest::newRow("a row above the clicked one") << false << 2 << 0 << 1 << "Break";
-    QTest::newRow("a row below the clicked one") << false << 1 << 3 << 1 << "Alarm";
-    QTest::newRow("a row above, sorted") << true << 3 << 1 << 2 << "Morning";
+    QTest::newRow("the clicked row") << "" << 1 << 1 << -1 << "";
+    QTest::newRow("the clicked row of a sorted table") << "before" << 2 << 2 << -1 << "";
+    QTest::newRow("a row above the clicked one") << "" << 2 << 0 << 1 << "Break";
+    QTest::newRow("a row below the clicked one") << "" << 1 << 3 << 1 << "Alarm";
+    QTest::newRow("a row above, sorted") << "before" << 3 << 1 << 2 << "Morning";
+    QTest::newRow("the clicked row, sorted after the click") << "after" << 1 << 0 << -1 << "";
+    QTest::newRow("another row, sorted after the click") << "after" << 0 << 0 << 2 << "Morning";
 }
 
 void TestViewForm::selectionAfterRowRemoval()
 {
     // "Delete.." drops a row from the table only; the selection must still name a row the user
     // sees and picked, so that Delete never removes a task the table no longer shows.
-    QFETCH(bool, sortByName);
+    QFETCH(QString, sortByName);
     QFETCH(int, clickedRow);
     QFETCH(int, removedRow);
     QFETCH(int, selectedRow);
@@ -497,10 +499,12 @@ void TestViewForm::selectionAfterRowRemoval()
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
     CVesperView& view = f.start();
     auto* list = f.control<CListCtrlCl>(1001);
-    if (sortByName)
+    if (sortByName == "before")
         Q_EMIT list->ColumnClicked(0);
     Q_EMIT list->RowClicked(clickedRow);
     const QString clicked = view.Cell(clickedRow, 0);
+    if (sortByName == "after")
+        Q_EMIT list->ColumnClicked(0); // the selection follows its row, as the highlight does
     view.RemoveRow(removedRow);
     QCOMPARE(view.SelectedRow(), selectedRow);
     if (selectedRow >= 0) {
