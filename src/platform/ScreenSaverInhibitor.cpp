@@ -25,6 +25,7 @@ struct Endpoint {
 };
 
 constexpr unsigned kGnomeInhibitIdle = 8;
+constexpr auto kFlushTimeout = std::chrono::milliseconds(500);
 
 constexpr Endpoint kEndpoints[] = {
     // Some desktops serve the screen saver interface only at the short path.
@@ -155,6 +156,7 @@ void ScreenSaverInhibitor::ask(Service& service, const char* path)
 void ScreenSaverInhibitor::release()
 {
     m_wanted = false;
+    bool sent = false;
     for (int i = 0; i < kEndpointCount; ++i) {
         Service& s = m_services[i];
         if (!s.held)
@@ -164,7 +166,14 @@ void ScreenSaverInhibitor::release()
         message.setArguments({s.cookie});
         m_bus.send(message);
         s.held = false;
+        sent = true;
     }
+    // The program ends with _Exit right after this: one round trip to the bus itself makes sure
+    // the messages above have left the process (the bus answers a connection's messages in order).
+    if (sent)
+        m_bus.call(QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                  "org.freedesktop.DBus.Peer", "Ping"),
+                   QDBus::Block, int(std::chrono::milliseconds(kFlushTimeout).count()));
     m_x11->let();
 }
 

@@ -1,7 +1,10 @@
 #include "platform/ScreenSaverInhibitor.h"
 #include "support/PrivateServices.h"
 
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <QTest>
+#include <cstdlib>
 
 namespace {
 
@@ -11,6 +14,22 @@ const QString kGnome = "org.gnome.SessionManager";
 const QString kGnomePath = "/org/gnome/SessionManager";
 const QString kApp = "Tocsin";
 const QString kReason = "Playing scheduled bells";
+const QString kHoldAndExit = "--hold-and-exit";
+
+// The child's part of the exit case: hold, release, and end the process the way the program does.
+int HoldAndExit(const QString& busAddress)
+{
+    QDBusConnection bus = QDBusConnection::connectToBus(busAddress, "tocsin-test-child");
+    ScreenSaverInhibitor inhibitor(bus, kApp, kReason);
+    inhibitor.inhibit();
+    QDeadlineTimer deadline(10000);
+    while (inhibitor.busHolds() == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (inhibitor.busHolds() == 0)
+        return 1;
+    inhibitor.release();
+    std::_Exit(0);
+}
 
 } // namespace
 
@@ -102,11 +121,24 @@ private Q_SLOTS:
         QTest::newRow("destruction") << "destroy";
         QTest::newRow("release, then destruction") << "both";
         QTest::newRow("release before the answer came") << "early";
+        QTest::newRow("release, then the process ends at once") << "exit";
     }
     void theCookieIsGivenBackOnce()
     {
         QFETCH(QString, how);
         startFreedesktop();
+        if (how == "exit") {
+            // As the program quits: release, then _Exit with nothing run after it.
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {kHoldAndExit, m_bus.address()});
+            QVERIFY(child.waitForFinished(10000));
+            QCOMPARE(child.exitCode(), 0);
+            QCOMPARE(mock::calls(m_connection, kFreedesktop, kFreedesktopPath, "Inhibit").size(), 1);
+            QTRY_COMPARE(mock::calls(m_connection, kFreedesktop, kFreedesktopPath, "UnInhibit"),
+                         QList<QVariantList>({{42u}}));
+            return;
+        }
         auto inhibitor = std::make_unique<ScreenSaverInhibitor>(m_connection, kApp, kReason);
         inhibitor->inhibit();
         if (how == "early") {
@@ -131,6 +163,8 @@ int main(int argc, char** argv)
     // Nothing here may reach a real desktop session.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tocsin-test-guard");
     QCoreApplication app(argc, argv);
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == kHoldAndExit)
+        return HoldAndExit(QString::fromLocal8Bit(argv[2]));
     TestScreenSaver test;
     return QTest::qExec(&test, argc, argv);
 }
