@@ -46,6 +46,10 @@ bool SingleInstance::Claim()
         m_server->listen(m_serverName);
         return true;
     }
+    // Only a lock held by a running process means another Tocsin; if the lock cannot be
+    // made at all, running without the guard beats not ringing any bell.
+    if (m_lock->error() != QLockFile::LockFailedError)
+        return true;
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
     if (socket.waitForConnected(static_cast<int>(kConnectTimeout.count()))) {

@@ -24,6 +24,17 @@ private Q_SLOTS:
         QVERIFY(other.Claim());
     }
 
+    void anUnusableRuntimeFolderDoesNotStopTheProgram()
+    {
+        QTemporaryDir runtime;
+        QFile blocker(runtime.path() + QStringLiteral("/not-a-folder"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        // The lock would have to live under a plain file: it cannot be made.
+        SingleInstance first(QStringLiteral("/data/school"), blocker.fileName() + QStringLiteral("/run"));
+        QVERIFY(first.Claim());
+    }
+
     void helpPrefersHelpChmInDataFolder()
     {
         QTemporaryDir data;
