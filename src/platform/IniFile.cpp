@@ -151,6 +151,14 @@ WriteResult IniReplaceFile(const QString& path, const IniDocument& document)
     QByteArray old;
     QString error;
     const ReadStatus status = ReadBytes(path, &old, &error);
+    // The caller built the new text from what it could read; replacing a file that could not
+    // be read whole would throw away every task or date it still holds.
+    if (status == ReadStatus::Failed)
+        return WriteResult::failure(path, error);
+    const qsizetype newlines = old.count('\n');
+    if (newlines > IniDocument::kMaxLines || (newlines == IniDocument::kMaxLines && !old.endsWith('\n')))
+        return WriteResult::failure(
+            path, QStringLiteral("the file has more than %1 lines").arg(IniDocument::kMaxLines));
     return SaveIfChanged(path, old, status == ReadStatus::Read, document);
 }
 

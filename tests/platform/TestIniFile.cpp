@@ -409,6 +409,7 @@ private Q_SLOTS:
         QCOMPARE(IniReadString(path(), QStringLiteral("a"), QStringLiteral("k")), QStringLiteral("1"));
         QVERIFY(IniSectionNames(path()).size() <= IniDocument::kMaxLines);
         QVERIFY(!IniWriteString(path(), QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("2")));
+        QVERIFY(!IniReplaceFile(path(), IniDocument::fromText(QStringLiteral("[a]\r\nk=2\r\n"))));
         QCOMPARE(QFileInfo(path()).size(), before);
     }
 
@@ -419,6 +420,8 @@ private Q_SLOTS:
         QCOMPARE(IniReadString(path(), QStringLiteral("a"), QStringLiteral("k"), kDefault), kDefault);
         QVERIFY(!IniFileExists(path()));
         QVERIFY(!IniWriteString(path(), QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("v")));
+        QVERIFY(!IniReplaceFile(path(), IniDocument::fromText(QStringLiteral("[a]\r\nk=v\r\n"))));
+        QVERIFY(QFileInfo(path()).exists());
     }
 
     void deleteFile()
