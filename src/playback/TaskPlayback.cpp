@@ -7,6 +7,7 @@
 #include "store/Playlist.h"
 #include "store/TaskStore.h"
 
+#include <QFileInfo>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -53,7 +54,14 @@ void TaskPlayback::LoadTaskPlaylist(const QString& name, const QString& mode)
     if (const auto playMode = PlayModeFromWord(mode))
         m_view.CheckPlayMode(*playMode);
     m_timers.KillTimer(kStartCheckTimer);
-    m_view.SetPlaylistLines(ReadPlaylist(name));
+    const QStringList lines = ReadPlaylist(name);
+    m_view.SetPlaylistLines(lines);
+    // Otherwise a task that rings nothing would look, in the log, like one that rang.
+    if (lines.isEmpty() && m_log) {
+        const QString path = PlaylistPath(name);
+        m_log->Write(QFileInfo::exists(path) ? QStringLiteral("playlist empty: %1").arg(path)
+                                             : QStringLiteral("playlist missing: %1").arg(path));
+    }
     m_timers.SetTimer(kStartCheckTimer, Milliseconds(kStartCheckPeriod));
     m_player.close();
     m_timers.SetTimer(kAdvanceTimer, Milliseconds(kAdvancePeriod));

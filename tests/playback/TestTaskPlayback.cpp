@@ -92,6 +92,7 @@ private Q_SLOTS:
     void stopWhilePlaying_data();
     void stopWhilePlaying();
     void newTaskReplacesPlayingOne();
+    void emptyPlaylistPlaysNothing_data();
     void emptyPlaylistPlaysNothing();
     void mutedOutputIsNoted_data();
     void mutedOutputIsNoted();
@@ -375,9 +376,22 @@ void TestTaskPlayback::newTaskReplacesPlayingOne()
     QCOMPARE(m_view.taskText, QStringLiteral("Noon"));
 }
 
+void TestTaskPlayback::emptyPlaylistPlaysNothing_data()
+{
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("no playlist file") << false << "playlist missing: ";
+    QTest::newRow("playlist of no entries") << true << "playlist empty: ";
+}
+
 void TestTaskPlayback::emptyPlaylistPlaysNothing()
 {
-    m_playback->StartTask(Task(QStringLiteral("Sequential play"))); // no playlist file at all
+    QFETCH(bool, file);
+    QFETCH(QString, logged);
+    if (file)
+        Playlist({});
+    m_playback->StartTask(Task(QStringLiteral("Sequential play")));
+    QCOMPARE(LogText().count(logged + PlaylistPath(kTask)), 1);
     m_playback->AdvancePlayback();
     m_playback->AdvancePlayback();
     QVERIFY(m_view.lines.isEmpty());
