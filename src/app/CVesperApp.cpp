@@ -17,7 +17,6 @@
 #include <QSystemTrayIcon>
 
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 // One fixed look on every desktop, applied once at start-up.
@@ -49,7 +48,6 @@ bool CVesperApp::InitInstance()
         AppFolder(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     if (!m_instance->Claim())
         return false;
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
     ApplySkin(m_app);
 
     m_root = std::make_unique<CompositionRoot>();

@@ -66,7 +66,7 @@ def main(binary):
         program.terminate()
         program.wait(10)
         failures = []
-        # 30000 on the 0..65535 scale is 30001 of PulseAudio's 65536 = 100%.
+        # PulseAudio counts 65536 as 100%; read back onto 0..65535 the sink must say 30000.
         if volume is None or (volume * 65535 + 32768) // 65536 != 30000:
             failures.append("sink volume %r is not 30000 on the 0..65535 scale" % volume)
         onset = onset_seconds(rec_path)
