@@ -236,20 +236,7 @@ void CVesperView::ConnectControls()
     connect(m_volumeSlider, &QSlider::valueChanged, this, &CVesperView::OnVolumeSlider);
 
     // Each stored box writes its own key the moment it is clicked.
-    const std::pair<QAbstractButton*, const char*> stored[] = {
-        {m_fullScreenBox, "Whether to play full screen"},
-        {m_modeRadios[1], "Whether the cycle"},
-        {m_setVolumeBox, "Whether to use the set volume"},
-        {m_shutdownBox, "Whether to perform shutdown time"},
-        {m_weekdayBoxes[0], "Monday"},
-        {m_weekdayBoxes[1], "Tuesday"},
-        {m_weekdayBoxes[2], "Wednesday"},
-        {m_weekdayBoxes[3], "Thursday"},
-        {m_weekdayBoxes[4], "Friday"},
-        {m_weekdayBoxes[5], "Saturday"},
-        {m_weekdayBoxes[6], "sunday"},
-    };
-    for (const auto& [box, key] : stored) {
+    for (const auto& [box, key] : StoredBoxes()) {
         const QString name = QString::fromLatin1(key);
         connect(box, &QAbstractButton::clicked, this, [this, box, name] { SaveCheckBox(name, box); });
     }

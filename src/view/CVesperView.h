@@ -109,6 +109,8 @@ private:
     void LoadShutdownTimeIntoPicker();
     void LoadHolidayBox();
     void SaveHolidayBox();
+    // The stored check boxes and their keys, in the file's key order.
+    QList<std::pair<QAbstractButton*, const char*>> StoredBoxes() const;
     void LoadCheckControl();
     void SaveCheckBox(const QString& key, QAbstractButton* box);
     void ReportFailedWrite(const WriteResult& result);

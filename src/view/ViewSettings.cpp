@@ -97,10 +97,11 @@ void CVesperView::SaveHolidayBox()
     ReportFailedWrite(written);
 }
 
-void CVesperView::LoadCheckControl()
+QList<std::pair<QAbstractButton*, const char*>> CVesperView::StoredBoxes() const
 {
-    const std::pair<QAbstractButton*, const char*> restored[] = {
+    return {
         {m_fullScreenBox, "Whether to play full screen"},
+        {m_modeRadios[1], "Whether the cycle"},
         {m_setVolumeBox, "Whether to use the set volume"},
         {m_shutdownBox, "Whether to perform shutdown time"},
         {m_weekdayBoxes[0], "Monday"},
@@ -111,10 +112,17 @@ void CVesperView::LoadCheckControl()
         {m_weekdayBoxes[5], "Saturday"},
         {m_weekdayBoxes[6], "sunday"},
     };
-    // "Whether the cycle" is stored by the Loop radio but not restored: the play mode
-    // starts as Sequential at every start.
-    for (const auto& [box, key] : restored)
-        box->setChecked(ReadCheckControl(QString::fromLatin1(key)));
+}
+
+void CVesperView::LoadCheckControl()
+{
+    for (const auto& [box, key] : StoredBoxes()) {
+        const bool checked = ReadCheckControl(QString::fromLatin1(key));
+        // "Whether the cycle" is stored by the Loop radio but not restored: the play mode
+        // starts as Sequential at every start.
+        if (box != m_modeRadios[1])
+            box->setChecked(checked);
+    }
 }
 
 void CVesperView::SaveCheckBox(const QString& key, QAbstractButton* box)
