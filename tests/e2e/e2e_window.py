@@ -87,6 +87,12 @@ def main(binary, shot_dir):
             print(d.stderr_text())
             print("FAIL: exit code", program.returncode)
             return 1
+        inhibits, releases = d.screen_saver_calls("Inhibit"), d.screen_saver_calls("UnInhibit")
+        print("screen saver: %d inhibit, %d release" % (inhibits, releases))
+        if (inhibits, releases) != (1, 1):
+            print("FAIL: screen saver inhibited %d times and released %d times, not once each"
+                  % (inhibits, releases))
+            return 1
         after = d.ini_digests()
         if before != after:
             print("FAIL: files changed", before, after)

@@ -83,10 +83,30 @@ class Desktop:
         wait_for(lambda: subprocess.run(
             ["gdbus", "introspect", "--system", "-d", "org.freedesktop.login1", "-o", "/org/freedesktop/login1"],
             env=self.env, capture_output=True).returncode == 0, 10)
+        self._start_screen_saver_mock()
         self._spawn(["openbox"])
         if self.with_pulse:
             self._start_pulse()
         return self
+
+    def _gdbus(self, *args, bus="--session"):
+        return subprocess.run(["gdbus", "call", bus, *args], env=self.env, capture_output=True, text=True)
+
+    def _start_screen_saver_mock(self):
+        """The desktop's screen saver service, answering Inhibit with cookie 1234."""
+        obj = ["-d", "org.freedesktop.ScreenSaver", "-o", "/org/freedesktop/ScreenSaver"]
+        self._spawn(["/usr/bin/python3", "-m", "dbusmock", "--session", "org.freedesktop.ScreenSaver",
+                     "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver"])
+        wait_for(lambda: self._gdbus(*obj, "-m", "org.freedesktop.DBus.Introspectable.Introspect").returncode == 0, 10)
+        self._gdbus(*obj, "-m", "org.freedesktop.DBus.Mock.AddMethod", "org.freedesktop.ScreenSaver", "Inhibit",
+                    "ss", "u", "ret = 1234")
+        self._gdbus(*obj, "-m", "org.freedesktop.DBus.Mock.AddMethod", "org.freedesktop.ScreenSaver", "UnInhibit",
+                    "u", "", "")
+
+    def screen_saver_calls(self, method):
+        out = self._gdbus("-d", "org.freedesktop.ScreenSaver", "-o", "/org/freedesktop/ScreenSaver",
+                          "-m", "org.freedesktop.DBus.Mock.GetMethodCalls", method).stdout
+        return out.count("uint64")
 
     def _start_pulse(self):
         pulse = os.path.join(self.tmp, "pulse")
