@@ -47,7 +47,9 @@ void CMainFrame::OnCreate()
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
-    m_tray = new TrayController(*this, m_services.trayAvailable, this);
+    m_tray = new TrayController(
+        *this, m_services.trayAvailable,
+        {Action(Command::TrayOpen), Action(Command::TrayHide), Action(Command::Exit)}, this);
     MessageMap();
     CenterOnScreen();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/Product.h"
+
 #include <QString>
 
 #include <array>
@@ -63,4 +65,3 @@ inline constexpr std::array<int, 12> kToolBarCommands = {
     Command::ShowWeek, Command::ShowMonth,  Command::ShowAll,    Command::Email,
     Command::HomePage, Command::Help,       Command::Exit,       Command::Unserved};
 
-inline const QString kHomePage = QStringLiteral("https://tocsin.example.org");

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
-
 #include <chrono>
 
 using namespace std::chrono_literals;
@@ -15,29 +14,23 @@ using namespace std::chrono_literals;
 namespace {
 constexpr auto kTrayWatchPeriod = 2s;
 
-QAction* FindCommand(QMainWindow& frame, int id)
-{
-    for (QAction* a : frame.findChildren<QAction*>())
-        if (a->property("commandId").toInt() == id)
-            return a;
-    return nullptr;
-}
 } // namespace
 
-TrayController::TrayController(QMainWindow& frame, std::function<bool()> trayAvailable, QObject* parent)
+TrayController::TrayController(QMainWindow& frame, std::function<bool()> trayAvailable,
+                               const Commands& commands, QObject* parent)
     : QObject(parent), m_frame(frame), m_trayAvailable(std::move(trayAvailable))
 {
     m_icon = new QSystemTrayIcon(m_frame.windowIcon(), this);
     m_icon->setToolTip(QStringLiteral("Tocsin "));
     m_menu = new QMenu(&m_frame);
-    m_menu->addAction(FindCommand(m_frame, Command::TrayOpen));
+    m_menu->addAction(commands.open);
     m_menu->addSeparator();
-    m_menu->addAction(FindCommand(m_frame, Command::TrayHide));
+    m_menu->addAction(commands.hide);
     m_menu->addSeparator();
     // The icon's menu says "Exit"; it leads to the same quit confirmation.
     QAction* exit = m_menu->addAction(QStringLiteral("Exit"));
     exit->setProperty("commandId", Command::Exit);
-    connect(exit, &QAction::triggered, FindCommand(m_frame, Command::Exit), &QAction::trigger);
+    connect(exit, &QAction::triggered, commands.exit, &QAction::trigger);
     m_icon->setContextMenu(m_menu);
     connect(m_icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason r) { OnTrayActivated(static_cast<int>(r)); });

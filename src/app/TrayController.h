@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QObject>
-
 #include <functional>
 
+class QAction;
 class QMainWindow;
 class QMenu;
 class QSystemTrayIcon;
@@ -15,7 +15,15 @@ class QTimer;
 class TrayController : public QObject {
     Q_OBJECT
 public:
-    TrayController(QMainWindow& frame, std::function<bool()> trayAvailable, QObject* parent = nullptr);
+    // The frame's commands that the icon's menu offers.
+    struct Commands {
+        QAction* open;
+        QAction* hide;
+        QAction* exit;
+    };
+
+    TrayController(QMainWindow& frame, std::function<bool()> trayAvailable, const Commands& commands,
+                   QObject* parent = nullptr);
     ~TrayController() override;
 
     void OnSizeChange(bool minimised);

@@ -1,4 +1,5 @@
 #include "view/CVesperView.h"
+#include "view/Product.h"
 
 #include "controls/CDigitClockCtrl.h"
 #include "controls/CGroupCheckBox.h"
@@ -35,8 +36,6 @@
 #include <QWindow>
 
 namespace {
-
-const QString kWebAddress = QStringLiteral("https://tocsin.example.org");
 
 constexpr quint32 kStatusBackColor = 0x00F3E1CA; // RGB(202,225,243)
 constexpr int kStatusSpeed = 500;
@@ -83,7 +82,7 @@ CVesperView::~CVesperView() = default;
 
 QString CVesperView::WelcomeText()
 {
-    return QStringLiteral("Welcome to use Tocsin,web site: ") + kWebAddress + QLatin1Char(' ');
+    return QStringLiteral("Welcome to use Tocsin,web site: ") + kHomePage + QLatin1Char(' ');
 }
 
 QSize CVesperView::sizeHint() const
