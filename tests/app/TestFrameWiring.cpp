@@ -1,4 +1,4 @@
-#include "../view/ViewFixture.h"
+#include "view/ViewFixture.h"
 #include "app/CMainFrame.h"
 #include "app/Commands.h"
 #include "app/FrameWiring.h"

@@ -1,5 +1,6 @@
 #include "controls/CDigitClockCtrl.h"
 #include "platform/Clock.h"
+#include "support/LocalTime.h"
 
 #include <QApplication>
 #include <QImage>
@@ -12,17 +13,9 @@ namespace {
 
 using Cells = std::array<int, kClockCells>;
 
-Clock::TimePoint LocalTime(int y, int mo, int d, int h, int mi, int s)
+Clock::TimePoint At(int y, int mo, int d, int h, int mi, int s)
 {
-    std::tm t{};
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = s;
-    t.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&t));
+    return std::chrono::system_clock::from_time_t(LocalTime(y, mo, d, h, mi, s));
 }
 
 QList<int> ToList(const Cells& cells)
@@ -144,7 +137,7 @@ void TestDigitClock::layout()
 {
     QFETCH(int, width);
     QFETCH(int, cellWidth);
-    FakeClock clock(LocalTime(2026, 2, 3, 9, 5, 7));
+    FakeClock clock(At(2026, 2, 3, 9, 5, 7));
     CDigitClockCtrl strip(clock);
     QPalette p = strip.palette();
     p.setColor(QPalette::WindowText, Qt::blue); // tells the erase colour apart from the pictures' black
@@ -178,7 +171,7 @@ void TestDigitClock::drawnCellByCell()
     QPalette p = saved;
     p.setColor(QPalette::ButtonText, buttonText);
     QApplication::setPalette(p);
-    FakeClock clock(LocalTime(2026, 2, 3, 9, 5, 7));
+    FakeClock clock(At(2026, 2, 3, 9, 5, 7));
     CDigitClockCtrl strip(clock);
     QApplication::setPalette(saved);
     strip.resize(250, 23); // pictures at their own size
@@ -200,7 +193,7 @@ void TestDigitClock::drawnCellByCell()
 
 void TestDigitClock::midnightRollsEveryCell()
 {
-    FakeClock clock(LocalTime(2026, 12, 31, 23, 59, 59));
+    FakeClock clock(At(2026, 12, 31, 23, 59, 59));
     CDigitClockCtrl strip(clock);
     strip.resize(266, 23);
     strip.OnClockTick();

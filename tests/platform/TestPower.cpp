@@ -7,9 +7,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kLogin = "org.freedesktop.login1";
-const QString kPath = "/org/freedesktop/login1";
-const QString kManager = "org.freedesktop.login1.Manager";
+const QString& kLogin = mock::kLogindService;
+const QString& kPath = mock::kLogindPath;
+const QString& kManager = mock::kLogindManager;
 
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "ViewFixture.h"
+#include "view/ViewFixture.h"
 #include "platform/LogindPower.h"
 #include "schedule/TimerHost.h"
 #include "support/PrivateServices.h"
@@ -10,9 +10,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kLogin = "org.freedesktop.login1";
-const QString kPath = "/org/freedesktop/login1";
-const QString kManager = "org.freedesktop.login1.Manager";
+const QString& kLogin = mock::kLogindService;
+const QString& kPath = mock::kLogindPath;
+const QString& kManager = mock::kLogindManager;
 
 } // namespace
 

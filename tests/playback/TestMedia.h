@@ -11,6 +11,11 @@
 #include <cstdint>
 #include <gst/gst.h>
 
+// The playback tests' shared settings: real time with no audio device, and how long an entry
+// may take to play out.
+inline constexpr int kEndTimeoutMs = 10000;
+inline const QString kNullSink = QStringLiteral("fakesink sync=true");
+
 namespace testmedia {
 
 inline void PutLe(QByteArray& out, std::uint32_t value, int bytes)

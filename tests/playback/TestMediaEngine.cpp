@@ -15,13 +15,6 @@
 
 using namespace std::chrono_literals;
 
-namespace {
-
-constexpr int kEndTimeoutMs = 10000;
-const QString kNullSink = QStringLiteral("fakesink sync=true");
-
-} // namespace
-
 class TestMediaEngine : public QObject {
     Q_OBJECT
 private Q_SLOTS:

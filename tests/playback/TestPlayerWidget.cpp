@@ -11,13 +11,6 @@
 
 using namespace std::chrono_literals;
 
-namespace {
-
-constexpr int kEndTimeoutMs = 10000;
-const QString kNullSink = QStringLiteral("fakesink sync=true");
-
-} // namespace
-
 class TestPlayerWidget : public QObject {
     Q_OBJECT
 private Q_SLOTS:

@@ -20,8 +20,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kEndTimeoutMs = 10000;
-const QString kNullSink = QStringLiteral("fakesink sync=true");
 const QString kTask = QStringLiteral("Morning bell");
 
 class FakeView final : public PlaybackView {

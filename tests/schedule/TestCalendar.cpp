@@ -1,4 +1,5 @@
 #include "schedule/Calendar.h"
+#include "support/LocalTime.h"
 
 #include <QTest>
 #include <climits>
@@ -21,18 +22,6 @@ private Q_SLOTS:
     void leadingInt();
 };
 
-static std::time_t Local(int y, int mo, int d, int h, int mi, int s)
-{
-    std::tm t{};
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = s;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
 
 void TestCalendar::weekdayIndex_data()
 {
@@ -90,16 +79,16 @@ void TestCalendar::tickClock_data()
     QTest::addColumn<QString>("timeText");
     QTest::addColumn<QString>("dateText");
     QTest::addColumn<QString>("weekday");
-    QTest::newRow("sunday morning bell") << qint64(Local(2026, 12, 6, 7, 55, 0)) << "07:55:00"
+    QTest::newRow("sunday morning bell") << qint64(LocalTime(2026, 12, 6, 7, 55, 0)) << "07:55:00"
                                          << "2026-12-06"
                                          << "sunday";
-    QTest::newRow("last second of a day") << qint64(Local(2026, 12, 6, 23, 59, 59)) << "23:59:59"
+    QTest::newRow("last second of a day") << qint64(LocalTime(2026, 12, 6, 23, 59, 59)) << "23:59:59"
                                           << "2026-12-06"
                                           << "sunday";
-    QTest::newRow("midnight belongs to the new day") << qint64(Local(2026, 12, 7, 0, 0, 0)) << "00:00:00"
+    QTest::newRow("midnight belongs to the new day") << qint64(LocalTime(2026, 12, 7, 0, 0, 0)) << "00:00:00"
                                                      << "2026-12-07"
                                                      << "Monday";
-    QTest::newRow("summer time") << qint64(Local(2026, 7, 1, 12, 0, 0)) << "12:00:00"
+    QTest::newRow("summer time") << qint64(LocalTime(2026, 7, 1, 12, 0, 0)) << "12:00:00"
                                  << "2026-07-01"
                                  << "Wednesday";
 }
@@ -143,14 +132,14 @@ void TestCalendar::parseDateTime_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<qint64>("expected");
-    QTest::newRow("date-time text") << "2026-12-06 07:55:00" << qint64(Local(2026, 12, 6, 7, 55, 0));
+    QTest::newRow("date-time text") << "2026-12-06 07:55:00" << qint64(LocalTime(2026, 12, 6, 7, 55, 0));
     QTest::newRow("blanks match any white space")
-        << "2026-12-06 \t  07:55:00" << qint64(Local(2026, 12, 6, 7, 55, 0));
-    QTest::newRow("date and a blank: midnight") << "2026-12-06 " << qint64(Local(2026, 12, 6, 0, 0, 0));
-    QTest::newRow("date alone: midnight") << "2026-12-06" << qint64(Local(2026, 12, 6, 0, 0, 0));
+        << "2026-12-06 \t  07:55:00" << qint64(LocalTime(2026, 12, 6, 7, 55, 0));
+    QTest::newRow("date and a blank: midnight") << "2026-12-06 " << qint64(LocalTime(2026, 12, 6, 0, 0, 0));
+    QTest::newRow("date alone: midnight") << "2026-12-06" << qint64(LocalTime(2026, 12, 6, 0, 0, 0));
     QTest::newRow("summer time decided by the library")
-        << "2026-07-01 12:00:00" << qint64(Local(2026, 7, 1, 12, 0, 0));
-    QTest::newRow("time cut short") << "2026-12-06 07" << qint64(Local(2026, 12, 6, 7, 0, 0));
+        << "2026-07-01 12:00:00" << qint64(LocalTime(2026, 7, 1, 12, 0, 0));
+    QTest::newRow("time cut short") << "2026-12-06 07" << qint64(LocalTime(2026, 12, 6, 7, 0, 0));
     QTest::newRow("not a date: the epoch") << "Every day" << qint64(0);
     QTest::newRow("time text alone: the epoch") << "07:55:00" << qint64(0);
     QTest::newRow("empty: the epoch") << "" << qint64(0);
@@ -165,11 +154,11 @@ void TestCalendar::parseDateTime()
 
 void TestCalendar::addDaysKeepsWallTimeExceptAcrossDst()
 {
-    const std::time_t start = Local(2026, 12, 6, 7, 55, 0);
+    const std::time_t start = LocalTime(2026, 12, 6, 7, 55, 0);
     QCOMPARE(FormatTime(AddDays(start, 8), "%Y-%m-%d %H:%M:%S"), QString("2026-12-14 07:55:00"));
     QCOMPARE(FormatTime(AddDays(start, -6), "%Y-%m-%d %H:%M:%S"), QString("2026-11-30 07:55:00"));
     // Whole 24-hour days: across the spring change the wall clock moves on by an hour.
-    QCOMPARE(FormatTime(AddDays(Local(2026, 3, 28, 12, 0, 0), 1), "%Y-%m-%d %H:%M:%S"),
+    QCOMPARE(FormatTime(AddDays(LocalTime(2026, 3, 28, 12, 0, 0), 1), "%Y-%m-%d %H:%M:%S"),
              QString("2026-03-29 13:00:00"));
 }
 

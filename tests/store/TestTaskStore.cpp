@@ -1,5 +1,5 @@
 #include "StoreFixture.h"
-#include "TestIniWriteFailure.h"
+#include "platform/TestIniWriteFailure.h"
 #include "store/TaskStore.h"
 
 #include <QDir>

@@ -62,6 +62,11 @@ private:
 
 // python-dbusmock's control interface, org.freedesktop.DBus.Mock, on a mock object.
 namespace mock {
+// Where the logind template answers.
+inline const QString kLogindService = QStringLiteral("org.freedesktop.login1");
+inline const QString kLogindPath = QStringLiteral("/org/freedesktop/login1");
+inline const QString kLogindManager = QStringLiteral("org.freedesktop.login1.Manager");
+
 // Adds or replaces a method; code is Python run by the mock ("ret = ..." or "raise ...").
 bool addMethod(const QDBusConnection& bus, const QString& service, const QString& path,
                const QString& interface, const QString& name, const QString& in, const QString& out,

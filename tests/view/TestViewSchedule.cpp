@@ -86,7 +86,7 @@ void TestViewSchedule::firstTickSeesStoredState()
     f.start();
     Tick(f);
     QCOMPARE(f.view->Playback().TaskName(), starts ? QStringLiteral("Bell") : QString());
-    QCOMPARE(f.power.requests, shutsDown ? 1 : 0);
+    QCOMPARE(f.power.powerOffs, shutsDown ? 1 : 0);
 }
 
 void TestViewSchedule::taskPlaysFromItsSecondToItsEnd()
@@ -111,7 +111,7 @@ void TestViewSchedule::taskPlaysFromItsSecondToItsEnd()
     view.Timers().FireTimer(9);
     QCOMPARE(f.media.opened, QStringList{QStringLiteral("/media/a.mp3")});
     QCOMPARE(f.control<QLineEdit>(1043)->text(), QStringLiteral("Bell"));
-    QCOMPARE(f.mixer.set, std::vector<std::uint32_t>{30000});
+    QCOMPARE(f.mixer.sets, QList<std::uint32_t>{30000});
     QCOMPARE(f.control<QSlider>(1056)->value(), 30000);
     QCOMPARE(f.control<QLabel>(1057)->text(), QStringLiteral("30000"));
 
@@ -146,7 +146,7 @@ void TestViewSchedule::shutdown()
 {
     QFETCH(bool, accepted);
     ViewFixture f;
-    f.power.accept = accepted;
+    f.power.offOk = accepted;
     f.write(QStringLiteral("song.ini"), kBellAt1);
     f.write(QStringLiteral("Check control.ini"), "[Check control]\r\nWhether to perform shutdown time=1\r\n");
     f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
@@ -155,7 +155,7 @@ void TestViewSchedule::shutdown()
     Tick(f);
     view.Timers().FireTimer(9);
     Tick(f); // 10:00:02
-    QCOMPARE(f.power.requests, 1);
+    QCOMPARE(f.power.powerOffs, 1);
     QCOMPARE(view.Player().currentPosition(), 0.0);
     QVERIFY(!view.Timers().IsRunning(9));
     for (int id : {0, 1, 3})
@@ -200,7 +200,7 @@ void TestViewSchedule::clicksCountFromTheNextEvent()
     }
     Tick(f); // 10:00:01
     QCOMPARE(view.Playback().TaskName(), starts ? QStringLiteral("Bell") : QString());
-    QCOMPARE(f.power.requests, shutsDown ? 1 : 0);
+    QCOMPARE(f.power.powerOffs, shutsDown ? 1 : 0);
 }
 
 QTEST_MAIN(TestViewSchedule)

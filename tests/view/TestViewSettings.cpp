@@ -310,20 +310,21 @@ void TestViewSettings::volumeAtStart()
     QFETCH(int, position);
     QFETCH(QString, label);
     ViewFixture f;
-    f.mixer.volume = mixer;
+    f.mixer.present = mixer >= 0;
+    f.mixer.value = std::uint32_t(qMax(mixer, 0));
     f.start();
     auto* slider = f.control<QSlider>(1056);
     QCOMPARE(slider->minimum(), 0);
     QCOMPARE(slider->maximum(), 65535);
     QCOMPARE(slider->value(), position);
     QCOMPARE(f.control<QLabel>(1057)->text(), label);
-    QVERIFY2(f.mixer.set.empty(), "reading the volume at start sets nothing");
+    QVERIFY2(f.mixer.sets.isEmpty(), "reading the volume at start sets nothing");
 }
 
 void TestViewSettings::volumeSlider()
 {
     ViewFixture f;
-    f.mixer.volume = 0;
+    f.mixer.value = 0;
     f.start();
     auto* slider = f.control<QSlider>(1056);
     slider->setFocus();
@@ -333,14 +334,14 @@ void TestViewSettings::volumeSlider()
     slider->setSliderPosition(1200);
     slider->setSliderPosition(1300);
     slider->setSliderDown(false);
-    QCOMPARE(f.mixer.set, (std::vector<std::uint32_t>{65535, 1200, 1300}));
+    QCOMPARE(f.mixer.sets, (QList<std::uint32_t>{65535, 1200, 1300}));
     QCOMPARE(f.control<QLabel>(1057)->text(), QStringLiteral("1300"));
 
     // Moving it from code (a task start) notifies nobody.
     f.view->ShowVolume(30000);
     QCOMPARE(slider->value(), 30000);
     QCOMPARE(f.control<QLabel>(1057)->text(), QStringLiteral("30000"));
-    QCOMPARE(f.mixer.set.size(), std::size_t(3));
+    QCOMPARE(f.mixer.sets.size(), qsizetype(3));
 }
 
 void TestViewSettings::dataFolderProblemToldOnce_data()

@@ -4,8 +4,8 @@
 #include "platform/Clock.h"
 #include "platform/FakeDialogs.h"
 #include "platform/MediaEngine.h"
-#include "platform/Mixer.h"
-#include "platform/Power.h"
+#include "platform/FakeMixer.h"
+#include "platform/FakePower.h"
 #include "platform/Shell.h"
 #include "schedule/Calendar.h"
 #include "store/AppFolder.h"
@@ -41,38 +41,6 @@ public:
     bool paused = false;
 };
 
-class FakeMixer final : public Mixer {
-public:
-    int GetMasterVolume() override { return volume; }
-    int SetMasterVolume(std::uint32_t v) override
-    {
-        set.push_back(v);
-        volume = int(v);
-        return 0;
-    }
-    int volume = 20000;
-    std::vector<std::uint32_t> set;
-};
-
-class FakePower final : public Power {
-public:
-    void canPowerOff(CanDone done) override { done(QStringLiteral("yes")); }
-    void powerOff(OffDone done) override
-    {
-        ++requests;
-        done(accept, accept ? QString() : QStringLiteral("not allowed"));
-    }
-    bool accept = true;
-    int requests = 0;
-};
-
-class FakeScreenSaver final : public ScreenSaver {
-public:
-    void inhibit() override { ++inhibits; }
-    void release() override {}
-    int inhibits = 0;
-};
-
 class FakeShell final : public Shell {
 public:
     void open(const QString& target, Done done) override
@@ -94,6 +62,8 @@ struct ViewFixture {
     ViewFixture() : log(clock, folder.filePath(QStringLiteral("tocsin.log")))
     {
         SetAppFolderOverride(folder.path());
+        mixer.value = 20000;
+        power.offWhy = QStringLiteral("not allowed");
     }
 
     void write(const QString& name, const QByteArray& text) const
