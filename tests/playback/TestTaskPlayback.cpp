@@ -3,7 +3,6 @@
 #include "platform/AsRunLog.h"
 #include "platform/AsRunReadBack.h"
 #include "platform/Clock.h"
-#include "platform/FakeMixer.h"
 #include "platform/GstMediaEngine.h"
 #include "playback/EnginePlayer.h"
 #include "playback/TaskPlayback.h"
@@ -12,6 +11,7 @@
 #include "store/AppFolder.h"
 #include "store/Playlist.h"
 #include "store/TaskStore.h"
+#include "support/FakeMixer.h"
 
 #include <QTemporaryDir>
 #include <QTest>
