@@ -1,4 +1,5 @@
 #include "controls/CListCtrlCl.h"
+#include "controls/ListRemoval.h"
 #include "editing/TaskFormLogic.h"
 #include "platform/Clock.h"
 #include "store/TaskStore.h"
@@ -219,6 +220,7 @@ void CVesperView::RemoveRow(int row)
         return;
     const int record = RecordOfRow(row);
     m_taskList->removeRow(row);
+    ForgetHighlight(m_taskList);
     if (row < m_rowRecords.size())
         m_rowRecords.removeAt(row);
     if (!m_deleteCommandRunning) {
