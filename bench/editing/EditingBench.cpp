@@ -6,7 +6,7 @@
 #include "FakeTaskTable.h"
 #include "editing/CAddTaskDlg.h"
 #include "editing/CModifyTaskDlg.h"
-#include "platform/FakeDialogs.h"
+#include "support/FakeDialogs.h"
 #include "view/Backup.h"
 
 #include <QTest>

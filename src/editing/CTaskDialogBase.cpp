@@ -1,5 +1,7 @@
 #include "editing/CTaskDialogBase.h"
 
+#include "controls/ListRemoval.h"
+
 #include "editing/MediaFilters.h"
 #include "editing/TaskTableView.h"
 #include "platform/Clock.h"
@@ -101,6 +103,8 @@ void CTaskDialogBase::CreateControls(const TaskDialogTexts& texts)
     m_volume = Named(new QComboBox(timeBox), 1012);
     m_volume->setEditable(true);
     m_volume->setInsertPolicy(QComboBox::NoInsert);
+    // The combo would complete a typed "3000" to the offered "30000": a volume is stored as typed.
+    m_volume->setCompleter(nullptr);
     timeLayout->addWidget(new QLabel(QStringLiteral("Start time:"), timeBox), 0, 0);
     timeLayout->addWidget(m_startTime, 0, 1);
     timeLayout->addWidget(new QLabel(texts.endLabel, timeBox), 0, 2);
@@ -230,9 +234,7 @@ void CTaskDialogBase::OnAddMediaFile()
 
 void CTaskDialogBase::OnDeleteEntry()
 {
-    const QList<QListWidgetItem*> selected = m_mediaList->selectedItems();
-    if (!selected.isEmpty())
-        delete m_mediaList->takeItem(m_mediaList->row(selected.first()));
+    RemoveSelectedLine(m_mediaList);
 }
 
 void CTaskDialogBase::OnDeleteAll()

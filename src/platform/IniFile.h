@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/IniDocument.h"
-#include "store/WriteResult.h"
+#include "platform/WriteResult.h"
 
 #include <QString>
 #include <QStringList>

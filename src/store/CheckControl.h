@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/WriteResult.h"
+#include "platform/WriteResult.h"
 
 #include <QString>
 

@@ -1,4 +1,5 @@
 #include "controls/CScrollTextCtrl.h"
+#include "controls/ListRemoval.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Mixer.h"
 #include "store/CheckControl.h"
@@ -80,9 +81,7 @@ void CVesperView::OnAddHoliday()
 
 void CVesperView::OnDeleteHoliday()
 {
-    const QList<QListWidgetItem*> selected = m_holidayBox->selectedItems();
-    if (!selected.isEmpty())
-        delete m_holidayBox->takeItem(m_holidayBox->row(selected.first()));
+    RemoveSelectedLine(m_holidayBox);
     SaveHolidayBox();
 }
 

@@ -1,4 +1,5 @@
 #include "controls/CListCtrlCl.h"
+#include "controls/ListRemoval.h"
 #include "platform/Clock.h"
 #include "store/TaskStore.h"
 #include "view/CVesperView.h"
@@ -206,6 +207,7 @@ void CVesperView::RemoveRow(int row)
         return;
     const int record = RecordOfRow(row);
     m_taskList->removeRow(row);
+    ForgetHighlight(m_taskList);
     if (row < m_rowRecords.size())
         m_rowRecords.removeAt(row);
     if (!m_deleteCommandRunning) {

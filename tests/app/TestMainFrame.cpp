@@ -3,8 +3,8 @@
 #include "app/Commands.h"
 #include "app/TrayController.h"
 #include "controls/CLinkStatic.h"
-#include "platform/FakeDialogs.h"
 #include "platform/Shell.h"
+#include "support/FakeDialogs.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "app/PowerOffCheck.h"
-#include "platform/FakeDialogs.h"
-#include "platform/FakePower.h"
+#include "support/FakeDialogs.h"
+#include "support/FakePower.h"
 
 #include <QCheckBox>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "controls/CLinkStatic.h"
-#include "platform/FakeDialogs.h"
 #include "platform/Shell.h"
+#include "support/FakeDialogs.h"
 
 #include <QMouseEvent>
 #include <QTest>

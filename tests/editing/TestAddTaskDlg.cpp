@@ -4,7 +4,7 @@
 #include "editing/CAddTaskDlg.h"
 #include "editing/CModifyTaskDlg.h"
 #include "editing/MediaFilters.h"
-#include "platform/FakeDialogs.h"
+#include "support/FakeDialogs.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "EditingFixture.h"
-#include "platform/FakeDialogs.h"
+#include "support/FakeDialogs.h"
 #include "view/Backup.h"
 
 #include <QDirIterator>

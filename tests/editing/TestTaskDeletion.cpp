@@ -1,7 +1,7 @@
 #include "EditingFixture.h"
 #include "FakeTaskTable.h"
 #include "editing/TaskCommands.h"
-#include "platform/FakeDialogs.h"
+#include "support/FakeDialogs.h"
 
 #include <QTest>
 

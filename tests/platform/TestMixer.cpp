@@ -1,7 +1,7 @@
 #include "platform/AlsaMixer.h"
-#include "platform/FakeMixer.h"
 #include "platform/MasterVolume.h"
 #include "platform/PulseMixer.h"
+#include "support/FakeMixer.h"
 #include "support/PrivateServices.h"
 
 #include <QElapsedTimer>

@@ -2,7 +2,6 @@
 #include "TestMedia.h"
 #include "platform/AsRunLog.h"
 #include "platform/Clock.h"
-#include "platform/FakeMixer.h"
 #include "platform/GstMediaEngine.h"
 #include "playback/EnginePlayer.h"
 #include "playback/TaskPlayback.h"
@@ -10,6 +9,7 @@
 #include "store/AppFolder.h"
 #include "store/Playlist.h"
 #include "store/TaskStore.h"
+#include "support/FakeMixer.h"
 
 #include <QTemporaryDir>
 #include <QTest>

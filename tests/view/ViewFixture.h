@@ -2,13 +2,13 @@
 
 #include "platform/AsRunLog.h"
 #include "platform/Clock.h"
-#include "platform/FakeDialogs.h"
 #include "platform/MediaEngine.h"
-#include "platform/FakeMixer.h"
-#include "platform/FakePower.h"
 #include "platform/Shell.h"
 #include "schedule/Calendar.h"
 #include "store/AppFolder.h"
+#include "support/FakeDialogs.h"
+#include "support/FakeMixer.h"
+#include "support/FakePower.h"
 #include "view/CVesperView.h"
 
 #include <QDir>

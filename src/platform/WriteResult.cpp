@@ -1,4 +1,4 @@
-#include "store/WriteResult.h"
+#include "platform/WriteResult.h"
 
 #include <QCoreApplication>
 

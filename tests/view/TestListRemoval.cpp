@@ -1,0 +1,128 @@
+// After a line is removed from one of the form's lists nothing is selected or highlighted, so
+// the next press, or the second half of a double press, removes nothing the user did not pick.
+#include "ViewFixture.h"
+#include "controls/CListCtrlCl.h"
+#include "editing/TaskCommands.h"
+#include "store/Holidays.h"
+#include "store/TaskStore.h"
+
+#include <QCheckBox>
+#include <QItemSelectionModel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+void ClickOn(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void ClickRow(CListCtrlCl* list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(row, 1)).center());
+}
+
+bool NothingHighlighted(const QAbstractItemView* v)
+{
+    return !v->selectionModel()->hasSelection() && !v->currentIndex().isValid();
+}
+
+QStringList Names(const CVesperView& view)
+{
+    QStringList names;
+    for (int row = 0; row < view.RowCount(); ++row)
+        names << view.Cell(row, 0);
+    return names;
+}
+
+const QList<QStringList> kTasks = {
+    {"A", "07:55:00", "08:00:00", "60000", "Every day", "Sequential play"},
+    {"B", "08:55:00", "09:00:00", "60000", "Every day", "Sequential play"},
+    {"C", "09:55:00", "10:00:00", "60000", "Every day", "Sequential play"},
+};
+
+CVesperView& StartWithFirstRowClicked(ViewFixture& f)
+{
+    f.write(QStringLiteral("song.ini"), SongIni(kTasks));
+    CVesperView& view = f.start();
+    view.show();
+    ClickRow(f.control<CListCtrlCl>(1001), 0);
+    return view;
+}
+
+} // namespace
+
+class TestListRemoval : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void holidayDelete();
+    void rowOnlyDelete();
+    void taskDelete();
+};
+
+void TestListRemoval::holidayDelete()
+{
+    ViewFixture f;
+    f.write(QStringLiteral("date.ini"),
+            "[Holiday]\r\nDate0=2026-01-01\r\nDate1=2026-05-01\r\nDate2=2026-12-25\r\n"
+            "[The number of date]\r\nquantity=3\r\n");
+    f.start().show();
+    ClickOn(f.control<QCheckBox>(1121));
+    auto* box = f.control<QListWidget>(1081);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(0)).center());
+    QVERIFY(box->item(0)->isSelected());
+    auto* remove = f.control<QPushButton>(1083);
+    ClickOn(remove);
+    QCOMPARE(g_holidays, (QStringList{"2026-05-01", "2026-12-25"}));
+    QVERIFY(NothingHighlighted(box));
+    QTest::mouseDClick(remove, Qt::LeftButton, {}, remove->rect().center());
+    ClickOn(remove);
+    QCOMPARE(g_holidays, (QStringList{"2026-05-01", "2026-12-25"}));
+    QCOMPARE(box->count(), 2);
+}
+
+void TestListRemoval::rowOnlyDelete()
+{
+    ViewFixture f;
+    CVesperView& view = StartWithFirstRowClicked(f);
+    auto* list = f.control<CListCtrlCl>(1001);
+    QCOMPARE(view.SelectedRow(), 0);
+    Editing::OnDeleteRowOnly(view); // "Delete.." (32787)
+    QCOMPARE(Names(view), (QStringList{"B", "C"}));
+    QVERIFY(NothingHighlighted(list));
+    Editing::OnDeleteRowOnly(view);
+    QCOMPARE(Names(view), (QStringList{"B", "C"}));
+
+    // Modify and Delete do nothing, and nothing is highlighted that would say otherwise.
+    ClickOn(f.control<QPushButton>(1022));
+    ClickOn(f.control<QPushButton>(1021));
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(ReadAllRows().size(), 3);
+
+    // A row picked afterwards is the one acted on.
+    ClickRow(list, 1);
+    Editing::OnDeleteRowOnly(view);
+    QCOMPARE(Names(view), QStringList{"B"});
+    QVERIFY(NothingHighlighted(list));
+}
+
+void TestListRemoval::taskDelete()
+{
+    ViewFixture f;
+    CVesperView& view = StartWithFirstRowClicked(f);
+    auto* list = f.control<CListCtrlCl>(1001);
+    f.messages.answers = {MessageBoxes::Answer::Yes, MessageBoxes::Answer::Yes};
+    auto* remove = f.control<QPushButton>(1022);
+    ClickOn(remove);
+    QCOMPARE(Names(view), (QStringList{"B", "C"}));
+    QVERIFY(NothingHighlighted(list));
+    QCOMPARE(view.SelectedRow(), -1);
+    ClickOn(remove);
+    QCOMPARE(f.messages.shown.size(), 1); // no second question: nothing is selected
+    QCOMPARE(ReadAllRows().size(), 2);
+}
+
+QTEST_MAIN(TestListRemoval)
+#include "TestListRemoval.moc"
