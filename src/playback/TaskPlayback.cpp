@@ -80,7 +80,10 @@ void TaskPlayback::AdvancePlayback()
         m_playIndex = 0;
         m_timers.KillTimer(kAdvanceTimer);
         // The pass is over. Going on would start line 0 again whenever the last entry
-        // has already ended (a bell shorter than the poll), ringing it twice.
+        // has already ended (a bell shorter than the poll), ringing it twice. The log line
+        // keeps a restart inside the task's window from ringing the pass again.
+        if (m_log)
+            m_log->Write(QStringLiteral("pass finished: \"%1\"").arg(m_taskName));
         return;
     }
     if (position != 0.0)

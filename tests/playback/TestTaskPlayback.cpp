@@ -1,10 +1,12 @@
 #include "TestHttpServer.h"
 #include "TestMedia.h"
 #include "platform/AsRunLog.h"
+#include "platform/AsRunReadBack.h"
 #include "platform/Clock.h"
 #include "platform/GstMediaEngine.h"
 #include "playback/EnginePlayer.h"
 #include "playback/TaskPlayback.h"
+#include "schedule/Calendar.h"
 #include "schedule/TimerHost.h"
 #include "store/AppFolder.h"
 #include "store/Playlist.h"
@@ -101,6 +103,7 @@ private:
     // The poll, as timer 9 would run it, once the playing entry is over.
     void AdvanceWhenOver();
     QString LogText() const;
+    QList<AsRunEvent> LoggedEvents(AsRunEvent::Kind kind) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TestHttpServer> m_http;
@@ -159,6 +162,14 @@ QString TestTaskPlayback::LogText() const
 {
     QFile file(m_dir->filePath(QStringLiteral("tocsin.log")));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QList<AsRunEvent> TestTaskPlayback::LoggedEvents(AsRunEvent::Kind kind) const
+{
+    const QString today = FormatTime(std::chrono::system_clock::to_time_t(m_clock.now()), "%Y-%m-%d");
+    QList<AsRunEvent> events = ReadTodaysEvents(m_dir->filePath(QStringLiteral("tocsin.log")), today);
+    events.removeIf([kind](const AsRunEvent& e) { return e.kind != kind; });
+    return events;
 }
 
 void TestTaskPlayback::sequentialPass_data()
@@ -225,6 +236,16 @@ void TestTaskPlayback::sequentialPass()
     QCOMPARE(m_player->opened.size(), entries.size());
     // The last entry is left to play to its end.
     QCOMPARE(m_player->currentPosition() > 0.0, lastStillPlays);
+
+    // The log keeps what a restart needs to know: the pass is over, and what failed and why.
+    const QList<AsRunEvent> finished = LoggedEvents(AsRunEvent::Kind::PassFinished);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().task, kTask);
+    QCOMPARE(LoggedEvents(AsRunEvent::Kind::EntryOpened).size(), entries.size());
+    for (const AsRunEvent& failed : LoggedEvents(AsRunEvent::Kind::EntryFailed)) {
+        QVERIFY2(entries.contains(failed.entry), qPrintable(failed.entry));
+        QVERIFY(!failed.reason.isEmpty());
+    }
 }
 
 void TestTaskPlayback::loopContinuesPastTheEnd()
@@ -344,6 +365,7 @@ void TestTaskPlayback::stopWhilePlaying()
     QCOMPARE(m_view.status, status);
     QCOMPARE(m_view.taskText, kTask);
     QCOMPARE(LogText().count(logged), 1);
+    QCOMPARE(LoggedEvents(AsRunEvent::Kind::StoppedByUser).size(), button ? 1 : 0);
 
     // Another end second later: nothing more to stop, nothing more noted.
     const QString log = LogText();
