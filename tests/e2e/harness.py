@@ -142,8 +142,9 @@ class Desktop:
 
     # -- the program ------------------------------------------------------
     def install_program(self):
-        """A portable copy: the data folder is the executable's own folder."""
+        """A portable copy (marked by the file "portable"): the data folder is the executable's own folder."""
         shutil.copy2(self.binary, os.path.join(self.app_folder, "tocsin"))
+        open(os.path.join(self.app_folder, "portable"), "w").close()
         help_dir = os.path.join(os.path.dirname(self.binary), "help")
         if os.path.isdir(help_dir):
             shutil.copytree(help_dir, os.path.join(self.app_folder, "help"))
