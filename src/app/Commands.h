@@ -24,6 +24,7 @@ inline constexpr int TrayOpen = 32800;
 inline constexpr int TrayHide = 32801;
 inline constexpr int Backup = 32804;
 inline constexpr int Import = 32805;
+inline constexpr int Autostart = 32810;
 inline constexpr int About = 57664;
 inline constexpr int Exit = 57665;
 inline constexpr int ToggleToolBar = 59392;

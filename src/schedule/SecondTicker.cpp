@@ -80,6 +80,7 @@ void SecondTicker::Poll()
     // Armed before any handler runs: a modal box opened by one runs a nested event loop, and the
     // seconds must go on reaching the scheduler meanwhile.
     Arm();
+    Q_EMIT Polled();
     const auto limit = static_cast<std::time_t>(kCorrectionLimit.count());
     if (now - m_lastEpoch > limit || m_lastEpoch - now > limit) {
         Restart(now);

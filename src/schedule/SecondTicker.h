@@ -33,6 +33,8 @@ public:
     void Poll();
 
 Q_SIGNALS:
+    // Each poll that read the clock, before any second is handed out: the thread is alive.
+    void Polled();
     void Second(const TickClock& tick);
     // The clock stepped by more than kCorrectionLimit; emitted before the present second.
     void ClockCorrected(const TickClock& tick);

@@ -36,6 +36,8 @@ Q_SIGNALS:
     // clockCorrected: the clock stepped by more than three hours; the resume rule applies.
     void Timer(int id, const TickClock& tick);
     void ClockCorrected(const TickClock& tick);
+    // The second ticker read the clock (about once a second while any ticker id runs).
+    void Polled();
 
 private:
     static bool IsTickerId(int id);

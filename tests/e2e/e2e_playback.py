@@ -83,13 +83,7 @@ def main(binary):
         for word in ("start", "open", "end"):
             if not re.search(word, log, re.IGNORECASE):
                 failures.append("as-run log lacks a line with %r" % word)
-        if failures:
-            print(d.stderr_text())
-            for f in failures:
-                print("FAIL:", f)
-            return 1
-        print("e2e playback: ok")
-        return 0
+        return d.verdict(failures, "e2e playback")
     finally:
         d.stop()
 

@@ -184,6 +184,16 @@ class Desktop:
         subprocess.run(["/usr/bin/convert", "xwd:-", path], input=xwd, env=self.env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
+    def verdict(self, failures, name):
+        """0 and "<name>: ok" when nothing failed; else the program's output, each failure, 1."""
+        if failures:
+            print(self.stderr_text())
+            for f in failures:
+                print("FAIL:", f)
+            return 1
+        print("%s: ok" % name)
+        return 0
+
     def stderr_text(self):
         self.log.flush()
         with open(os.path.join(self.tmp, "tocsin.stderr")) as f:
