@@ -10,6 +10,7 @@ deb=${1:-$(ls -t "$top"/build-package/tocsin_*.deb 2>/dev/null | head -n 1)}
 [ -f "$deb" ] || { echo "no package: run scripts/package.sh first" >&2; exit 2; }
 mirror=${MIRROR:-http://deb.debian.org/debian}
 root=$(mktemp -d /var/tmp/tocsin-root-XXXXXX)
+chmod 755 "$root" # mktemp made it private: the root's own users must reach its files
 cleanup() {
   mountpoint -q "$root/proc" && umount "$root/proc"
   if [ "${KEEP_ROOT:-0}" = 1 ]; then echo "root kept in $root"; else rm -rf "$root"; fi
