@@ -5,7 +5,7 @@
 class Clock;
 
 // The as-run log, AppFolder/tocsin.log: one line per event, for the site's staff.
-// Rotated at maxBytes, keeping one old copy (tocsin.log.1). Nothing reads it back.
+// Rotated at maxBytes, keeping one old copy (tocsin.log.1). AsRunReadBack reads today's lines back.
 class AsRunLog {
 public:
     AsRunLog(const Clock& clock, QString path, qint64 maxBytes = 1024 * 1024);

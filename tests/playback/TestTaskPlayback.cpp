@@ -1,10 +1,12 @@
 #include "TestHttpServer.h"
 #include "TestMedia.h"
 #include "platform/AsRunLog.h"
+#include "platform/AsRunReadBack.h"
 #include "platform/Clock.h"
 #include "platform/GstMediaEngine.h"
 #include "playback/EnginePlayer.h"
 #include "playback/TaskPlayback.h"
+#include "schedule/Calendar.h"
 #include "schedule/TimerHost.h"
 #include "store/AppFolder.h"
 #include "store/Playlist.h"
@@ -79,6 +81,8 @@ class TestTaskPlayback : public QObject {
 private Q_SLOTS:
     void init();
     void cleanup();
+    void firstEntryPlaysAtTheStart_data();
+    void firstEntryPlaysAtTheStart();
     void sequentialPass_data();
     void sequentialPass();
     void loopContinuesPastTheEnd();
@@ -101,6 +105,7 @@ private:
     // The poll, as timer 9 would run it, once the playing entry is over.
     void AdvanceWhenOver();
     QString LogText() const;
+    QList<AsRunEvent> LoggedEvents(AsRunEvent::Kind kind) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TestHttpServer> m_http;
@@ -161,6 +166,42 @@ QString TestTaskPlayback::LogText() const
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+QList<AsRunEvent> TestTaskPlayback::LoggedEvents(AsRunEvent::Kind kind) const
+{
+    const QString today = FormatTime(std::chrono::system_clock::to_time_t(m_clock.now()), "%Y-%m-%d");
+    QList<AsRunEvent> events = ReadTodaysEvents(m_dir->filePath(QStringLiteral("tocsin.log")), today);
+    events.removeIf([kind](const AsRunEvent& e) { return e.kind != kind; });
+    return events;
+}
+
+void TestTaskPlayback::firstEntryPlaysAtTheStart_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::newRow("sequential") << "Sequential play";
+    QTest::newRow("loop") << "Loop Playback";
+    QTest::newRow("random") << "Random Playback";
+}
+
+void TestTaskPlayback::firstEntryPlaysAtTheStart()
+{
+    QFETCH(QString, word);
+    const QString bell = Media(QStringLiteral("bell.wav"), 2s);
+    Playlist({bell});
+    m_playback->StartTask(Task(word));
+    // Before any poll: the entry is open, at the task's volume, with its title showing.
+    QCOMPARE(m_player->opened, QStringList{bell});
+    QCOMPARE(m_mixer.sets, QList<std::uint32_t>{30000});
+    QCOMPARE(m_view.taskText, kTask);
+    QCOMPARE(m_view.status, QString(16, ' ') + MediaTitle(bell) + QString(16, ' '));
+    QCOMPARE(LogText().count(QStringLiteral("entry opened: ") + bell), 1);
+
+    // A task whose end second comes one second after its start is heard until then.
+    QTRY_VERIFY(m_enginePlayer->engine().Position() > 0.1);
+    m_playback->StopPlayback();
+    QCOMPARE(m_player->currentPosition(), 0.0);
+    QCOMPARE(m_player->opened.size(), 1);
+}
+
 void TestTaskPlayback::sequentialPass_data()
 {
     QTest::addColumn<QStringList>("entries"); // a file name, "missing.wav", "http:<name>" or empty
@@ -194,11 +235,12 @@ void TestTaskPlayback::sequentialPass()
     m_view.mode = PlayMode::Loop; // the task's word decides
     m_playback->StartTask(Task(QStringLiteral("Sequential play")));
     QCOMPARE(m_view.mode, PlayMode::Sequential);
-    QCOMPARE(m_view.lines, entries);
     QVERIFY(m_timers->IsRunning(kAdvanceTimer));
 
+    // The first entry starts with the task, each next one at the poll after it ended.
     for (int i = 0; i < entries.size(); ++i) {
-        AdvanceWhenOver();
+        if (i > 0)
+            AdvanceWhenOver();
         QCOMPARE(m_player->opened, entries.mid(0, i + 1));
         QCOMPARE(m_playback->PlayIndex(), i + 1);
         QCOMPARE(m_view.lines, entries.mid(i + 1) + entries.mid(0, i + 1));
@@ -225,6 +267,16 @@ void TestTaskPlayback::sequentialPass()
     QCOMPARE(m_player->opened.size(), entries.size());
     // The last entry is left to play to its end.
     QCOMPARE(m_player->currentPosition() > 0.0, lastStillPlays);
+
+    // The log keeps what a restart needs to know: the pass is over, and what failed and why.
+    const QList<AsRunEvent> finished = LoggedEvents(AsRunEvent::Kind::PassFinished);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().task, kTask);
+    QCOMPARE(LoggedEvents(AsRunEvent::Kind::EntryOpened).size(), entries.size());
+    for (const AsRunEvent& failed : LoggedEvents(AsRunEvent::Kind::EntryFailed)) {
+        QVERIFY2(entries.contains(failed.entry), qPrintable(failed.entry));
+        QVERIFY(!failed.reason.isEmpty());
+    }
 }
 
 void TestTaskPlayback::loopContinuesPastTheEnd()
@@ -233,7 +285,7 @@ void TestTaskPlayback::loopContinuesPastTheEnd()
     Playlist(entries);
     m_playback->StartTask(Task(QStringLiteral("Loop Playback")));
     QCOMPARE(m_view.mode, PlayMode::Loop);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 4; ++i)
         AdvanceWhenOver();
     QCOMPARE(m_player->opened, (QStringList{entries[0], entries[1], entries[0], entries[1], entries[0]}));
     QVERIFY(m_timers->IsRunning(kAdvanceTimer));
@@ -246,11 +298,12 @@ void TestTaskPlayback::randomKeepsTheBoxOrder()
     const QStringList entries{Media(QStringLiteral("e1.wav"), 100ms), Media(QStringLiteral("e2.wav"), 100ms),
                               Media(QStringLiteral("e3.wav"), 100ms)};
     Playlist(entries);
+    std::srand(7);
     m_playback->StartTask(Task(QStringLiteral("Random Playback")));
     QCOMPARE(m_view.mode, PlayMode::Random);
-    std::srand(7);
     for (int i = 0; i < 6; ++i) {
-        AdvanceWhenOver();
+        if (i > 0)
+            AdvanceWhenOver();
         QVERIFY(m_view.selected >= 0 && m_view.selected < entries.size());
         QCOMPARE(m_player->opened.last(), entries.at(m_view.selected));
         QCOMPARE(m_view.lines, entries);
@@ -264,7 +317,6 @@ void TestTaskPlayback::switchToLoopMidTask()
     const QStringList entries{Media(QStringLiteral("e1.wav"), 200ms), Media(QStringLiteral("e2.wav"), 200ms)};
     Playlist(entries);
     m_playback->StartTask(Task(QStringLiteral("Sequential play")));
-    AdvanceWhenOver();
     AdvanceWhenOver();
     m_view.mode = PlayMode::Loop; // the user's click; each advance reads the radios anew
     AdvanceWhenOver();
@@ -303,7 +355,6 @@ void TestTaskPlayback::slowStreamIsNotSkipped()
                               Media(QStringLiteral("e2.wav"), 200ms)};
     Playlist(entries);
     m_playback->StartTask(Task(QStringLiteral("Sequential play")));
-    m_playback->AdvancePlayback();
     QTRY_COMPARE(m_http->SlowRequests(), 1);
 
     // Polls while the stream is still loading leave it alone.
@@ -332,7 +383,6 @@ void TestTaskPlayback::stopWhilePlaying()
     QFETCH(QString, logged);
     Playlist({Media(QStringLiteral("long.wav"), 5s)});
     m_playback->StartTask(Task(QStringLiteral("Loop Playback")));
-    m_playback->AdvancePlayback();
     QTRY_VERIFY(m_enginePlayer->engine().Position() > 0.1);
     const QStringList lines = m_view.lines;
     const QString status = m_view.status;
@@ -344,6 +394,7 @@ void TestTaskPlayback::stopWhilePlaying()
     QCOMPARE(m_view.status, status);
     QCOMPARE(m_view.taskText, kTask);
     QCOMPARE(LogText().count(logged), 1);
+    QCOMPARE(LoggedEvents(AsRunEvent::Kind::StoppedByUser).size(), button ? 1 : 0);
 
     // Another end second later: nothing more to stop, nothing more noted.
     const QString log = LogText();
@@ -354,22 +405,22 @@ void TestTaskPlayback::stopWhilePlaying()
 
 void TestTaskPlayback::newTaskReplacesPlayingOne()
 {
-    Playlist({Media(QStringLiteral("long.wav"), 5s)});
+    const QString long5s = Media(QStringLiteral("long.wav"), 5s);
+    Playlist({long5s});
     m_playback->StartTask(Task(QStringLiteral("Loop Playback")));
-    m_playback->AdvancePlayback();
-    QVERIFY(m_player->currentPosition() > 0.0);
+    QTRY_VERIFY(m_enginePlayer->engine().Position() > 0.5);
 
-    const QStringList next{Media(QStringLiteral("e1.wav"), 200ms)};
+    const QStringList next{Media(QStringLiteral("e1.wav"), 1s)};
     QVERIFY(WritePlaylist(QStringLiteral("Noon"), next).ok);
     TaskRecord noon = Task(QStringLiteral("Sequential play"), QStringLiteral("12000abc"));
     noon.Name = QStringLiteral("Noon");
     m_playback->StartTask(noon);
-    QCOMPARE(m_player->currentPosition(), 0.0); // what played stops at once
+    // What played stops at once: the new task's first entry replaces it from its beginning.
+    QCOMPARE(m_player->opened, (QStringList{long5s, next.first()}));
+    QVERIFY(m_enginePlayer->engine().Position() < 0.5);
     QCOMPARE(m_view.lines, next);
     QCOMPARE(m_playback->TaskName(), QStringLiteral("Noon"));
     QCOMPARE(m_playback->TaskVolume(), 12000);
-    m_playback->AdvancePlayback();
-    QCOMPARE(m_player->opened.last(), next.first());
     QCOMPARE(m_mixer.sets.last(), 12000u);
     QCOMPARE(m_view.taskText, QStringLiteral("Noon"));
 }
@@ -420,7 +471,6 @@ void TestTaskPlayback::mutedOutputIsNoted()
     const QString entry = Media(QStringLiteral("e1.wav"), 200ms);
     Playlist({entry});
     m_playback->StartTask(Task(QStringLiteral("Loop Playback")));
-    m_playback->AdvancePlayback();
     QCOMPARE(m_player->opened, QStringList{entry}); // the entry plays all the same
     QCOMPARE(m_mixer.sets, QList<std::uint32_t>{30000});
     QCOMPARE(LogText().contains(QStringLiteral("entry started while the output is muted: %1\n").arg(entry)),

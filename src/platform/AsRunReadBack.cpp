@@ -1,0 +1,205 @@
+#include "platform/AsRunReadBack.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringView>
+#include <optional>
+
+namespace {
+
+constexpr qsizetype kStampLength = 19; // "YYYY-MM-DD HH:MM:SS"
+
+bool IsHex(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// Only control characters are written escaped, so only they are restored: a name that holds
+// a backslash of its own reads back as it was typed.
+QString Unescape(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\\' && i + 3 < text.size() && text[i + 1] == u'x' && IsHex(text[i + 2]) &&
+            IsHex(text[i + 3])) {
+            const int value = text.mid(i + 2, 2).toInt(nullptr, 16);
+            if (value < 0x20 || value == 0x7f) {
+                out += QChar(value);
+                i += 3;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// The text between `open` (which the event starts with) and the last `close` after it.
+std::optional<QString> Between(QStringView event, QStringView open, QStringView close, QStringView* rest = nullptr)
+{
+    if (!event.startsWith(open))
+        return std::nullopt;
+    const qsizetype end = event.lastIndexOf(close);
+    if (end < open.size())
+        return std::nullopt;
+    if (rest != nullptr)
+        *rest = event.mid(end + close.size());
+    return event.mid(open.size(), end - open.size()).toString();
+}
+
+// "<n>) at <second>, by <how>" or "<n>), ...": the slot number and what follows it.
+int SlotAndRest(QStringView text, QStringView* rest)
+{
+    const qsizetype close = text.indexOf(u')');
+    if (close <= 0)
+        return -1;
+    bool ok = false;
+    const int slot = text.left(close).toInt(&ok);
+    *rest = text.mid(close + 1);
+    return ok ? slot : -1;
+}
+
+// "<entry> (<reason>)": the reason is the last balanced parenthesis, which may hold
+// parentheses of its own, as may the entry.
+bool SplitReason(QStringView text, QString* entry, QString* reason)
+{
+    if (!text.endsWith(u')'))
+        return false;
+    int depth = 0;
+    for (qsizetype i = text.size() - 1; i > 0; --i) {
+        if (text[i] == u')')
+            ++depth;
+        else if (text[i] == u'(' && --depth == 0) {
+            if (text[i - 1] != u' ')
+                return false;
+            *entry = text.left(i - 1).toString();
+            *reason = text.mid(i + 1, text.size() - i - 2).toString();
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<AsRunEvent> ParseEvent(QStringView event)
+{
+    using Kind = AsRunEvent::Kind;
+    AsRunEvent e;
+    QStringView rest;
+    if (auto name = Between(event, u"task started: \"", u"\" (slot ", &rest)) {
+        // "<n>) at <second>, by <how>"
+        e.kind = Kind::Started;
+        e.task = *name;
+        e.slot = SlotAndRest(rest, &rest);
+        if (e.slot < 0 || !rest.startsWith(u" at ") || rest.size() < 4 + kStampLength)
+            return std::nullopt;
+        e.second = rest.mid(4, kStampLength).toString();
+        rest = rest.mid(4 + kStampLength);
+        if (!rest.startsWith(u", by "))
+            return std::nullopt;
+        e.how = rest.mid(5).toString();
+        return e;
+    }
+    if (event.startsWith(u"task ended: end second ")) {
+        // "<second> of "<name>" (slot <n>), ..."
+        const QStringView after = event.mid(23);
+        if (after.size() < kStampLength + 5 || after.mid(kStampLength, 5) != u" of \"")
+            return std::nullopt;
+        const auto name = Between(after.mid(kStampLength), u" of \"", u"\" (slot ", &rest);
+        if (!name)
+            return std::nullopt;
+        e.kind = Kind::Ended;
+        e.second = after.left(kStampLength).toString();
+        e.task = *name;
+        e.slot = SlotAndRest(rest, &rest);
+        return e;
+    }
+    if (auto name = Between(event, u"task ended: \"", u"\" by the stop button")) {
+        e.kind = Kind::StoppedByUser;
+        e.task = *name;
+        return e;
+    }
+    if (auto name = Between(event, u"pass finished: \"", u"\"")) {
+        e.kind = Kind::PassFinished;
+        e.task = *name;
+        return e;
+    }
+    if (event.startsWith(u"entry opened: ")) {
+        e.kind = Kind::EntryOpened;
+        e.entry = event.mid(14).toString();
+        return e;
+    }
+    if (event.startsWith(u"entry failed: ")) {
+        e.kind = Kind::EntryFailed;
+        if (!SplitReason(event.mid(14), &e.entry, &e.reason))
+            e.entry = event.mid(14).toString();
+        return e;
+    }
+    for (const auto& [prefix, kind] : {std::pair{QStringView(u"playlist missing: "), Kind::PlaylistMissing},
+                                       std::pair{QStringView(u"playlist empty: "), Kind::PlaylistEmpty}}) {
+        if (event.startsWith(prefix)) {
+            e.kind = kind;
+            e.entry = event.mid(prefix.size()).toString();
+            return e;
+        }
+    }
+    return std::nullopt;
+}
+
+QString ReadTail(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {}; // a pipe there would block the reader
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const qint64 size = file.size();
+    if (size > kReadBackLimit && !file.seek(size - kReadBackLimit))
+        return {};
+    QByteArray bytes = file.read(kReadBackLimit);
+    if (size > kReadBackLimit) {
+        const qsizetype firstBreak = bytes.indexOf('\n');
+        bytes.remove(0, firstBreak < 0 ? bytes.size() : firstBreak + 1); // a line cut by the seek
+    }
+    return QString::fromUtf8(bytes);
+}
+
+} // namespace
+
+QList<AsRunEvent> ParseAsRunText(const QString& text, const QString& dateText)
+{
+    QList<AsRunEvent> events;
+    QString current; // the task whose playlist the entry lines belong to
+    const QString prefix = dateText + u' ';
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            break; // no line break: the write was cut short
+        const QStringView line = QStringView(text).mid(start, end - start);
+        start = end + 1;
+        if (line.size() <= kStampLength + 1 || !line.startsWith(prefix) || line[kStampLength] != u' ')
+            continue;
+        const QString event = Unescape(line.mid(kStampLength + 1));
+        std::optional<AsRunEvent> parsed = ParseEvent(event);
+        if (!parsed)
+            continue;
+        parsed->stamp = line.left(kStampLength).toString();
+        if (parsed->kind == AsRunEvent::Kind::Started)
+            current = parsed->task;
+        else if (parsed->task.isEmpty())
+            parsed->task = current;
+        events.append(std::move(*parsed));
+    }
+    return events;
+}
+
+QList<AsRunEvent> ReadTodaysEvents(const QString& logPath, const QString& dateText)
+{
+    if (logPath.isEmpty())
+        return {};
+    QString old = ReadTail(logPath + QStringLiteral(".1"));
+    old.truncate(old.lastIndexOf(u'\n') + 1); // a line cut short there must not swallow the first one here
+    return ParseAsRunText(old + ReadTail(logPath), dateText);
+}

@@ -1,0 +1,165 @@
+#include "platform/AsRunReadBack.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+using Kind = AsRunEvent::Kind;
+Q_DECLARE_METATYPE(AsRunEvent::Kind)
+
+namespace {
+
+const QString kToday = QStringLiteral("2026-12-07");
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// "kind|task|slot|second|how|entry|reason" of each event, to compare whole read-backs at a glance.
+QStringList Digest(const QList<AsRunEvent>& events)
+{
+    QStringList out;
+    for (const AsRunEvent& e : events)
+        out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                   .arg(int(e.kind))
+                   .arg(e.task)
+                   .arg(e.slot)
+                   .arg(e.second, e.how, e.entry, e.reason);
+    return out;
+}
+
+} // namespace
+
+class TestAsRunReadBack : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void eachLine_data();
+    void eachLine();
+    void onlyTodayAndWholeLines();
+    void entriesBelongToTheTaskStartedBefore();
+    void rotationDuringTheDayLosesNothing();
+    void nothingToReadGivesNothing();
+};
+
+void TestAsRunReadBack::eachLine_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("started at its start second")
+        << "task started: \"Morning bell\" (slot 3) at 2026-12-07 07:55:00, by start second" << Kind::Started
+        << "Morning bell" << 3 << "2026-12-07 07:55:00" << "start second" << "" << "";
+    QTest::newRow("started by catch-up")
+        << "task started: \"A\" (slot 0) at 2026-12-07 07:54:58, by catch-up" << Kind::Started << "A" << 0
+        << "2026-12-07 07:54:58" << "catch-up" << "" << "";
+    QTest::newRow("started after the spring gap")
+        << "task started: \"A\" (slot 1) at 2026-03-29 03:00:00, by after the clocks went forward"
+        << Kind::Started << "A" << 1 << "2026-03-29 03:00:00" << "after the clocks went forward" << "" << "";
+    QTest::newRow("name holding quotes and a slot of its own")
+        << "task started: \"Say \"hi\" (slot 9) now\" (slot 2) at 2026-12-07 08:00:00, by resume"
+        << Kind::Started << "Say \"hi\" (slot 9) now" << 2 << "2026-12-07 08:00:00" << "resume" << "" << "";
+    QTest::newRow("ended by its end second")
+        << "task ended: end second 2026-12-07 08:00:00 of \"Morning bell\" (slot 3), playback stopped"
+        << Kind::Ended << "Morning bell" << 3 << "2026-12-07 08:00:00" << "" << "" << "";
+    QTest::newRow("stopped by the user") << "task ended: \"Morning bell\" by the stop button" << Kind::StoppedByUser
+                                         << "Morning bell" << -1 << "" << "" << "" << "";
+    QTest::newRow("pass finished") << "pass finished: \"Morning bell\"" << Kind::PassFinished << "Morning bell"
+                                   << -1 << "" << "" << "" << "";
+    QTest::newRow("entry failed, parentheses in entry and reason")
+        << "entry failed: /bells/gong (1).wav (Could not open resource (No such file))" << Kind::EntryFailed
+        << "" << -1 << "" << "" << "/bells/gong (1).wav" << "Could not open resource (No such file)";
+    QTest::newRow("entry opened") << "entry opened: http://radio/x" << Kind::EntryOpened << "" << -1 << "" << ""
+                                  << "http://radio/x" << "";
+    QTest::newRow("playlist missing") << "playlist missing: /data/A.ini" << Kind::PlaylistMissing << "" << -1
+                                      << "" << "" << "/data/A.ini" << "";
+    QTest::newRow("escaped control characters come back")
+        << "task started: \"Bell\\x1b[31m\\x7f\" (slot 0) at 2026-12-07 08:00:00, by start second"
+        << Kind::Started << "Bell\x1b[31m\x7f" << 0 << "2026-12-07 08:00:00" << "start second" << "" << "";
+    QTest::newRow("a backslash of the name is kept")
+        << "pass finished: \"C:\\x41\\bells\"" << Kind::PassFinished << "C:\\x41\\bells" << -1 << "" << "" << ""
+        << "";
+}
+
+void TestAsRunReadBack::eachLine()
+{
+    QFETCH(QString, event);
+    QFETCH(Kind, kind);
+    QFETCH(QString, task);
+    QFETCH(int, slot);
+    QFETCH(QString, second);
+    QFETCH(QString, how);
+    QFETCH(QString, entry);
+    QFETCH(QString, reason);
+    const QList<AsRunEvent> events = ParseAsRunText(kToday + " 08:00:01 " + event + "\n", kToday);
+    QCOMPARE(events.size(), 1);
+    const AsRunEvent& e = events.first();
+    QCOMPARE(e.kind, kind);
+    QCOMPARE(e.stamp, kToday + " 08:00:01");
+    QCOMPARE(e.task, task);
+    QCOMPARE(e.slot, slot);
+    QCOMPARE(e.second, second);
+    QCOMPARE(e.how, how);
+    QCOMPARE(e.entry, entry);
+    QCOMPARE(e.reason, reason);
+}
+
+void TestAsRunReadBack::onlyTodayAndWholeLines()
+{
+    const QString text = "2026-12-06 23:59:59 pass finished: \"Yesterday\"\n"
+                         "2026-12-07 00:00:00 shutdown requested at 2026-12-07 00:00:00\n"
+                         "garbage without a stamp\n"
+                         "2026-12-07 07:00:00 task started: \"Cut short\" (slot 0) at 2026-12-07 07:0\n"
+                         "2026-12-07 07:00:01 task started: \"Cut\" (slot x) at 2026-12-07 07:00:00, by resume\n"
+                         "2026-12-07 08:00:00 pass finished: \"Today\"\n"
+                         "2026-12-08 08:00:00 pass finished: \"Tomorrow\"\n"
+                         "2026-12-07 09:00:00 pass finished: \"Written halfway"; // kill -9 mid-write
+    QCOMPARE(Digest(ParseAsRunText(text, kToday)), QStringList{"2|Today|-1||||"});
+}
+
+void TestAsRunReadBack::entriesBelongToTheTaskStartedBefore()
+{
+    const QString text = "2026-12-07 07:00:00 entry opened: /before.wav\n"
+                         "2026-12-07 08:00:00 task started: \"A\" (slot 0) at 2026-12-07 08:00:00, by start second\n"
+                         "2026-12-07 08:00:00 playlist empty: /data/A.ini\n"
+                         "2026-12-07 09:00:00 task started: \"B\" (slot 1) at 2026-12-07 09:00:00, by start second\n"
+                         "2026-12-07 09:00:00 entry opened: /b.wav\n"
+                         "2026-12-07 09:00:00 entry failed: /b.wav (gone)\n";
+    QStringList tasks;
+    for (const AsRunEvent& e : ParseAsRunText(text, kToday))
+        tasks << e.task;
+    QCOMPARE(tasks, (QStringList{"", "A", "A", "B", "B", "B"}));
+}
+
+void TestAsRunReadBack::rotationDuringTheDayLosesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tocsin.log");
+    QVERIFY(WriteFile(path + ".1", "2026-12-07 08:00:00 pass finished: \"Old copy\"\n"
+                                   "2026-12-07 08:00:01 pass finished: \"Cut by the"));
+    QVERIFY(WriteFile(path, "2026-12-07 09:00:00 task ended: \"Current\" by the stop button\n"));
+    QCOMPARE(Digest(ReadTodaysEvents(path, kToday)),
+             (QStringList{"2|Old copy|-1||||", "3|Current|-1||||"}));
+}
+
+void TestAsRunReadBack::nothingToReadGivesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tocsin.log");
+    QVERIFY(ReadTodaysEvents(path, kToday).isEmpty());
+    QVERIFY(ReadTodaysEvents(QString(), kToday).isEmpty());
+    // A pipe in the log's place would block the reader until someone wrote to it.
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    QVERIFY(ReadTodaysEvents(path, kToday).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestAsRunReadBack)
+#include "TestAsRunReadBack.moc"
