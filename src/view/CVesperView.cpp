@@ -1,4 +1,5 @@
 #include "view/CVesperView.h"
+#include "view/Product.h"
 
 #include "controls/CDigitClockCtrl.h"
 #include "controls/CGroupCheckBox.h"
@@ -15,7 +16,6 @@
 #include "store/TaskStore.h"
 #include "view/DataFolderCheck.h"
 #include "view/FormLayout.h"
-#include "view/Product.h"
 #include "view/TaskSort.h"
 #include "view/ToolTipRelay.h"
 #include "view/ViewScheduling.h"
