@@ -32,6 +32,10 @@ WriteResult IniWriteStrings(const QString& path, const QList<std::array<QString,
 WriteResult IniReplaceFile(const QString& path, const IniDocument& document);
 // Puts back a file's exact earlier bytes (undoing a save) in one replacement.
 WriteResult IniRestoreBytes(const QString& path, const QByteArray& bytes);
+// Remove the key a read would find, or the first matching section with all its lines; removing what is
+// not there leaves the file untouched (and creates no file).
+WriteResult IniDeleteKey(const QString& path, const QString& section, const QString& key);
+WriteResult IniDeleteSection(const QString& path, const QString& section);
 // Removes the file; a missing file is not an error.
 WriteResult IniDeleteFile(const QString& path);
 bool IniFileExists(const QString& path);
