@@ -7,6 +7,7 @@
 #include "app/SingleInstance.h"
 #include "store/AppFolder.h"
 #include "view/CVesperView.h"
+#include "view/EarlierData.h"
 #include "view/ViewServices.h"
 
 #include <QAbstractButton>
@@ -49,6 +50,8 @@ bool CVesperApp::InitInstance()
     if (!m_instance->Claim())
         return false;
     ApplySkin(m_app);
+    // Before anything writes into the data folder, so that an empty one takes the set whole.
+    const EarlierDataCopy copied = CopyEarlierData(QCoreApplication::applicationDirPath(), AppFolder());
 
     m_root = std::make_unique<CompositionRoot>();
     CompositionRoot* root = m_root.get();
@@ -66,7 +69,7 @@ bool CVesperApp::InitInstance()
     scroll->setFrameShape(QFrame::NoFrame);
     frame->setCentralWidget(scroll);
     WireCommands(*frame, *view, root->Services());
-    view->OnInitialUpdate();
+    view->OnInitialUpdate(copied);
     if (auto* shutdownBox = qobject_cast<QAbstractButton*>(view->Control(1076)))
         new PowerOffCheck(root->Services().power, root->Messages(), *shutdownBox, view);
     // Shrink the frame to the form, never enlarging it; the minimum size still holds.

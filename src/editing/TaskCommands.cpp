@@ -49,7 +49,8 @@ void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages,
                               table.Cell(row, ColType),
                               table.Cell(row, ColDevice),
                               table.Cell(row, ColRecurrence),
-                              QString()};
+                              QString(),
+                              table.Cell(row, ColOutput)};
     CModifyTaskDlg dialog(handOver, record, table, messages, pickers, clock, parent);
     dialog.exec();
 }

@@ -44,9 +44,9 @@ void TaskPlayback::StartTask(const TaskRecord& task)
     m_taskName = task.Name;
     m_taskMode = task.Recurrence;
     m_taskVolume = TypeToVolume(task.Type);
-    LoadTaskPlaylist(m_taskName, m_taskMode);
+    // Before loading: the load plays the first entry, and that entry counts towards the pass.
     m_playIndex = 0;
-    m_timers.SetTimer(kAdvanceTimer, Milliseconds(kAdvancePeriod));
+    LoadTaskPlaylist(m_taskName, m_taskMode);
 }
 
 void TaskPlayback::LoadTaskPlaylist(const QString& name, const QString& mode)
@@ -65,6 +65,9 @@ void TaskPlayback::LoadTaskPlaylist(const QString& name, const QString& mode)
     m_timers.SetTimer(kStartCheckTimer, Milliseconds(kStartCheckPeriod));
     m_player.close();
     m_timers.SetTimer(kAdvanceTimer, Milliseconds(kAdvancePeriod));
+    // The first entry plays now, at the start second: waiting for the first poll made every
+    // bell three seconds late and left a task shorter than the poll silent.
+    AdvancePlayback();
 }
 
 void TaskPlayback::AdvancePlayback()

@@ -8,6 +8,12 @@ namespace {
 
 enum TimerId { kStartCheck = 0, kEndCheck = 1, kShutdownCheck = 3, kResumeCheck = 6, kAdvance = 9 };
 
+// The default output's lines read as they always did.
+QString OnOutputText(const QString& output)
+{
+    return output.isEmpty() ? QString() : QStringLiteral(" on output \"%1\"").arg(output);
+}
+
 } // namespace
 
 QString StartReasonText(StartReason reason)
@@ -27,7 +33,7 @@ QString StartReasonText(StartReason reason)
 
 SchedulerCore::SchedulerCore(SchedulerHost& host, const QList<TaskRecord>& tasks, const QStringList& holidays,
                              AsRunLog* log, QObject* parent)
-    : QObject(parent), m_host(host), m_tasks(tasks), m_holidays(holidays), m_log(log)
+    : QObject(parent), m_host(host), m_tasks(tasks), m_holidays(holidays), m_log(log), m_tables(tasks)
 {
 }
 
@@ -74,27 +80,19 @@ void SchedulerCore::OnTimer(int id, const TickClock& tick)
 
     switch (id) {
     case kStartCheck:
-        if (const StartMatch match = CheckStart(m_tasks, tick); match.slot >= 0) {
-            const StartReason why = match.inGap     ? StartReason::AfterGap
-                                    : tick.caughtUp ? StartReason::CatchUp
-                                                    : StartReason::StartSecond;
-            Start(match.slot, why, tick);
+        for (const QString& output : OutputsNow()) {
+            if (const StartMatch match = CheckStart(m_tables.On(output), tick); match.slot >= 0) {
+                const StartReason why = match.inGap     ? StartReason::AfterGap
+                                        : tick.caughtUp ? StartReason::CatchUp
+                                                        : StartReason::StartSecond;
+                Start(output, match.slot, why, tick);
+            }
         }
         break;
     case kEndCheck:
-        if (const int slot = CheckEnd(m_tasks, tick); slot >= 0) {
-            // Playback notes the stop itself; this line says which end second caused it, and
-            // also marks the end of a task whose playlist had already run out.
-            const bool playing = m_host.IsPlaying();
-            if (playing || std::exchange(m_awaitingEnd, false))
-                Log(QStringLiteral("task ended: end second %1 of \"%2\" (slot %3), %4")
-                        .arg(tick.dateTimeText, m_tasks.at(slot).Name)
-                        .arg(slot)
-                        .arg(playing ? QStringLiteral("playback stopped")
-                                     : QStringLiteral("its playlist had already finished")));
-            m_awaitingEnd = false;
-            m_host.StopPlayback();
-        }
+        for (const QString& output : OutputsNow())
+            if (const int slot = CheckEnd(m_tables.On(output), tick); slot >= 0)
+                End(output, slot, tick);
         break;
     case kShutdownCheck:
         if (CheckShutdown(m_host.ShutdownTime(), m_host.ShutdownBoxChecked(), tick)) {
@@ -109,31 +107,76 @@ void SchedulerCore::OnTimer(int id, const TickClock& tick)
         }
         break;
     case kResumeCheck:
-        if (resumeDue && !m_host.IsPlaying()) {
-            // Today's log tells what already rang, also across a crash of this program.
-            const QList<AsRunEvent> today =
-                m_log != nullptr ? ReadTodaysEvents(m_log->Path(), tick.dateText) : QList<AsRunEvent>{};
-            if (const int slot = CheckResume(m_tasks, tick, today); slot >= 0)
-                Start(slot, StartReason::Resume, tick);
-        }
+        if (resumeDue)
+            Resume(tick);
         break;
     case kAdvance:
         m_host.AdvancePlayback();
         break;
     default:
+        if (m_players)
+            m_players->OnOutputTimer(id);
         break;
     }
 }
 
-void SchedulerCore::Start(int slot, StartReason why, const TickClock& tick)
+void SchedulerCore::Resume(const TickClock& tick)
+{
+    // Today's log tells what already rang, also across a crash of this program.
+    const QList<AsRunEvent> today =
+        m_log != nullptr ? ReadTodaysEvents(m_log->Path(), tick.dateText) : QList<AsRunEvent>{};
+    for (const QString& output : OutputsNow()) {
+        if (IsPlayingOn(output))
+            continue;
+        if (const int slot = CheckResume(m_tables.On(output), tick, today); slot >= 0)
+            Start(output, slot, StartReason::Resume, tick);
+    }
+}
+
+QStringList SchedulerCore::OutputsNow()
+{
+    QStringList outputs{QString()};
+    if (m_players)
+        outputs += m_tables.Outputs();
+    return outputs;
+}
+
+bool SchedulerCore::IsPlayingOn(const QString& output) const
+{
+    return output.isEmpty() ? m_host.IsPlaying() : m_players->IsPlayingOn(output);
+}
+
+// A task's end second stops its own output only.
+void SchedulerCore::End(const QString& output, int slot, const TickClock& tick)
+{
+    // Playback notes the stop itself; this line says which end second caused it, and also marks
+    // the end of a task whose playlist had already run out.
+    const bool playing = IsPlayingOn(output);
+    if (m_awaitingEnd.remove(output) || playing)
+        Log(QStringLiteral("task ended: end second %1 of \"%2\" (slot %3)%4, %5")
+                .arg(tick.dateTimeText, m_tasks.at(slot).Name)
+                .arg(slot)
+                .arg(OnOutputText(output),
+                     playing ? QStringLiteral("playback stopped")
+                             : QStringLiteral("its playlist had already finished")));
+    if (output.isEmpty())
+        m_host.StopPlayback();
+    else
+        m_players->StopPlaybackOn(output);
+}
+
+void SchedulerCore::Start(const QString& output, int slot, StartReason why, const TickClock& tick)
 {
     const TaskRecord& task = m_tasks.at(slot);
-    Log(QStringLiteral("task started: \"%1\" (slot %2) at %3, by %4")
+    Log(QStringLiteral("task started: \"%1\" (slot %2)%3 at %4, by %5")
             .arg(task.Name)
             .arg(slot)
-            .arg(tick.dateTimeText, StartReasonText(why)));
-    m_awaitingEnd = true;
-    m_host.StartTask(slot, why);
+            .arg(OnOutputText(output), tick.dateTimeText, StartReasonText(why)));
+    m_awaitingEnd.insert(output);
+    if (output.isEmpty())
+        m_host.StartTask(slot, why);
+    else
+        m_players->StartTaskOn(output, slot, why);
 }
 
 void SchedulerCore::LogSkip(DaySkip why, const TickClock& tick)

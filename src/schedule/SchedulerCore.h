@@ -2,10 +2,12 @@
 
 #include "schedule/Calendar.h"
 #include "schedule/Decisions.h"
+#include "schedule/Outputs.h"
 #include "schedule/SecondTicker.h"
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -60,6 +62,19 @@ public:
     virtual void AdvancePlayback() = 0;
 };
 
+// The players of the outputs other than the default one (tasks whose Output names a sink).
+// Each runs one task at a time; starting a task on an output replaces what played there.
+class OutputPlayers {
+public:
+    virtual ~OutputPlayers() = default;
+    virtual bool IsPlayingOn(const QString& output) const = 0;
+    virtual void StartTaskOn(const QString& output, int slot, StartReason why) = 0;
+    virtual void StopPlaybackOn(const QString& output) = 0;
+    // An event of a timer that is not the scheduler's own (an output's playlist advance), after
+    // the day skips; false when no output owns that timer.
+    virtual bool OnOutputTimer(int id) = 0;
+};
+
 class SchedulerCore : public QObject {
     Q_OBJECT
 public:
@@ -68,6 +83,8 @@ public:
 
     // weekdayName of the last event that was not skipped.
     const QString& TodayName() const { return m_todayName; }
+    // Without players, tasks on other outputs never play (and never stop the default output).
+    void SetOutputPlayers(OutputPlayers* players) { m_players = players; }
 
 public Q_SLOTS:
     void OnTimer(int id, const TickClock& tick);
@@ -78,15 +95,23 @@ public Q_SLOTS:
 
 private:
     void LogSkip(DaySkip why, const TickClock& tick);
-    void Start(int slot, StartReason why, const TickClock& tick);
+    // On each output where nothing plays, the task it would be playing, if any (timer 6).
+    void Resume(const TickClock& tick);
+    // The outputs whose rules run this second: the default one first, then those in use.
+    QStringList OutputsNow();
+    bool IsPlayingOn(const QString& output) const;
+    void End(const QString& output, int slot, const TickClock& tick);
+    void Start(const QString& output, int slot, StartReason why, const TickClock& tick);
     void Log(const QString& event);
 
     SchedulerHost& m_host;
     const QList<TaskRecord>& m_tasks;
     const QStringList& m_holidays;
     AsRunLog* m_log;
+    OutputTables m_tables;
+    OutputPlayers* m_players = nullptr;
     QString m_todayName;
     QString m_skipLoggedFor; // date of the last skip written to the log: once a day is enough
     bool m_resumePending = true;
-    bool m_awaitingEnd = false; // a task was started and no end second has come since
+    QSet<QString> m_awaitingEnd; // outputs where a task started and no end second has come since
 };

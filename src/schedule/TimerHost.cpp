@@ -45,6 +45,8 @@ void TimerHost::SetTimer(int id, int periodMs)
     QTimer*& timer = m_timers[id];
     if (timer == nullptr) {
         timer = new QTimer(this);
+        // A coarse timer may fire 5 % early (150 ms of timer 9's period).
+        timer->setTimerType(Qt::PreciseTimer);
         connect(timer, &QTimer::timeout, this, [this, id] { OnPlainTimer(id); });
     }
     timer->start(std::max(std::chrono::milliseconds(periodMs), kMinimumPeriod));

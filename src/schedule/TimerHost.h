@@ -12,7 +12,7 @@ class QTimer;
 
 // The view's timers by id. Ids 0, 1, 3 and 6 (1000 ms) are served by the wall-clock
 // second ticker, so each local second reaches them exactly once, in the order
-// 1 (end check), 0 (start check), 3 (shutdown check), 6; id 9 is an ordinary 3000 ms timer.
+// 1 (end check), 0 (start check), 3 (shutdown check), 6; id 9 is a precise 3000 ms timer.
 // Starting a running id restarts its period; a ticker id simply goes on with the seconds not
 // yet evaluated (none twice), and a stopped ticker id misses the seconds while it is stopped.
 // The first second after SetTimer comes from the event loop (or PollClock), never inside it.

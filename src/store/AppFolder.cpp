@@ -36,11 +36,18 @@ bool CanCreateFileIn(const QString& folder)
     return probe.open();
 }
 
+bool IsPortableFolder(const QString& executableFolder)
+{
+    // Without the marker a build tree would hold the user's tasks, and a rebuild delete them.
+    const QString exe = QFileInfo(executableFolder).canonicalFilePath();
+    return !exe.isEmpty() && QFileInfo(exe + u'/' + QLatin1String(kPortableMarker)).isFile() &&
+           !IsSystemFolder(exe) && CanCreateFileIn(exe);
+}
+
 QString ChooseAppFolder(const QString& executableFolder, const QString& dataFolder)
 {
-    const QString exe = QFileInfo(executableFolder).canonicalFilePath();
-    if (!exe.isEmpty() && !IsSystemFolder(exe) && CanCreateFileIn(exe))
-        return exe;
+    if (IsPortableFolder(executableFolder))
+        return QFileInfo(executableFolder).canonicalFilePath();
     QDir().mkpath(dataFolder);
     return QDir::cleanPath(dataFolder);
 }

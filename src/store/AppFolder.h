@@ -3,8 +3,9 @@
 #include <QString>
 
 // The folder that holds every data file, without a trailing "/".
-// A portable copy (outside the system folders, writable) keeps its data beside the
-// executable; an installed one uses the per-user data folder, created on first use.
+// The per-user data folder ($XDG_DATA_HOME/Tocsin), created on first use, for an installed
+// copy and a build tree alike; only a portable copy (a file named "portable" beside the
+// executable, outside the system folders, writable) keeps its data beside the executable.
 QString AppFolder();
 // AppFolder() + "/" + name.
 QString AppFile(const QString& name);

@@ -12,12 +12,13 @@ namespace {
 
 const QString kSongFile = QStringLiteral("song.ini");
 
-constexpr std::array<QStringView, 7> kKeys = {u"Name",   u"Time",       u"Duration", u"Type",
-                                              u"Device", u"Recurrence", u"Notes"};
+constexpr std::array<QStringView, 8> kKeys = {u"Name",   u"Time",       u"Duration", u"Type",
+                                              u"Device", u"Recurrence", u"Notes",    u"Output"};
+constexpr std::size_t kOutputKey = 7;
 
-std::array<QString*, 7> Fields(TaskRecord& r)
+std::array<QString*, 8> Fields(TaskRecord& r)
 {
-    return {&r.Name, &r.Time, &r.Duration, &r.Type, &r.Device, &r.Recurrence, &r.Notes};
+    return {&r.Name, &r.Time, &r.Duration, &r.Type, &r.Device, &r.Recurrence, &r.Notes, &r.Output};
 }
 
 // A count of sections above this is junk (a file of bare headers): reading it whole would fill memory
@@ -73,7 +74,8 @@ WriteResult SaveTasks(const QList<TaskRecord>& rows)
         row.Notes.clear();
         const auto fields = Fields(row);
         for (std::size_t k = 0; k < kKeys.size(); ++k)
-            doc.appendEntry(kKeys[k].toString(), *fields[k]);
+            if (k != kOutputKey || !fields[k]->isEmpty())
+                doc.appendEntry(kKeys[k].toString(), *fields[k]);
     }
     const WriteResult written = IniReplaceFile(path, doc);
     if (written)

@@ -14,6 +14,7 @@ struct TaskRecord {
     QString Device;     // "Every day", "Specify a date", or joined weekday names
     QString Recurrence; // "Sequential play", "Loop Playback" or "Random Playback"
     QString Notes;      // always written empty
+    QString Output{};   // sound server sink the task plays on; empty: the default output
 
     bool operator==(const TaskRecord&) const = default;
 };
@@ -26,6 +27,8 @@ void LoadTasks();
 // Every record of song.ini in section order.
 QList<TaskRecord> ReadAllRows();
 // Replaces song.ini with these rows (FileInfo0..n-1, Notes empty) in one step, then LoadTasks().
+// Output is written after Notes, and only for a task that has one, so a table without outputs
+// keeps the file the Windows original writes.
 // More than 100,000 rows are refused (reading stops there too).
 // No rows: song.ini is removed. On failure the old file stays and g_tasks is unchanged.
 WriteResult SaveTasks(const QList<TaskRecord>& rows);

@@ -5,6 +5,7 @@
 #include "controls/CGroupCheckBox.h"
 #include "controls/CListCtrlCl.h"
 #include "controls/CScrollTextCtrl.h"
+#include "platform/AsRunLog.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Mixer.h"
@@ -70,7 +71,7 @@ void Tag(QWidget* w, int id)
 } // namespace
 
 CVesperView::CVesperView(const ViewServices& services, QWidget* parent)
-    : QWidget(parent), m_services(services)
+    : QWidget(parent), m_services(services), m_dataFolderBox(services.messages)
 {
     setFont(FormFont());
     CreateControls();
@@ -241,7 +242,7 @@ void CVesperView::ConnectControls()
     }
 }
 
-void CVesperView::OnInitialUpdate()
+void CVesperView::OnInitialUpdate(const EarlierDataCopy& copied)
 {
     LoadShutdownTimeIntoPicker();
     m_services.screenSaver.inhibit();
@@ -276,12 +277,20 @@ void CVesperView::OnInitialUpdate()
     InstallToolTips();
     m_scheduling->StartTimers();
 
-    // Said once, when the window is up; the scheduler runs on with what could be loaded.
-    const QString problem = DataFolderProblem(AppFolder());
-    if (!problem.isEmpty())
-        QTimer::singleShot(0, this, [this, problem] {
-            m_services.messages.tell(this, QString(), problem, MessageBoxes::Icon::Warning);
+    // Said once, in one box, when the window is up; the scheduler runs on with what could be loaded.
+    QStringList said = {copied.Notice(), DataFolderProblem(AppFolder())};
+    said.removeAll(QString());
+    const bool onlyGoodNews = said.size() == 1 && copied.Happened() && copied.problem.isEmpty();
+    if (!said.isEmpty())
+        QTimer::singleShot(0, this, [this, text = said.join(QStringLiteral("\n\n")), onlyGoodNews] {
+            ReportDataFolder(text, onlyGoodNews ? MessageBoxes::Icon::Information : MessageBoxes::Icon::Warning);
         });
+}
+
+void CVesperView::ReportDataFolder(const QString& text, MessageBoxes::Icon icon)
+{
+    m_services.log.Write(QStringLiteral("data folder: ") + text);
+    m_dataFolderBox.Tell(this, QString(), text, icon);
 }
 
 void CVesperView::InstallToolTips()

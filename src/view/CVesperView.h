@@ -1,7 +1,9 @@
 #pragma once
 
 #include "editing/TaskTableView.h"
+#include "platform/UnattendedBox.h"
 #include "playback/TaskPlayback.h"
+#include "view/EarlierData.h"
 #include "view/TaskFilters.h"
 #include "view/ViewServices.h"
 
@@ -41,7 +43,12 @@ public:
     explicit CVesperView(const ViewServices& services, QWidget* parent = nullptr);
     ~CVesperView() override;
 
-    void OnInitialUpdate();
+    // copied: what start-up found of an earlier version's data, said together with any
+    // problem of the data folder.
+    void OnInitialUpdate(const EarlierDataCopy& copied = {});
+    // A data-folder problem for the user and the log; while one such box is open, a later one
+    // is only logged.
+    void ReportDataFolder(const QString& text, MessageBoxes::Icon icon = MessageBoxes::Icon::Warning);
 
     // The control with this form id (1001, 1019, ...), nullptr when there is none.
     QWidget* Control(int id) const;
@@ -91,6 +98,8 @@ public Q_SLOTS:
     void OnStopPlaying();
     void OnAddHoliday();
     void OnDeleteHoliday();
+    // "Import holidays from a calendar file…": whole days of .ics files join the holiday list.
+    void OnImportHolidays();
     void SaveShutdownTime();
 
 protected:
@@ -124,6 +133,7 @@ private:
     bool ShutdownBoxChecked() const;
 
     ViewServices m_services;
+    UnattendedBox m_dataFolderBox;
 
     CListCtrlCl* m_taskList = nullptr;
     CGroupCheckBox* m_groupCheck = nullptr;

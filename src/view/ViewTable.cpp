@@ -1,5 +1,6 @@
 #include "controls/CListCtrlCl.h"
 #include "controls/ListRemoval.h"
+#include "editing/TaskFormLogic.h"
 #include "platform/Clock.h"
 #include "store/TaskStore.h"
 #include "view/CVesperView.h"
@@ -32,6 +33,7 @@ constexpr quint32 kTableStyle = CListCtrlCl::kGridLines | CListCtrlCl::kFullRowS
 constexpr quint32 kBlack = 0x00000000;
 constexpr quint32 kWhite = 0x00FFFFFF;
 constexpr int kRowHeight = 18;
+constexpr int kOutputRole = Qt::UserRole + 7;
 constexpr float kHeaderScale = 2.0F;
 constexpr int kHeaderFontHeight = 18;
 constexpr int kRowFontHeight = 15;
@@ -109,6 +111,7 @@ void CVesperView::AppendRow(const TaskRecord& record, int recordIndex)
                               &record.Type, &record.Device, &record.Recurrence};
     for (int col = 0; col < 6; ++col)
         m_taskList->SetItemText(row, col, *cells[col]);
+    SetCell(row, ColOutput, record.Output);
     m_rowRecords.insert(row, recordIndex);
 }
 
@@ -193,11 +196,21 @@ int CVesperView::AppendEmptyRow()
 
 void CVesperView::SetCell(int row, int column, const QString& text)
 {
+    // The output has no column of its own; the row's first item keeps it, so it moves with a sort.
+    if (column == ColOutput) {
+        if (QTableWidgetItem* first = m_taskList->item(row, 0))
+            first->setData(kOutputRole, text);
+        return;
+    }
     m_taskList->SetItemText(row, column, text);
 }
 
 QString CVesperView::Cell(int row, int column) const
 {
+    if (column == ColOutput) {
+        const QTableWidgetItem* first = m_taskList->item(row, 0);
+        return first ? first->data(kOutputRole).toString() : QString();
+    }
     return m_taskList->GetItemText(row, column);
 }
 

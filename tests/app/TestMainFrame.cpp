@@ -58,7 +58,8 @@ private Q_SLOTS:
                                       << QStringList{"Toolbar(&T)=59392", "Status bar(&S)=59393"};
         QTest::newRow("Backup") << 2 << "Backup"
                                 << QStringList{"Backup timing playback task=32804", "-",
-                                               "Import the timed playback task=32805"};
+                                               "Import the timed playback task=32805", "-",
+                                               "Import holidays from a calendar file…=32806"};
         QTest::newRow("Help") << 3 << "Help(&H)" << QStringList{"About(&A)...=57664", "-", "How to use=1063"};
     }
     void menus()

@@ -8,8 +8,10 @@ import hashlib
 import os
 import shutil
 import signal
+import array
 import subprocess
 import tempfile
+import threading
 import time
 
 
@@ -142,8 +144,9 @@ class Desktop:
 
     # -- the program ------------------------------------------------------
     def install_program(self):
-        """A portable copy: the data folder is the executable's own folder."""
+        """A portable copy (marked by the file "portable"): the data folder is the executable's own folder."""
         shutil.copy2(self.binary, os.path.join(self.app_folder, "tocsin"))
+        open(os.path.join(self.app_folder, "portable"), "w").close()
         help_dir = os.path.join(os.path.dirname(self.binary), "help")
         if os.path.isdir(help_dir):
             shutil.copytree(help_dir, os.path.join(self.app_folder, "help"))
@@ -187,3 +190,94 @@ class Desktop:
         self.log.flush()
         with open(os.path.join(self.tmp, "tocsin.stderr")) as f:
             return f.read()
+
+    def quit_program(self, wid, program):
+        """Close as a user would: the window's close, then Yes in the confirmation. Under load
+        the box may not take keys at once, so answer until the program has gone. Returns an
+        error text, or None when the program ended with 0."""
+        asked = False
+        for _ in range(5):
+            tip = self.find_window("^Tip$", 2)
+            if not tip:
+                self.xdotool("windowactivate", "--sync", wid)
+                self.xdotool("key", "--clearmodifiers", "alt+F4")
+                continue
+            asked = True
+            self.xdotool("windowactivate", "--sync", tip)
+            self.xdotool("key", "--clearmodifiers", "alt+y")
+            if wait_for(lambda: program.poll() is not None, 4):
+                break
+        if not asked:
+            return "no quit confirmation"
+        if not wait_for(lambda: program.poll() is not None, 10):
+            return "program still running after Yes"
+        if program.returncode != 0:
+            return "exit code %d\n%s" % (program.returncode, self.stderr_text())
+        return None
+
+
+class MonitorRecorder:
+    """What comes out of the null sink, each sample placed on the wall clock.
+
+    The monitor delivers samples without a gap (silence too), so sample k arrived at
+    t0 + k / RATE; t0 is the earliest that every read allows. A small latency keeps the sink
+    rendering in small blocks, so the figure includes only a few milliseconds of it.
+    """
+    RATE = 44100
+
+    def __init__(self, desktop, latency_ms=5):
+        self.proc = desktop._spawn(["parec", "-d", "tocsin_test.monitor", "--raw", "--format=s16le",
+                                    "--channels=1", "--rate=%d" % self.RATE, "--latency-msec=%d" % latency_ms],
+                                   stdout=subprocess.PIPE)
+        self.samples = array.array("h")
+        self.t0 = None
+        self._odd = b""
+        self._thread = threading.Thread(target=self._read, daemon=True)
+        self._thread.start()
+
+    def _read(self):
+        fd = self.proc.stdout.fileno()
+        while True:
+            data = os.read(fd, 4096)
+            now = time.time()
+            if not data:
+                return
+            data = self._odd + data
+            whole = len(data) - len(data) % 2
+            self._odd = data[whole:]
+            self.samples.frombytes(data[:whole])
+            start = now - len(self.samples) / self.RATE
+            if self.t0 is None or start < self.t0:
+                self.t0 = start
+
+    def wait_until_running(self, timeout=10):
+        return wait_for(lambda: len(self.samples) > self.RATE // 10, timeout)
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+        self.proc.wait(5)
+        self._thread.join(5)
+
+    def sound_onsets(self, after, threshold=1000, quiet=0.5):
+        """Wall-clock times at which sound began after `after` (a time.time() value): the first
+        sample above threshold following at least `quiet` seconds below it."""
+        onsets, last_loud = [], None
+        first = max(0, int((after - self.t0) * self.RATE))
+        for k in range(first, len(self.samples)):
+            if abs(self.samples[k]) > threshold:
+                if last_loud is None or k - last_loud > quiet * self.RATE:
+                    onsets.append(self.t0 + k / self.RATE)
+                last_loud = k
+        return onsets
+
+    def loud_seconds(self, begin, end, threshold=1000):
+        """Seconds of [begin, end) (time.time() values) holding sound, in 10 ms steps."""
+        step = self.RATE // 100
+        a = max(0, int((begin - self.t0) * self.RATE))
+        b = min(len(self.samples), int((end - self.t0) * self.RATE))
+        loud = 0
+        for k in range(a, b - step + 1, step):
+            if max(abs(v) for v in self.samples[k:k + step]) > threshold:
+                loud += 1
+        return loud / 100.0

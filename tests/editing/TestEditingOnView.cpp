@@ -52,6 +52,8 @@ private Q_SLOTS:
     void deleteRowOnlyLeavesStore();
     void modifyFollowsClickedTask_data();
     void modifyFollowsClickedTask();
+    void outputsSurviveEdits_data();
+    void outputsSurviveEdits();
 
 private:
     CVesperView& Start(ViewFixture& f)
@@ -185,6 +187,51 @@ void TestEditingOnView::modifyFollowsClickedTask()
     QCOMPARE(StoredNames(), stored);
     QCOMPARE(ReadAllRows().value(1).Device, QStringLiteral("MondayWednesday"));
     QCOMPARE(ReadAllRows().value(2).Time, QStringLiteral("12:00:00"));
+}
+
+// The task table shows no output, yet every edit rewrites song.ini from its rows: a task's
+// output must ride along with its row through sorts, modifications and deletions of others.
+void TestEditingOnView::outputsSurviveEdits_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::newRow("another task modified after a sort") << "modify" << QStringList{"", "campus", ""};
+    QTest::newRow("the zoned task itself modified") << "modify self" << QStringList{"", "campus", ""};
+    QTest::newRow("another task deleted after a sort") << "delete" << QStringList{"campus", ""};
+    QTest::newRow("a task added") << "add" << QStringList{"", "campus", "", ""};
+}
+
+void TestEditingOnView::outputsSurviveEdits()
+{
+    QFETCH(QString, edit);
+    QFETCH(QStringList, outputs);
+    ViewFixture f;
+    CVesperView& view = Start(f);
+    QList<TaskRecord> rows = ReadAllRows();
+    rows[1].Output = QStringLiteral("campus");
+    QVERIFY(SaveTasks(rows));
+    view.OnShowAll();
+    auto* list = f.control<CListCtrlCl>(1001);
+    Q_EMIT list->ColumnClicked(0); // Daily, Monday, Wednesday
+    bool seen = false;
+    if (edit == "add") {
+        OnNextDialog<CAddTaskDlg>([](CAddTaskDlg& d) { SetName(d, "Evening bell"); }, &seen);
+        f.control<QPushButton>(1019)->click();
+    } else if (edit == "delete") {
+        Q_EMIT list->RowClicked(1); // Monday bell
+        f.messages.answers = {MessageBoxes::Answer::Yes};
+        f.control<QPushButton>(1022)->click();
+        seen = true;
+    } else {
+        Q_EMIT list->RowClicked(edit == "modify" ? 0 : 2); // Daily bell / Wednesday bell
+        OnNextDialog<CModifyTaskDlg>([](CModifyTaskDlg& d) { SetName(d, "Renamed"); }, &seen);
+        f.control<QPushButton>(1021)->click();
+    }
+    QVERIFY(seen);
+    QStringList stored;
+    for (const TaskRecord& r : ReadAllRows())
+        stored << r.Output;
+    QCOMPARE(stored, outputs);
 }
 
 QTEST_MAIN(TestEditingOnView)

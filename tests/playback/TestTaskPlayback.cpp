@@ -1,3 +1,4 @@
+#include "FifoEntry.h"
 #include "TestHttpServer.h"
 #include "TestMedia.h"
 #include "platform/AsRunLog.h"
@@ -81,6 +82,8 @@ class TestTaskPlayback : public QObject {
 private Q_SLOTS:
     void init();
     void cleanup();
+    void firstEntryPlaysAtTheStart_data();
+    void firstEntryPlaysAtTheStart();
     void sequentialPass_data();
     void sequentialPass();
     void loopContinuesPastTheEnd();
@@ -92,6 +95,8 @@ private Q_SLOTS:
     void stopWhilePlaying_data();
     void stopWhilePlaying();
     void newTaskReplacesPlayingOne();
+    void blockingEntryIsPassedOver();
+    void bellAfterBlockingEntryStartsOnItsSecond();
     void emptyPlaylistPlaysNothing_data();
     void emptyPlaylistPlaysNothing();
     void mutedOutputIsNoted_data();
@@ -172,6 +177,34 @@ QList<AsRunEvent> TestTaskPlayback::LoggedEvents(AsRunEvent::Kind kind) const
     return events;
 }
 
+void TestTaskPlayback::firstEntryPlaysAtTheStart_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::newRow("sequential") << "Sequential play";
+    QTest::newRow("loop") << "Loop Playback";
+    QTest::newRow("random") << "Random Playback";
+}
+
+void TestTaskPlayback::firstEntryPlaysAtTheStart()
+{
+    QFETCH(QString, word);
+    const QString bell = Media(QStringLiteral("bell.wav"), 2s);
+    Playlist({bell});
+    m_playback->StartTask(Task(word));
+    // Before any poll: the entry is open, at the task's volume, with its title showing.
+    QCOMPARE(m_player->opened, QStringList{bell});
+    QCOMPARE(m_mixer.sets, QList<std::uint32_t>{30000});
+    QCOMPARE(m_view.taskText, kTask);
+    QCOMPARE(m_view.status, QString(16, ' ') + MediaTitle(bell) + QString(16, ' '));
+    QCOMPARE(LogText().count(QStringLiteral("entry opened: ") + bell), 1);
+
+    // A task whose end second comes one second after its start is heard until then.
+    QTRY_VERIFY(m_enginePlayer->engine().Position() > 0.1);
+    m_playback->StopPlayback();
+    QCOMPARE(m_player->currentPosition(), 0.0);
+    QCOMPARE(m_player->opened.size(), 1);
+}
+
 void TestTaskPlayback::sequentialPass_data()
 {
     QTest::addColumn<QStringList>("entries"); // a file name, "missing.wav", "http:<name>" or empty
@@ -205,11 +238,12 @@ void TestTaskPlayback::sequentialPass()
     m_view.mode = PlayMode::Loop; // the task's word decides
     m_playback->StartTask(Task(QStringLiteral("Sequential play")));
     QCOMPARE(m_view.mode, PlayMode::Sequential);
-    QCOMPARE(m_view.lines, entries);
     QVERIFY(m_timers->IsRunning(kAdvanceTimer));
 
+    // The first entry starts with the task, each next one at the poll after it ended.
     for (int i = 0; i < entries.size(); ++i) {
-        AdvanceWhenOver();
+        if (i > 0)
+            AdvanceWhenOver();
         QCOMPARE(m_player->opened, entries.mid(0, i + 1));
         QCOMPARE(m_playback->PlayIndex(), i + 1);
         QCOMPARE(m_view.lines, entries.mid(i + 1) + entries.mid(0, i + 1));
@@ -254,7 +288,7 @@ void TestTaskPlayback::loopContinuesPastTheEnd()
     Playlist(entries);
     m_playback->StartTask(Task(QStringLiteral("Loop Playback")));
     QCOMPARE(m_view.mode, PlayMode::Loop);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 4; ++i)
         AdvanceWhenOver();
     QCOMPARE(m_player->opened, (QStringList{entries[0], entries[1], entries[0], entries[1], entries[0]}));
     QVERIFY(m_timers->IsRunning(kAdvanceTimer));
@@ -267,11 +301,12 @@ void TestTaskPlayback::randomKeepsTheBoxOrder()
     const QStringList entries{Media(QStringLiteral("e1.wav"), 100ms), Media(QStringLiteral("e2.wav"), 100ms),
                               Media(QStringLiteral("e3.wav"), 100ms)};
     Playlist(entries);
+    std::srand(7);
     m_playback->StartTask(Task(QStringLiteral("Random Playback")));
     QCOMPARE(m_view.mode, PlayMode::Random);
-    std::srand(7);
     for (int i = 0; i < 6; ++i) {
-        AdvanceWhenOver();
+        if (i > 0)
+            AdvanceWhenOver();
         QVERIFY(m_view.selected >= 0 && m_view.selected < entries.size());
         QCOMPARE(m_player->opened.last(), entries.at(m_view.selected));
         QCOMPARE(m_view.lines, entries);
@@ -285,7 +320,6 @@ void TestTaskPlayback::switchToLoopMidTask()
     const QStringList entries{Media(QStringLiteral("e1.wav"), 200ms), Media(QStringLiteral("e2.wav"), 200ms)};
     Playlist(entries);
     m_playback->StartTask(Task(QStringLiteral("Sequential play")));
-    AdvanceWhenOver();
     AdvanceWhenOver();
     m_view.mode = PlayMode::Loop; // the user's click; each advance reads the radios anew
     AdvanceWhenOver();
@@ -324,7 +358,6 @@ void TestTaskPlayback::slowStreamIsNotSkipped()
                               Media(QStringLiteral("e2.wav"), 200ms)};
     Playlist(entries);
     m_playback->StartTask(Task(QStringLiteral("Sequential play")));
-    m_playback->AdvancePlayback();
     QTRY_COMPARE(m_http->SlowRequests(), 1);
 
     // Polls while the stream is still loading leave it alone.
@@ -353,7 +386,6 @@ void TestTaskPlayback::stopWhilePlaying()
     QFETCH(QString, logged);
     Playlist({Media(QStringLiteral("long.wav"), 5s)});
     m_playback->StartTask(Task(QStringLiteral("Loop Playback")));
-    m_playback->AdvancePlayback();
     QTRY_VERIFY(m_enginePlayer->engine().Position() > 0.1);
     const QStringList lines = m_view.lines;
     const QString status = m_view.status;
@@ -376,24 +408,76 @@ void TestTaskPlayback::stopWhilePlaying()
 
 void TestTaskPlayback::newTaskReplacesPlayingOne()
 {
-    Playlist({Media(QStringLiteral("long.wav"), 5s)});
+    const QString long5s = Media(QStringLiteral("long.wav"), 5s);
+    Playlist({long5s});
     m_playback->StartTask(Task(QStringLiteral("Loop Playback")));
-    m_playback->AdvancePlayback();
-    QVERIFY(m_player->currentPosition() > 0.0);
+    QTRY_VERIFY(m_enginePlayer->engine().Position() > 0.5);
 
-    const QStringList next{Media(QStringLiteral("e1.wav"), 200ms)};
+    const QStringList next{Media(QStringLiteral("e1.wav"), 1s)};
     QVERIFY(WritePlaylist(QStringLiteral("Noon"), next).ok);
     TaskRecord noon = Task(QStringLiteral("Sequential play"), QStringLiteral("12000abc"));
     noon.Name = QStringLiteral("Noon");
     m_playback->StartTask(noon);
-    QCOMPARE(m_player->currentPosition(), 0.0); // what played stops at once
+    // What played stops at once: the new task's first entry replaces it from its beginning.
+    QCOMPARE(m_player->opened, (QStringList{long5s, next.first()}));
+    QVERIFY(m_enginePlayer->engine().Position() < 0.5);
     QCOMPARE(m_view.lines, next);
     QCOMPARE(m_playback->TaskName(), QStringLiteral("Noon"));
     QCOMPARE(m_playback->TaskVolume(), 12000);
-    m_playback->AdvancePlayback();
-    QCOMPARE(m_player->opened.last(), next.first());
     QCOMPARE(m_mixer.sets.last(), 12000u);
     QCOMPARE(m_view.taskText, QStringLiteral("Noon"));
+}
+
+// An entry that never opens (a FIFO nobody writes to) holds nothing up: the advance returns at
+// once, the entry fails when the engine gives up on it, and the pass goes on.
+void TestTaskPlayback::blockingEntryIsPassedOver()
+{
+    m_engine->SetOpenLimit(1s);
+    const QString blocking = m_dir->filePath(QStringLiteral("bell.wav"));
+    FifoEntry fifo(blocking, 5s); // the writer would only free a caller blocked in open()
+    QVERIFY(fifo.ok());
+    const QStringList entries{blocking, Media(QStringLiteral("e1.wav"), 200ms)};
+    Playlist(entries);
+    m_playback->StartTask(Task(QStringLiteral("Sequential play")));
+    m_playback->AdvancePlayback();
+    QVERIFY2(!fifo.WriterCame(), "the advance waited for the FIFO's writer");
+    QVERIFY(m_player->currentPosition() > 0.0); // opening counts as playing
+
+    AdvanceWhenOver();
+    QCOMPARE(m_player->opened, entries);
+    QVERIFY(LogText().contains(QStringLiteral("entry failed: %1 (did not open within 1 s)\n").arg(blocking)));
+    AdvanceWhenOver();
+    QVERIFY(!m_timers->IsRunning(kAdvanceTimer)); // the pass is over
+    QVERIFY2(!LogText().contains(QStringLiteral("entry failed: %1 ").arg(entries[1])), qPrintable(LogText()));
+}
+
+// A bell due 5 s after a task whose entry blocks starts on its second and plays.
+void TestTaskPlayback::bellAfterBlockingEntryStartsOnItsSecond()
+{
+    const QString blocking = m_dir->filePath(QStringLiteral("stuck.wav"));
+    FifoEntry fifo(blocking, 4s);
+    QVERIFY(fifo.ok());
+    Playlist({blocking});
+    m_playback->StartTask(Task(QStringLiteral("Loop Playback")));
+    m_playback->AdvancePlayback();
+    QVERIFY(m_player->currentPosition() > 0.0);
+
+    m_clock.advance(5s); // the bell's start second, well inside the 10 s the entry may take
+    const QString bell = Media(QStringLiteral("bell.wav"), 300ms);
+    QVERIFY(WritePlaylist(QStringLiteral("Noon"), {bell}).ok);
+    TaskRecord noon = Task(QStringLiteral("Sequential play"));
+    noon.Name = QStringLiteral("Noon");
+    m_playback->StartTask(noon);
+    m_playback->AdvancePlayback();
+    QVERIFY2(!fifo.WriterCame(), "starting the bell waited for the blocked entry");
+    QCOMPARE(m_player->opened, (QStringList{blocking, bell}));
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->currentPosition(), 0.0, kEndTimeoutMs);
+    const QString log = LogText();
+    QVERIFY2(!log.contains(QStringLiteral("entry failed")), qPrintable(log)); // the bell played out
+    const std::time_t due = std::chrono::system_clock::to_time_t(m_clock.now());
+    QVERIFY2(log.contains(FormatTime(due, "%Y-%m-%d %H:%M:%S") + QStringLiteral(" entry opened: ") + bell),
+             qPrintable(log));
 }
 
 void TestTaskPlayback::emptyPlaylistPlaysNothing_data()
@@ -442,7 +526,6 @@ void TestTaskPlayback::mutedOutputIsNoted()
     const QString entry = Media(QStringLiteral("e1.wav"), 200ms);
     Playlist({entry});
     m_playback->StartTask(Task(QStringLiteral("Loop Playback")));
-    m_playback->AdvancePlayback();
     QCOMPARE(m_player->opened, QStringList{entry}); // the entry plays all the same
     QCOMPARE(m_mixer.sets, QList<std::uint32_t>{30000});
     QCOMPARE(LogText().contains(QStringLiteral("entry started while the output is muted: %1\n").arg(entry)),

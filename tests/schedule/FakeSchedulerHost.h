@@ -3,10 +3,11 @@
 #include "schedule/SchedulerCore.h"
 #include "schedule/TimerHost.h"
 
+#include <QSet>
 #include <QStringList>
 
 // The view's side of the scheduler, recording each call with the second being evaluated.
-struct FakeSchedulerHost : SchedulerHost {
+struct FakeSchedulerHost : SchedulerHost, OutputPlayers {
     WeekdayBoxes boxes{};
     bool shutdownBox = false;
     QString shutdownTime;
@@ -40,4 +41,23 @@ struct FakeSchedulerHost : SchedulerHost {
     }
     void ShutDownComputer() override { calls << QStringLiteral("shutdown ") + now; }
     void AdvancePlayback() override { calls << QStringLiteral("advance ") + now; }
+
+    // Other outputs: the same records, with " on <output>" after them.
+    QSet<QString> playingOn;
+    bool IsPlayingOn(const QString& output) const override { return playingOn.contains(output); }
+    void StartTaskOn(const QString& output, int slot, StartReason why) override
+    {
+        playingOn.insert(output);
+        calls << QStringLiteral("start %1 %2 %3 on %4").arg(slot).arg(StartReasonText(why), now, output);
+    }
+    void StopPlaybackOn(const QString& output) override
+    {
+        playingOn.remove(output);
+        calls << QStringLiteral("stop %1 on %2").arg(now, output);
+    }
+    bool OnOutputTimer(int id) override
+    {
+        calls << QStringLiteral("timer %1 %2").arg(id).arg(now);
+        return true;
+    }
 };

@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <ctime>
 
-// Test tables write a task as "Time|Duration|Device" (Name is "task<slot>"); "" is an empty slot.
+// Test tables write a task as "Time|Duration|Device" or "Time|Duration|Device|Output" (Name is
+// "task<slot>"); "" is an empty slot.
 inline QList<TaskRecord> TaskRows(const QStringList& rows)
 {
     QList<TaskRecord> tasks;
@@ -18,6 +19,7 @@ inline QList<TaskRecord> TaskRows(const QStringList& rows)
             task.Time = fields.value(0);
             task.Duration = fields.value(1);
             task.Device = fields.value(2);
+            task.Output = fields.value(3);
             task.Type = QStringLiteral("60000");
             task.Recurrence = QStringLiteral("Sequential play");
         }

@@ -21,6 +21,7 @@ struct Rig {
           holidays(holidayList), core(host, tasks, holidays, log)
     {
         host.Follow(timers, &context);
+        core.SetOutputPlayers(&host);
         QObject::connect(&timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);
         QObject::connect(&timers, &TimerHost::ClockStepped, &core, &SchedulerCore::OnClockStepped);
         QObject::connect(&timers, &TimerHost::ClockCorrected, &core, &SchedulerCore::OnClockCorrected);
@@ -50,6 +51,9 @@ class TestSchedulerCore : public QObject {
 private Q_SLOTS:
     void scenario_data();
     void scenario();
+    void outputs_data();
+    void outputs();
+    void editsReachEveryOutput();
     void playlistAdvanceStopsOnSkippedDays();
     void logSaysWhatHappenedOnceADay();
     void clockStepsAndSkippedShutdownAreLogged();
@@ -151,16 +155,124 @@ void TestSchedulerCore::scenario()
     QCOMPARE(rig.host.calls, calls);
 }
 
+// Tasks on two or three outputs, second by second: each output keeps the rules of one.
+void TestSchedulerCore::outputs_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("tasks");
+    QTest::addColumn<QString>("checkedBoxes");
+    QTest::addColumn<QString>("shutdownTime");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("overlapping windows: an end stops its own output only")
+        << "2026-12-07 07:59:59"
+        << QStringList{"08:00:00|08:00:02|Every day", "08:00:01|08:00:03|Every day|campus"} << "" << "" << 5
+        << QStringList{"start 0 start second 2026-12-07 08:00:00",
+                       "start 1 start second 2026-12-07 08:00:01 on campus", "stop 2026-12-07 08:00:02",
+                       "stop 2026-12-07 08:00:03 on campus"};
+    QTest::newRow("a shared start second: the first slot of each output starts")
+        << "2026-12-07 08:00:00"
+        << QStringList{"08:00:00|08:00:01|Every day|campus", "08:00:00|08:00:01|Every day",
+                       "08:00:00|08:00:01|Every day|campus", "08:00:00|08:00:01|Monday|hall",
+                       "08:00:00|08:00:01|Tuesday|yard"}
+        << "" << "" << 2
+        << QStringList{"start 1 start second 2026-12-07 08:00:00",
+                       "start 0 start second 2026-12-07 08:00:00 on campus",
+                       "start 3 start second 2026-12-07 08:00:00 on hall", "stop 2026-12-07 08:00:01",
+                       "stop 2026-12-07 08:00:01 on campus", "stop 2026-12-07 08:00:01 on hall",
+                       "stop 2026-12-07 08:00:01 on yard"}; // an end has no day test
+    QTest::newRow("a start on an output replaces only what plays there")
+        << "2026-12-07 08:00:00"
+        << QStringList{"08:00:00|08:00:09|Every day", "08:00:00|08:00:09|Every day|campus",
+                       "08:00:01|08:00:02|Every day|campus"}
+        << "" << "" << 3
+        << QStringList{"start 0 start second 2026-12-07 08:00:00",
+                       "start 1 start second 2026-12-07 08:00:00 on campus",
+                       "start 2 start second 2026-12-07 08:00:01 on campus", "stop 2026-12-07 08:00:02 on campus"};
+    QTest::newRow("the shutdown comes once, whatever plays where")
+        << "2026-12-07 08:00:00"
+        << QStringList{"08:00:00|08:00:09|Every day", "08:00:00|08:00:09|Every day|campus"} << ""
+        << "08:00:01" << 2
+        << QStringList{"start 0 start second 2026-12-07 08:00:00",
+                       "start 1 start second 2026-12-07 08:00:00 on campus", "shutdown 2026-12-07 08:00:01"};
+    // On the whole table the campus task's end at 08:00:25 would be the latest event, and the
+    // default output's bell would not come back.
+    QTest::newRow("resume looks at each output's own tasks")
+        << "2026-12-07 08:00:30"
+        << QStringList{"08:00:00|09:00:00|Every day", "08:00:10|09:00:00|Every day|campus",
+                       "08:00:20|08:00:25|Every day|campus"}
+        << "" << "" << 1 << QStringList{"start 0 resume 2026-12-07 08:00:30"};
+    QTest::newRow("a switched-off day is off on every output")
+        << "2026-12-07 08:00:00"
+        << QStringList{"08:00:00|08:00:01|Every day", "08:00:00|08:00:01|Every day|campus"} << "1" << ""
+        << 2 << QStringList{};
+}
+
+void TestSchedulerCore::outputs()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, tasks);
+    QFETCH(QString, checkedBoxes);
+    QFETCH(QString, shutdownTime);
+    QFETCH(int, seconds);
+    QFETCH(QStringList, calls);
+
+    Rig rig(start, tasks, {});
+    for (QChar c : checkedBoxes)
+        rig.host.boxes[static_cast<std::size_t>(c.digitValue())] = true;
+    rig.host.shutdownTime = shutdownTime;
+    rig.host.shutdownBox = true;
+    QList<qint64> steps{0};
+    for (int i = 1; i < seconds; ++i)
+        steps << 1000;
+    rig.Run(steps);
+    QCOMPARE(rig.host.calls, calls);
+}
+
+// The per-output tables are kept between seconds; an edit of the table, in place or by a
+// reload, must reach them by the next second, and the log names the output.
+void TestSchedulerCore::editsReachEveryOutput()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FakeClock logClock;
+    AsRunLog log(logClock, dir.filePath("tocsin.log"));
+    Rig rig("2026-12-07 07:59:58", {"08:00:00|08:00:01|Every day|campus", "08:00:02|08:00:03|Every day"}, {},
+            &log);
+    rig.Run({0});
+    rig.tasks[0].Output = QStringLiteral("hall");
+    rig.Run({1000, 1000, 1000});
+    rig.tasks = TaskRows({"08:00:00|08:00:01|Every day", "08:00:02|08:00:03|Every day|campus"});
+    rig.Run({1000, 1000});
+    QCOMPARE(rig.host.calls, (QStringList{"start 0 start second 2026-12-07 08:00:00 on hall",
+                                          "stop 2026-12-07 08:00:01 on hall",
+                                          "start 1 start second 2026-12-07 08:00:02 on campus",
+                                          "stop 2026-12-07 08:00:03 on campus"}));
+    QFile file(dir.filePath("tocsin.log"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(text.contains("task started: \"task0\" (slot 0) on output \"hall\" at 2026-12-07 08:00:00, by "
+                           "start second"),
+             qPrintable(text));
+    QVERIFY2(text.contains("task ended: end second 2026-12-07 08:00:03 of \"task1\" (slot 1) on output "
+                           "\"campus\", playback stopped"),
+             qPrintable(text));
+}
+
 void TestSchedulerCore::playlistAdvanceStopsOnSkippedDays()
 {
     Rig rig("2026-12-24 23:59:58", {}, {"2026-12-25"});
     rig.Run({0});
     rig.timers.SetTimer(9, 3000);
+    rig.timers.SetTimer(101, 3000); // an output's own advance timer
     rig.timers.FireTimer(9);
+    rig.timers.FireTimer(101);
     QCOMPARE(rig.core.TodayName(), QString("Thursday"));
     rig.clock.advance(3s); // now on the holiday
     rig.timers.FireTimer(9);
-    QCOMPARE(rig.host.calls, QStringList{"advance 2026-12-24 23:59:58"});
+    rig.timers.FireTimer(101);
+    QCOMPARE(rig.host.calls, (QStringList{"advance 2026-12-24 23:59:58", "timer 101 2026-12-24 23:59:58"}));
     QCOMPARE(rig.core.TodayName(), QString("Thursday"));
 }
 

@@ -3,6 +3,7 @@
 #include "schedule/TimerHost.h"
 
 #include <QTest>
+#include <algorithm>
 #include <QTimer>
 #include <functional>
 
@@ -339,6 +340,11 @@ void TestTimerHost::plainTimer()
     QVERIFY(recorder.events.isEmpty()); // not running
     host.SetTimer(9, 3000);
     QVERIFY(host.IsRunning(9));
+    // A coarse timer may fire 150 ms early; the playlist poll must keep its period.
+    const QList<QTimer*> timers = host.findChildren<QTimer*>();
+    QVERIFY(std::any_of(timers.begin(), timers.end(), [](const QTimer* t) {
+        return t->isActive() && t->interval() == 3000 && t->timerType() == Qt::PreciseTimer;
+    }));
     clock.advance(3s);
     host.FireTimer(9);
     QCOMPARE(recorder.events.size(), 1);

@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "support/FilesUnder.h"
 #include "store/AppFolderRule.h"
 #include "store/CheckControl.h"
 #include "store/Holidays.h"
@@ -6,23 +7,12 @@
 #include "store/ShutdownSetting.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <memory>
 
 namespace {
 
 const QByteArray kMissing = "<missing>";
-
-QStringList FilesUnder(const QString& root)
-{
-    QStringList files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(QDir(root).relativeFilePath(it.next()));
-    files.sort();
-    return files;
-}
 
 } // namespace
 
@@ -317,23 +307,38 @@ private Q_SLOTS:
     void chooseAppFolder_data()
     {
         QTest::addColumn<QString>("executableFolder"); // relative to the test folder unless absolute
+        QTest::addColumn<bool>("marked");               // a file "portable" stands beside the executable
         QTest::addColumn<bool>("portable");
 
-        QTest::newRow("writable folder of its own: portable") << "portable" << true;
-        QTest::newRow("installed under /usr/bin") << "/usr/bin" << false;
-        QTest::newRow("folder that does not exist") << "gone" << false;
+        QTest::newRow("marked folder of its own: portable") << "exe" << true << true;
+        QTest::newRow("writable build tree without the mark: data folder") << "exe" << false << false;
+        QTest::newRow("installed under /usr/bin") << "/usr/bin" << false << false;
+        QTest::newRow("folder that does not exist") << "gone" << false << false;
     }
     void chooseAppFolder()
     {
         QFETCH(QString, executableFolder);
+        QFETCH(bool, marked);
         QFETCH(bool, portable);
-        QDir(m_folder->path()).mkdir(QStringLiteral("portable"));
+        QDir(m_folder->path()).mkdir(QStringLiteral("exe"));
+        if (marked)
+            m_folder->write(QStringLiteral("exe/portable"), "");
         const QString exe =
             executableFolder.startsWith(u'/') ? executableFolder : m_folder->file(executableFolder);
         const QString data = m_folder->file(QStringLiteral("share/Tocsin"));
         QCOMPARE(ChooseAppFolder(exe, data), portable ? exe : data);
         QCOMPARE(QFileInfo(data).isDir(), !portable);
-        QCOMPARE(FilesUnder(m_folder->path()), QStringList{}); // the probe file is gone again
+        // The probe file is gone again.
+        QCOMPARE(FilesUnder(m_folder->path()), marked ? QStringList{"exe/portable"} : QStringList{});
+    }
+
+    void portableMarkMustBeAFile()
+    {
+        // A folder of that name is not the mark.
+        QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("exe/portable")));
+        QVERIFY(!IsPortableFolder(m_folder->file(QStringLiteral("exe"))));
+        m_folder->write(QStringLiteral("portable"), "");
+        QVERIFY(IsPortableFolder(m_folder->path()));
     }
 };
 

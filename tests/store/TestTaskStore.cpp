@@ -150,6 +150,41 @@ private Q_SLOTS:
         QCOMPARE(g_tasks, table);
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{kSong});
     }
+
+    // The output key is the one addition to the Windows file: a table without outputs must be
+    // written exactly as before, and a task's output must survive every rewrite.
+    void outputKeyAfterNotes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("outputs"); // per record, as read
+        QTest::addColumn<QByteArray>("saved");
+
+        const QByteArray a = Section(0, Task(QStringLiteral("a")));
+        const QByteArray b = Section(1, Task(QStringLiteral("b")));
+        QTest::newRow("no Output anywhere: saved byte for byte") << a + b << QStringList{"", ""} << a + b;
+        QTest::newRow("Output after Notes is kept in its place")
+            << a + b + "Output=campus\r\n" << QStringList{"", "campus"} << a + b + "Output=campus\r\n";
+        QTest::newRow("an empty Output is the default output and is not written")
+            << a + "Output=\r\n" + b << QStringList{"", ""} << a + b;
+        QTest::newRow("Output before other keys is read, then written after Notes")
+            << QByteArray("[FileInfo0]\r\nOutput=hall\r\n") + a.mid(13) << QStringList{"hall"}
+            << a + "Output=hall\r\n";
+    }
+    void outputKeyAfterNotes()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, outputs);
+        QFETCH(QByteArray, saved);
+        m_folder->write(kSong, file);
+        const QList<TaskRecord> rows = ReadAllRows();
+        QStringList read;
+        for (const TaskRecord& r : rows)
+            read << r.Output;
+        QCOMPARE(read, outputs);
+        QVERIFY(SaveTasks(rows));
+        QCOMPARE(m_folder->read(kSong), saved);
+        QCOMPARE(g_tasks, rows);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTaskStore)

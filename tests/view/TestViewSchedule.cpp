@@ -20,6 +20,7 @@ private Q_SLOTS:
     void firstTickSeesStoredState_data();
     void firstTickSeesStoredState();
     void taskPlaysFromItsSecondToItsEnd();
+    void oneSecondTaskIsHeard();
     void stopButton();
     void shutdown_data();
     void shutdown();
@@ -107,19 +108,42 @@ void TestViewSchedule::taskPlaysFromItsSecondToItsEnd()
     QVERIFY(f.control<QRadioButton>(1071)->isChecked());
     auto* playlist = f.control<QListWidget>(1037);
     QCOMPARE(playlist->count(), 2);
-    QVERIFY(f.media.opened.isEmpty());
-
-    f.clock.advance(3s);
-    view.Timers().FireTimer(9);
+    // The first entry opens in the start second itself, not at the first poll.
     QCOMPARE(f.media.opened, QStringList{QStringLiteral("/media/a.mp3")});
+    QVERIFY(f.read(QStringLiteral("tocsin.log")).contains("10:00:01 entry opened: /media/a.mp3"));
     QCOMPARE(f.control<QLineEdit>(1043)->text(), QStringLiteral("Bell"));
     QCOMPARE(f.mixer.sets, QList<std::uint32_t>{30000});
     QCOMPARE(f.control<QSlider>(1056)->value(), 30000);
     QCOMPARE(f.control<QLabel>(1057)->text(), QStringLiteral("30000"));
 
+    f.clock.advance(3s);
+    view.Timers().FireTimer(9); // a is still playing: the poll leaves it
+    QCOMPARE(f.media.opened, QStringList{QStringLiteral("/media/a.mp3")});
+    f.media.active = false; // a ended
+    f.clock.advance(3s);
+    view.Timers().FireTimer(9);
+    QCOMPARE(f.media.opened, (QStringList{QStringLiteral("/media/a.mp3"), QStringLiteral("/media/b.mp3")}));
+
     Tick(f, 26s); // 10:00:30: the seconds up to the end second are caught up in order
     QVERIFY(!view.Timers().IsRunning(9));
     QCOMPARE(view.Player().currentPosition(), 0.0);
+}
+
+void TestViewSchedule::oneSecondTaskIsHeard()
+{
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"),
+            SongIni({{"Short", "10:00:01", "10:00:02", "30000", "Every day", "Sequential play"}}));
+    QVERIFY(WritePlaylist(QStringLiteral("Short"), {QStringLiteral("/media/bell.wav")}));
+    CVesperView& view = f.start();
+    Tick(f); // 10:00:01
+    QCOMPARE(f.media.opened, QStringList{QStringLiteral("/media/bell.wav")});
+    QVERIFY(view.Player().currentPosition() > 0);
+    Tick(f); // 10:00:02: its end second stops it
+    QCOMPARE(view.Player().currentPosition(), 0.0);
+    QVERIFY(!view.Timers().IsRunning(9));
+    const QByteArray log = f.read(QStringLiteral("tocsin.log"));
+    QVERIFY2(log.contains("10:00:01 entry opened: /media/bell.wav"), log.constData());
 }
 
 void TestViewSchedule::stopButton()
@@ -129,7 +153,6 @@ void TestViewSchedule::stopButton()
     QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3")}));
     CVesperView& view = f.start();
     Tick(f);
-    view.Timers().FireTimer(9);
     QVERIFY(view.Player().currentPosition() > 0);
     QTest::mouseClick(view.Control(1061), Qt::LeftButton);
     QVERIFY(!view.Timers().IsRunning(9));
@@ -155,7 +178,7 @@ void TestViewSchedule::shutdown()
     QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3")}));
     CVesperView& view = f.start();
     Tick(f);
-    view.Timers().FireTimer(9);
+    QVERIFY(view.Player().currentPosition() > 0);
     Tick(f); // 10:00:02
     QCOMPARE(f.power.powerOffs, 1);
     QCOMPARE(view.Player().currentPosition(), 0.0);

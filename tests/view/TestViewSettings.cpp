@@ -38,6 +38,8 @@ private Q_SLOTS:
     void volumeSlider();
     void dataFolderProblemToldOnce_data();
     void dataFolderProblemToldOnce();
+    void earlierDataToldWithTheFolderProblems_data();
+    void earlierDataToldWithTheFolderProblems();
 };
 
 namespace {
@@ -387,6 +389,38 @@ void TestViewSettings::dataFolderProblemToldOnce()
     QVERIFY2(f.view->Timers().IsRunning(1), "the scheduler runs on with what could be loaded");
     QCoreApplication::processEvents();
     QCOMPARE(f.messages.shown.size(), named.isEmpty() ? 0 : 1);
+}
+
+void TestViewSettings::earlierDataToldWithTheFolderProblems_data()
+{
+    QTest::addColumn<QString>("problem");       // of the copy
+    QTest::addColumn<bool>("songUnreadable");   // a problem of the data folder as well
+    QTest::addColumn<int>("icon");
+
+    QTest::newRow("copied: good news") << QString() << false << int(Icon::Information);
+    QTest::newRow("not copied") << QStringLiteral("a.ini: it is a symbolic link") << false << int(Icon::Warning);
+    QTest::newRow("copied, but song.ini unreadable: one box") << QString() << true << int(Icon::Warning);
+}
+
+void TestViewSettings::earlierDataToldWithTheFolderProblems()
+{
+    QFETCH(QString, problem);
+    QFETCH(bool, songUnreadable);
+    QFETCH(int, icon);
+    ViewFixture f;
+    if (songUnreadable)
+        f.blockWrites(QStringLiteral("song.ini"));
+    EarlierDataCopy copied{QStringLiteral("/srv/build/src"), f.folder.path(),
+                           problem.isEmpty() ? QStringList{"date.ini", "song.ini"} : QStringList{}, problem};
+    f.make().OnInitialUpdate(copied);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.messages.shown.size(), 1);
+    const QString text = f.messages.shown[0].text;
+    QVERIFY2(text.contains(copied.Notice()), qPrintable(text));
+    QCOMPARE(text.contains(QStringLiteral("song.ini: it is not a regular file")), songUnreadable);
+    QCOMPARE(int(f.messages.shown[0].icon), icon);
+    QVERIFY2(f.read(QStringLiteral("tocsin.log")).contains("data folder: " + copied.Notice().toUtf8()),
+             f.read(QStringLiteral("tocsin.log")).constData());
 }
 
 QTEST_MAIN(TestViewSettings)
