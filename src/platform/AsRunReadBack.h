@@ -12,7 +12,7 @@ struct AsRunEvent {
         // Both may name an output after the slot: "(slot <n>) on output "<sink>" ...".
         Started,       // "task started: "<name>" (slot <n>) at <second>, by <how>"
         Ended,         // "task ended: end second <second> of "<name>" (slot <n>), ..."
-        PassFinished,  // "pass finished: "<name>"": a Sequential playlist has played through
+        PassFinished,  // "pass finished: "<name>"": every entry of a Sequential pass has started
         StoppedByUser, // "task ended: "<name>" by the stop button"
         EntryOpened,   // "entry opened: <entry>"
         EntryFailed,   // "entry failed: <entry> (<reason>)"

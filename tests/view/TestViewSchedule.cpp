@@ -253,15 +253,18 @@ void TestViewSchedule::restartInsideTheWindow()
     QFETCH(bool, resumed);
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), SongIni({{"Bell", "10:00:01", end, "30000", "Every day", mode}}));
-    QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3")}));
+    QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3"), QStringLiteral("/media/b.mp3")}));
     CVesperView& first = f.start();
-    Tick(f); // 10:00:01
-    first.Timers().FireTimer(9);
+    first.Timers().PollClock(); // 10:00:00
+    Tick(f);                    // 10:00:01: the first entry opens
     QCOMPARE(f.media.opened.size(), 1);
     if (before == "pass over") {
-        f.media.active = false; // the bell has rung out
-        f.clock.advance(3s);
-        first.Timers().FireTimer(9);
+        for (int poll = 0; poll < 2; ++poll) { // the second entry, then the end of the pass
+            f.media.active = false;
+            f.clock.advance(3s);
+            first.Timers().FireTimer(9);
+        }
+        QCOMPARE(f.media.opened.size(), 2);
         QVERIFY(!first.Timers().IsRunning(9));
     } else if (before == "stopped") {
         QTest::mouseClick(first.Control(1061), Qt::LeftButton);
