@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/IniCodec.h"
+#include "platform/IniLines.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -98,6 +99,19 @@ WriteResult SaveIfChanged(const QString& path, const QByteArray& old, bool exist
     return Commit(path, bytes);
 }
 
+// Nothing to remove, or no file: nothing is written and no file is created.
+template <typename Remove> WriteResult RemoveAndSave(const QString& path, Remove remove)
+{
+    QByteArray old;
+    IniDocument doc;
+    WriteResult failure;
+    if (!LoadForEdit(path, &old, &doc, &failure))
+        return failure;
+    if (!remove(doc))
+        return WriteResult::success();
+    return SaveIfChanged(path, old, true, doc);
+}
+
 } // namespace
 
 IniDocument IniLoad(const QString& path)
@@ -155,11 +169,21 @@ WriteResult IniReplaceFile(const QString& path, const IniDocument& document)
     // be read whole would throw away every task or date it still holds.
     if (status == ReadStatus::Failed)
         return WriteResult::failure(path, error);
-    const qsizetype newlines = old.count('\n');
-    if (newlines > IniDocument::kMaxLines || (newlines == IniDocument::kMaxLines && !old.endsWith('\n')))
+    // Every line takes at least one byte, so only a file this big can hold more lines than are read.
+    if (old.size() > IniDocument::kMaxLines && CountIniLines(DecodeIniBytes(old)) > IniDocument::kMaxLines)
         return WriteResult::failure(
             path, QStringLiteral("the file has more than %1 lines").arg(IniDocument::kMaxLines));
     return SaveIfChanged(path, old, status == ReadStatus::Read, document);
+}
+
+WriteResult IniDeleteKey(const QString& path, const QString& section, const QString& key)
+{
+    return RemoveAndSave(path, [&](IniDocument& doc) { return doc.removeKey(section, key); });
+}
+
+WriteResult IniDeleteSection(const QString& path, const QString& section)
+{
+    return RemoveAndSave(path, [&](IniDocument& doc) { return doc.removeSection(section); });
 }
 
 WriteResult IniDeleteFile(const QString& path)

@@ -28,6 +28,10 @@ WriteResult IniWriteString(const QString& path, const QString& section, const QS
 WriteResult IniWriteStrings(const QString& path, const QList<std::array<QString, 3>>& sectionKeyValues);
 // Replaces the whole file with the document's text in one step.
 WriteResult IniReplaceFile(const QString& path, const IniDocument& document);
+// Remove the key a read would find, or the first matching section with all its lines; removing what is
+// not there leaves the file untouched (and creates no file).
+WriteResult IniDeleteKey(const QString& path, const QString& section, const QString& key);
+WriteResult IniDeleteSection(const QString& path, const QString& section);
 // Removes the file; a missing file is not an error.
 WriteResult IniDeleteFile(const QString& path);
 bool IniFileExists(const QString& path);
