@@ -28,6 +28,7 @@ CVesperView::Scheduling::Scheduling(CVesperView& view)
       m_core(*this, g_tasks, g_holidays, &view.m_services.log), m_refusalBox(view.m_services.messages)
 {
     QObject::connect(&m_timers, &TimerHost::Timer, &m_core, &SchedulerCore::OnTimer);
+    QObject::connect(&m_timers, &TimerHost::ClockStepped, &m_core, &SchedulerCore::OnClockStepped);
     QObject::connect(&m_timers, &TimerHost::ClockCorrected, &m_core, &SchedulerCore::OnClockCorrected);
 }
 

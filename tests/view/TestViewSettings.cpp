@@ -286,6 +286,12 @@ void TestViewSettings::shutdownTimeAtStart_data()
     QTest::newRow("stored time") << QByteArray("[Timer time setting]\r\nShutdown time=06:15:30\r\n")
                                  << QTime(6, 15, 30);
     QTest::newRow("none stored: midnight") << QByteArray() << QTime(0, 0);
+    QTest::newRow("fields without their zeros, as the Windows original read them")
+        << QByteArray("[Timer time setting]\r\nShutdown time=7:5:0\r\n") << QTime(7, 5, 0);
+    QTest::newRow("hours and minutes only") << QByteArray("[Timer time setting]\r\nShutdown time=17:30\r\n")
+                                            << QTime(17, 30, 0);
+    QTest::newRow("blanks around the numbers") << QByteArray("[Timer time setting]\r\nShutdown time= 6: 15 :30\r\n")
+                                               << QTime(6, 15, 0);
 }
 
 void TestViewSettings::shutdownTimeAtStart()
@@ -297,7 +303,9 @@ void TestViewSettings::shutdownTimeAtStart()
         f.write(QStringLiteral("Timer time setting.ini"), file);
     f.start();
     QCOMPARE(f.control<QTimeEdit>(1044)->time(), shown);
-    QCOMPARE(f.view->ShutdownTime(), file.isEmpty() ? QString() : shown.toString(QStringLiteral("HH:mm:ss")));
+    // The scheduler compares the text as stored.
+    const QString stored = QString::fromLatin1(file).section(u'=', 1).trimmed();
+    QCOMPARE(f.view->ShutdownTime(), stored);
 }
 
 void TestViewSettings::setShutdownTime()
