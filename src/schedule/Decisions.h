@@ -50,6 +50,10 @@ int TypeToVolume(const QString& type);
 // test; a start on an earlier day (a task running past midnight) is not resumed. -1: none.
 int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick);
 
+// A stored time placed on the tick's date ("YYYY-MM-DD HH:MM:SS"), for ordering the day's
+// events; empty when the text is no time or names another date.
+QString OnToday(const QString& stored, const TickClock& tick);
+
 // "HH:MM:SS" and "YYYY-MM-DD HH:MM:SS" with digits where digits belong.
 bool IsTimeText(const QString& text);
 bool IsDateTimeText(const QString& text);
