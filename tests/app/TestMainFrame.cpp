@@ -5,6 +5,7 @@
 #include "controls/CLinkStatic.h"
 #include "platform/Shell.h"
 #include "support/FakeDialogs.h"
+#include "support/TextFit.h"
 
 #include <QAction>
 #include <QLabel>
@@ -52,7 +53,8 @@ private Q_SLOTS:
         QTest::newRow("Operation") << 0 << "Operation"
                                    << QStringList{"Add a play task=1019", "Modify..=1021", "Delete..=32787", "-",
                                                   "Today=1016", "This Week..=1017", "This Month..=1018",
-                                                  "All..=1002", "-", "Email=1068", "Home page=1020", "-",
+                                                  "All..=1002", "-", "Email=1068", "Home page=1020",
+                                                  "Start with the desktop session=32810", "-",
                                                   "Exit(&X)=57665"};
         QTest::newRow("second popup") << 1 << "View(&V)"
                                       << QStringList{"Toolbar(&T)=59392", "Status bar(&S)=59393", "-",
@@ -184,6 +186,25 @@ private Q_SLOTS:
         CAboutDlg again(shell, boxes);
         QVERIFY(!again.Link()->Visited());
         QCOMPARE(shell.opened, QStringList{QStringLiteral("https://tocsin.example.org")});
+    }
+
+    // The maker's line, the address and the link each show whole in their rectangles, at the
+    // font the box's rectangles are measured in.
+    void aboutBoxTextsFit()
+    {
+        struct NoShell : Shell {
+            void open(const QString&, Done) override {}
+        } shell;
+        FakeMessageBoxes boxes;
+        CAboutDlg about(shell, boxes);
+        about.show();
+        QCOMPARE(QFontInfo(about.font()).family(), QStringLiteral("Liberation Mono"));
+        QStringList texts;
+        for (const QLabel* l : about.findChildren<QLabel*>())
+            texts << l->text();
+        QVERIFY2(texts.filter(QStringLiteral("(C) 2026")).size() == 1, qPrintable(texts.join(u'|')));
+        const QStringList cut = CutOffTexts(about);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     void trayMenuOpenHideExit()
