@@ -57,7 +57,8 @@ void TestDayPlan::bars_data()
     QTest::newRow("to come, in start order; other days' tasks are not on the day")
         << QStringList{"12:00:00|12:05:00|Every day", "07:55:00|08:00:00|MondayWednesday",
                        "09:00:00|09:01:00|Tuesday", "2026-12-24 18:00:00|2026-12-24 19:00:00|Specify a date",
-                       "2026-12-23 18:00:00|2026-12-23 19:30:00|Specify a date"}
+                       "2026-12-23 18:00:00|2026-12-23 19:30:00|Specify a date", "25:00:00|25:10:00|Every day",
+                       "|08:00:00|Every day"}
         << "2026-12-23 07:00:00" << "0000000" << none << none << "" << none
         << QStringList{"task1 07:55:00-08:00:00 ToCome: starts at 07:55:00",
                        "task0 12:00:00-12:05:00 ToCome: starts at 12:00:00",
