@@ -2,15 +2,17 @@
 
 #include <QFontMetrics>
 #include <QStringList>
-
 #include <algorithm>
 
 namespace {
+// Latin text in a face whose l, 1 and I differ (the Song faces draw "bell" as "be11"); Chinese
+// text, which that face lacks, falls through to "宋体" or the nearest installed Song/Ming face.
 const QStringList& SongFamilies()
 {
-    static const QStringList families = {QStringLiteral("宋体"),         QStringLiteral("SimSun"),
-                                         QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
-                                         QStringLiteral("AR PL UMing HK"), QStringLiteral("AR PL UMing")};
+    static const QStringList families = {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("宋体"),
+                                         QStringLiteral("SimSun"),           QStringLiteral("AR PL UMing CN"),
+                                         QStringLiteral("AR PL UMing TW"),   QStringLiteral("AR PL UMing HK"),
+                                         QStringLiteral("AR PL UMing")};
     return families;
 }
 } // namespace
