@@ -5,14 +5,21 @@
 #include <algorithm>
 
 namespace {
-// Latin text in a face whose l, 1 and I differ (the Song faces draw "bell" as "be11"); Chinese
-// text, which that face lacks, falls through to "宋体" or the nearest installed Song/Ming face.
 const QStringList& SongFamilies()
 {
-    static const QStringList families = {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("宋体"),
-                                         QStringLiteral("SimSun"),           QStringLiteral("AR PL UMing CN"),
-                                         QStringLiteral("AR PL UMing TW"),   QStringLiteral("AR PL UMing HK"),
-                                         QStringLiteral("AR PL UMing")};
+    static const QStringList families = {QStringLiteral("宋体"),           QStringLiteral("SimSun"),
+                                         QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
+                                         QStringLiteral("AR PL UMing HK"), QStringLiteral("AR PL UMing")};
+    return families;
+}
+
+// Latin text in a face whose l, 1 and I differ (the Song faces draw "bell" as "be11") and whose
+// letters are as narrow as the Song face's at the same size, so the headings keep fitting their
+// columns; Chinese text, which these faces lack, falls through to the Song faces.
+const QStringList& LatinFirstFamilies()
+{
+    static const QStringList families =
+        QStringList{QStringLiteral("Inconsolata"), QStringLiteral("DejaVu Sans Mono")} + SongFamilies();
     return families;
 }
 } // namespace
@@ -46,5 +53,7 @@ QFont SongFont(int cellHeight, int averageWidth)
             fit(pixelSize);
         }
     }
+    // The size is the Song face's; the Latin face is drawn at that size.
+    font.setFamilies(LatinFirstFamilies());
     return font;
 }
