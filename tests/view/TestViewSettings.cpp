@@ -1,7 +1,10 @@
 #include "ViewFixture.h"
 #include "controls/CGroupCheckBox.h"
+#include "platform/TestIniWriteFailure.h"
 #include "schedule/TimerHost.h"
+#include "store/CheckControl.h"
 #include "store/Holidays.h"
+#include "store/Playlist.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -23,6 +26,7 @@ private Q_SLOTS:
     void clickWritesItsKey_data();
     void clickWritesItsKey();
     void groupBoxGovernsOnlyEditing();
+    void failedSettingWrite_data();
     void failedSettingWrite();
     void addHoliday_data();
     void addHoliday();
@@ -40,6 +44,7 @@ private Q_SLOTS:
     void dataFolderProblemToldOnce();
     void earlierDataToldWithTheFolderProblems_data();
     void earlierDataToldWithTheFolderProblems();
+    void dataFolderBoxNobodyAnswers();
 };
 
 namespace {
@@ -137,15 +142,43 @@ void TestViewSettings::groupBoxGovernsOnlyEditing()
         QVERIFY2(f.view->Control(id)->isEnabled(), qPrintable(QString::number(id)));
 }
 
+void TestViewSettings::failedSettingWrite_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("stored"); // the file's text before the click
+    QTest::addColumn<bool>("inForce");      // the box's state the file holds
+    QTest::newRow("ticking Mon") << 1045 << "Monday" << QByteArray("[Check control]\r\nMonday=0\r\n")
+                                 << false;
+    QTest::newRow("unticking Sun") << 1051 << "sunday" << QByteArray("[Check control]\r\nsunday=1\r\n")
+                                   << true;
+    QTest::newRow("ticking the daily shutdown, no file yet")
+        << 1076 << "Whether to perform shutdown time" << QByteArray() << false;
+}
+
+// A full disk: the write fails, the user is told, and the box shows what is stored.
 void TestViewSettings::failedSettingWrite()
 {
+    QFETCH(int, id);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, inForce);
     ViewFixture f;
+    if (!stored.isEmpty())
+        f.write(kCheckFile, stored);
     f.start();
-    f.blockWrites(kCheckFile);
-    Click(f.control<QCheckBox>(1076));
+    EnableGroup(f);
+    auto* box = f.control<QCheckBox>(id);
+    QCOMPARE(box->isChecked(), inForce);
+    {
+        FileSizeLimit full;
+        Click(box);
+    }
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown[0].text.contains(kCheckFile));
-    QVERIFY2(f.control<QCheckBox>(1076)->isChecked(), "the box keeps its state for the run");
+    QCOMPARE(box->isChecked(), inForce);
+    QCOMPARE(f.read(kCheckFile), stored);
+    QCOMPARE(ReadCheckControl(key), inForce);
 }
 
 void TestViewSettings::addHoliday_data()
@@ -253,6 +286,12 @@ void TestViewSettings::shutdownTimeAtStart_data()
     QTest::newRow("stored time") << QByteArray("[Timer time setting]\r\nShutdown time=06:15:30\r\n")
                                  << QTime(6, 15, 30);
     QTest::newRow("none stored: midnight") << QByteArray() << QTime(0, 0);
+    QTest::newRow("fields without their zeros, as the Windows original read them")
+        << QByteArray("[Timer time setting]\r\nShutdown time=7:5:0\r\n") << QTime(7, 5, 0);
+    QTest::newRow("hours and minutes only") << QByteArray("[Timer time setting]\r\nShutdown time=17:30\r\n")
+                                            << QTime(17, 30, 0);
+    QTest::newRow("blanks around the numbers") << QByteArray("[Timer time setting]\r\nShutdown time= 6: 15 :30\r\n")
+                                               << QTime(6, 15, 0);
 }
 
 void TestViewSettings::shutdownTimeAtStart()
@@ -264,7 +303,9 @@ void TestViewSettings::shutdownTimeAtStart()
         f.write(QStringLiteral("Timer time setting.ini"), file);
     f.start();
     QCOMPARE(f.control<QTimeEdit>(1044)->time(), shown);
-    QCOMPARE(f.view->ShutdownTime(), file.isEmpty() ? QString() : shown.toString(QStringLiteral("HH:mm:ss")));
+    // The scheduler compares the text as stored.
+    const QString stored = QString::fromLatin1(file).section(u'=', 1).trimmed();
+    QCOMPARE(f.view->ShutdownTime(), stored);
 }
 
 void TestViewSettings::setShutdownTime()
@@ -294,6 +335,7 @@ void TestViewSettings::failedShutdownWrite()
     QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("Timer time setting.ini")));
     QVERIFY(f.messages.shown[0].text != QStringLiteral("The shutdown time has been set."));
     QCOMPARE(f.view->ShutdownTime(), QStringLiteral("06:00:00"));
+    QCOMPARE(f.control<QTimeEdit>(1044)->time(), QTime(6, 0, 0)); // the picker shows the time in force
 }
 
 void TestViewSettings::volumeAtStart_data()
@@ -385,12 +427,13 @@ void TestViewSettings::dataFolderProblemToldOnce()
 
 void TestViewSettings::earlierDataToldWithTheFolderProblems_data()
 {
-    QTest::addColumn<QString>("problem");       // of the copy
-    QTest::addColumn<bool>("songUnreadable");   // a problem of the data folder as well
+    QTest::addColumn<QString>("problem");     // of the copy
+    QTest::addColumn<bool>("songUnreadable"); // a problem of the data folder as well
     QTest::addColumn<int>("icon");
 
     QTest::newRow("copied: good news") << QString() << false << int(Icon::Information);
-    QTest::newRow("not copied") << QStringLiteral("a.ini: it is a symbolic link") << false << int(Icon::Warning);
+    QTest::newRow("not copied") << QStringLiteral("a.ini: it is a symbolic link") << false
+                                << int(Icon::Warning);
     QTest::newRow("copied, but song.ini unreadable: one box") << QString() << true << int(Icon::Warning);
 }
 
@@ -413,6 +456,37 @@ void TestViewSettings::earlierDataToldWithTheFolderProblems()
     QCOMPARE(int(f.messages.shown[0].icon), icon);
     QVERIFY2(f.read(QStringLiteral("tocsin.log")).contains("data folder: " + copied.Notice().toUtf8()),
              f.read(QStringLiteral("tocsin.log")).constData());
+}
+
+void TestViewSettings::dataFolderBoxNobodyAnswers()
+{
+    using namespace std::chrono_literals;
+    ViewFixture f;
+    f.blockWrites(QStringLiteral("date.ini"));
+    f.write(QStringLiteral("song.ini"), SongIni({{"Bell", "10:00:03", "10:00:30", "30000", "Every day", "Loop Playback"}}));
+    QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/bell.mp3")}));
+    bool playedWhileOpen = false;
+    int boxesWhileOpen = -1;
+    f.messages.whileOpen = [&] {
+        for (int i = 0; i < 3; ++i) {
+            f.clock.advance(1s);
+            f.view->Timers().PollClock();
+        }
+        playedWhileOpen = f.media.opened.contains(QStringLiteral("/media/bell.mp3"));
+        f.view->ReportDataFolder(QStringLiteral("a second problem"));
+        boxesWhileOpen = f.messages.shown.size();
+    };
+    f.start();
+    QCoreApplication::processEvents();
+    QVERIFY2(playedWhileOpen, "the bell rang while the box was open");
+    QCOMPARE(boxesWhileOpen, 1);
+    QCOMPARE(f.messages.shown.size(), 1);
+    const QByteArray log = f.read(QStringLiteral("tocsin.log"));
+    QVERIFY2(log.contains("data folder: Tocsin cannot read") && log.contains("data folder: a second problem"),
+             log.constData());
+    // Once answered, the next problem has a box of its own again.
+    f.view->ReportDataFolder(QStringLiteral("a third problem"));
+    QCOMPARE(f.messages.shown.size(), 2);
 }
 
 QTEST_MAIN(TestViewSettings)
