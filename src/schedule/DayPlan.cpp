@@ -89,7 +89,7 @@ void FromRun(const Run& run, const DayInputs& in, DayBar& bar)
         bar.state = BarState::WillNotRing;
         bar.reason = started + (run.playlistMissing ? QStringLiteral(", but its playlist file is missing")
                                                     : QStringLiteral(", but its playlist is empty"));
-    } else if (run.ended == nullptr && !in.playingTask.isEmpty() && in.playingTask == bar.name) {
+    } else if (run.ended == nullptr && in.playing.contains(bar.lane) && in.playing.value(bar.lane) == bar.name) {
         bar.state = BarState::Playing;
         bar.reason = started + QStringLiteral(", playing now");
     } else {
@@ -131,7 +131,8 @@ DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in)
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const TaskRecord& task = tasks.at(i);
         const QString start = OnToday(task.Time, day);
-        if (start.isEmpty() || !PassesDayTest(task, day.weekdayName))
+        // A time no clock shows (25:00:00) never matches a tick: it is not on the day.
+        if (start.isEmpty() || WallSecond(start) < 0 || !PassesDayTest(task, day.weekdayName))
             continue;
         auto table = tables.find(task.Output);
         if (table == tables.end())
