@@ -3,6 +3,7 @@
 #include "editing/TaskTableView.h"
 #include "platform/UnattendedBox.h"
 #include "playback/TaskPlayback.h"
+#include "schedule/DayPlan.h"
 #include "view/EarlierData.h"
 #include "view/TaskFilters.h"
 #include "view/ViewServices.h"
@@ -49,6 +50,8 @@ public:
     // A data-folder problem for the user and the log; while one such box is open, a later one
     // is only logged.
     void ReportDataFolder(const QString& text, MessageBoxes::Icon icon = MessageBoxes::Icon::Warning);
+    // The as-run log could not be written (told once per run; the events wait in memory).
+    void ReportLogFailure(const QString& reason);
 
     // The control with this form id (1001, 1019, ...), nullptr when there is none.
     QWidget* Control(int id) const;
@@ -100,6 +103,14 @@ public Q_SLOTS:
     void OnDeleteHoliday();
     // "Import holidays from a calendar file…": whole days of .ics files join the holiday list.
     void OnImportHolidays();
+    // The Modify dialog on the task stored at this song.ini position, as a double-click on its row.
+    void OnModifyRecord(int record);
+
+public:
+    // Everything the day's plan reads, as the scheduler would read it this second.
+    DayInputs TodayInputs(const QString& nowText) const;
+    // The scheduler's own answer: a task's playlist runs or the player has media open.
+    bool IsPlaying() const;
     void SaveShutdownTime();
 
 protected:
@@ -134,6 +145,7 @@ private:
 
     ViewServices m_services;
     UnattendedBox m_dataFolderBox;
+    UnattendedBox m_logFailureBox;
 
     CListCtrlCl* m_taskList = nullptr;
     CGroupCheckBox* m_groupCheck = nullptr;
