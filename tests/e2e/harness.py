@@ -149,7 +149,7 @@ class Desktop:
         open(os.path.join(self.app_folder, "portable"), "w").close()
         help_dir = os.path.join(os.path.dirname(self.binary), "help")
         if os.path.isdir(help_dir):
-            shutil.copytree(help_dir, os.path.join(self.app_folder, "help"))
+            shutil.copytree(help_dir, os.path.join(self.app_folder, "help"), dirs_exist_ok=True)
         return os.path.join(self.app_folder, "tocsin")
 
     def write_ini(self, name, text):
