@@ -8,7 +8,7 @@ import re
 import subprocess
 import sys
 
-from harness import Desktop, MonitorRecorder, wait_for
+from harness import Desktop, MonitorRecorder, report, wait_for
 
 LEAD = 8       # seconds from launch to the task's start second
 LENGTH = 14    # seconds from start to end second
@@ -82,13 +82,7 @@ def main(binary):
         for word in ("start", "open", "end"):
             if not re.search(word, log, re.IGNORECASE):
                 failures.append("as-run log lacks a line with %r" % word)
-        if failures:
-            print(d.stderr_text())
-            for f in failures:
-                print("FAIL:", f)
-            return 1
-        print("e2e playback: ok")
-        return 0
+        return report(d, failures, "e2e playback")
     finally:
         d.stop()
 

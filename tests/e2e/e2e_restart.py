@@ -8,7 +8,7 @@ import signal
 import subprocess
 import sys
 
-from harness import Desktop, wait_for
+from harness import Desktop, report, wait_for
 
 LEAD = 3     # seconds from launch to the task's start second
 WINDOW = 90  # seconds from start to end: every restart falls inside it
@@ -76,13 +76,7 @@ def main(binary):
             failures.append("the Loop task was resumed %d times, not once" % resumes)
 
         print(log_text(d))
-        if failures:
-            print(d.stderr_text())
-            for f in failures:
-                print("FAIL:", f)
-            return 1
-        print("e2e restart: ok")
-        return 0
+        return report(d, failures, "e2e restart")
     finally:
         d.stop()
 

@@ -25,6 +25,18 @@ def wait_for(predicate, timeout, step=0.05):
     return predicate()
 
 
+def report(desktop, failures, name):
+    """Prints each failure (after the program's own output when there are any) or that the
+    run went well, and returns the script's exit code."""
+    if failures:
+        print(desktop.stderr_text())
+        for f in failures:
+            print("FAIL:", f)
+        return 1
+    print("%s: ok" % name)
+    return 0
+
+
 # The program and this script must agree on local time.
 os.environ.setdefault("TZ", "Europe/Berlin")
 time.tzset()
