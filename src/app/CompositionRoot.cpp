@@ -7,11 +7,16 @@
 #include "platform/MasterVolume.h"
 #include "platform/QtDialogs.h"
 #include "platform/ScreenSaverInhibitor.h"
+#include "platform/ServiceNotifier.h"
+#include "platform/SessionAutostart.h"
 #include "platform/XdgShell.h"
 #include "store/AppFolder.h"
 #include "view/ViewServices.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDir>
+#include <QStandardPaths>
 
 CompositionRoot::CompositionRoot()
     : m_clock(std::make_unique<SystemClock>()),
@@ -25,7 +30,14 @@ CompositionRoot::CompositionRoot()
       m_shell(std::make_unique<XdgShell>()),
       m_media(std::make_unique<GstMediaEngine>(GstMediaEngine::DefaultAudioSink(),
                                                GstMediaEngine::DefaultVideoSink())),
-      m_log(std::make_unique<AsRunLog>(*m_clock, AppFile(QStringLiteral("tocsin.log"))))
+      m_log(std::make_unique<AsRunLog>(*m_clock, AppFile(QStringLiteral("tocsin.log")))),
+      m_notifier(std::make_unique<ServiceNotifier>()),
+      m_autostart(std::make_unique<SessionAutostart>(SessionAutostart::ForThisSession(
+          QCoreApplication::applicationFilePath(),
+          QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+          qEnvironmentVariable("XDG_RUNTIME_DIR"),
+          // Installed beside the program's prefix: /usr/bin/tocsin -> /usr/lib/systemd/user.
+          QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/systemd/user/tocsin.service")))))
 {
 }
 
@@ -45,6 +57,16 @@ MessageBoxes& CompositionRoot::Messages()
 Shell& CompositionRoot::DesktopShell()
 {
     return *m_shell;
+}
+
+SessionAutostart& CompositionRoot::Autostart()
+{
+    return *m_autostart;
+}
+
+ServiceNotifier& CompositionRoot::Notifier()
+{
+    return *m_notifier;
 }
 
 void CompositionRoot::ReleaseAtExit()

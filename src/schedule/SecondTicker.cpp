@@ -89,6 +89,7 @@ void SecondTicker::Poll()
     // Armed before any handler runs: a modal box opened by one runs a nested event loop, and the
     // seconds must go on reaching the scheduler meanwhile.
     Arm();
+    Q_EMIT Polled();
     const std::time_t lastRead = std::exchange(m_lastRead, now);
     if (IsCorrection(now)) {
         Restart(now);

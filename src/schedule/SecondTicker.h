@@ -43,6 +43,8 @@ public:
     void Poll();
 
 Q_SIGNALS:
+    // Each poll that read the clock, before any second is handed out: the thread is alive.
+    void Polled();
     void Second(const TickClock& tick);
     // Every step seen, before any second is handed out: seconds is how far the clock moved
     // beyond the one second expected (positive forward), tick the present second.

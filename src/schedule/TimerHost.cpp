@@ -24,6 +24,7 @@ TimerHost::TimerHost(const Clock& clock, QObject* parent)
     connect(m_ticker, &SecondTicker::Second, this, &TimerHost::OnSecond);
     connect(m_ticker, &SecondTicker::ClockStepped, this, &TimerHost::ClockStepped);
     connect(m_ticker, &SecondTicker::ClockCorrected, this, &TimerHost::ClockCorrected);
+    connect(m_ticker, &SecondTicker::Polled, this, &TimerHost::Polled);
 }
 
 TimerHost::~TimerHost() = default;

@@ -37,6 +37,8 @@ Q_SIGNALS:
     void Timer(int id, const TickClock& tick);
     void ClockStepped(ClockStep step, long long seconds, const TickClock& tick);
     void ClockCorrected(const TickClock& tick);
+    // The second ticker read the clock (about once a second while any ticker id runs).
+    void Polled();
 
 private:
     static bool IsTickerId(int id);

@@ -33,4 +33,5 @@ private:
     TimerHost m_timers;
     TaskPlayback m_playback;
     SchedulerCore m_core;
+    UnattendedBox m_refusalBox;
 };

@@ -1,82 +1,72 @@
-"""Killed (kill -9) inside a task's window and started again: what the first run wrote to the
-as-run log is all the second one knows. A Sequential task whose pass is over is not rung
-again; a Loop task that was playing is resumed, once."""
+"""A killed program started again inside a task's window plays that task again. The copy is
+installed as a bell computer would have it after an update: no portable mark, and the earlier
+version's data beside the executable, so the first start also copies it into the XDG data
+folder and says so in a box that nobody answers, while the bell rings on."""
 import datetime
 import os
-import re
 import signal
-import subprocess
 import sys
+import time
 
-from harness import Desktop, report, wait_for
+from harness import Desktop, MonitorRecorder, wait_for
 
-LEAD = 3     # seconds from launch to the task's start second
-WINDOW = 90  # seconds from start to end: every restart falls inside it
-SETTLE = 6   # seconds the second run is watched; its resume comes at its first second
-
-
-def log_text(d):
-    path = os.path.join(d.app_folder, "tocsin.log")
-    return open(path, encoding="utf-8", errors="replace").read() if os.path.exists(path) else ""
-
-
-def write_task(d, name, mode, tone):
-    start = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=LEAD)
-    end = start + datetime.timedelta(seconds=WINDOW)
-    d.write_ini("song.ini", "[FileInfo0]\nName=%s\nTime=%s\nDuration=%s\nType=30000\nDevice=Every day\n"
-                "Recurrence=%s\nNotes=\n" % (name, start.strftime("%H:%M:%S"), end.strftime("%H:%M:%S"), mode))
-    d.write_ini(name + ".ini", "[Song]\nSong name0=%s\n[Number of multimedia files]\nNumber=1\n" % tone)
-
-
-def kill_hard(program):
-    os.kill(program.pid, signal.SIGKILL)
-    program.wait(10)
-
-
-def restart_and_watch(d):
-    """Starts the program again and returns the log lines it wrote while watched."""
-    before = len(log_text(d))
-    program = d.run_program()
-    deadline = datetime.datetime.now() + datetime.timedelta(seconds=SETTLE)
-    wait_for(lambda: datetime.datetime.now() > deadline, SETTLE + 5, 0.2)
-    kill_hard(program)
-    return log_text(d)[before:]
+LEAD = 6        # seconds from launch to the task's start second
+LENGTH = 60     # the task's window; the restart falls well inside it
+HEARD = 10      # seconds allowed for sound to come out after a start
+PAUSE = 3       # seconds between the kill and the restart, longer than the sink holds sound
 
 
 def main(binary):
-    d = Desktop(binary).start()
-    failures = []
+    d = Desktop(binary, with_pulse=True).start()
     try:
-        tone = os.path.join(d.app_folder, "tone.wav")
-        subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", tone, "synth", "0.5", "sine", "440"],
-                       check=True)
-
-        # A Sequential bell: its pass is over a poll after its start second.
-        write_task(d, "pass bell", "Sequential play", tone)
-        first = d.run_program()
-        if not wait_for(lambda: 'pass finished: "pass bell"' in log_text(d), LEAD + 20, 0.2):
-            failures.append("the first run never logged the end of the pass")
-        kill_hard(first)
-        later = restart_and_watch(d)
-        if re.search(r'task started: "pass bell".*by resume', later):
-            failures.append("a finished pass was rung again after the restart")
-
-        # A Loop task plays until its end second: after the crash it goes on.
-        write_task(d, "music", "Loop Playback", tone)
-        first = d.run_program()
-        if not wait_for(lambda: 'task started: "music"' in log_text(d), LEAD + 20, 0.2):
-            failures.append("the Loop task never started")
-        # Past its start second, or the second run would rightly start it at that second.
-        past = datetime.datetime.now() + datetime.timedelta(seconds=2)
-        wait_for(lambda: datetime.datetime.now() > past, 5, 0.1)
-        kill_hard(first)
-        later = restart_and_watch(d)
-        resumes = len(re.findall(r'task started: "music".*by resume', later))
-        if resumes != 1:
-            failures.append("the Loop task was resumed %d times, not once" % resumes)
-
-        print(log_text(d))
-        return report(d, failures, "e2e restart")
+        tone = d.make_tone(os.path.join(d.tmp, "tone.wav"))
+        start = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=LEAD)
+        end = start + datetime.timedelta(seconds=LENGTH)
+        # A Loop task: it has no finished pass that would keep a restart from playing it again.
+        d.write_ini("song.ini", "[FileInfo0]\nName=bell\nTime=%s\nDuration=%s\nType=30000\nDevice=Every day\n"
+                    "Recurrence=Loop Playback\nNotes=\n" % (start.strftime("%H:%M:%S"), end.strftime("%H:%M:%S")))
+        d.write_ini("bell.ini", "[Song]\nSong name0=%s\n[Number of multimedia files]\nNumber=1\n" % tone)
+        recorder = MonitorRecorder(d)
+        failures = []
+        if not recorder.wait_until_running():
+            return d.verdict(["the monitor recorder did not start"], "e2e restart")
+        first = d.run_program(portable=False)
+        if not d.find_window("Tocsin  "):
+            return d.verdict(["no window"], "e2e restart")
+        log_path = os.path.join(d.data_folder, "tocsin.log")
+        read_log = lambda: open(log_path).read() if os.path.exists(log_path) else ""
+        if not wait_for(lambda: "by start second" in read_log(), LEAD + HEARD, 0.2):
+            failures.append("the task did not start on its second")
+        heard_first = wait_for(lambda: recorder.sound_onsets(start.timestamp() - 1.0), HEARD, 0.2)
+        if not heard_first:
+            failures.append("the first run was not heard")
+        first.send_signal(signal.SIGKILL)
+        first.wait(10)
+        killed = time.time()
+        time.sleep(PAUSE)
+        restarted = time.time()
+        second = d.run_program(portable=False)
+        heard_again = wait_for(lambda: recorder.sound_onsets(restarted), HEARD + 5, 0.2)
+        if not heard_again:
+            failures.append("the restarted program was not heard")
+        else:
+            print("sound again %.1f s after the restart (%.1f s after the kill)"
+                  % (heard_again[0] - restarted, heard_again[0] - killed))
+        second.terminate()
+        second.wait(10)
+        recorder.stop()
+        log = read_log()
+        print(log)
+        if "resume" not in log:
+            failures.append("the as-run log does not say the task was resumed")
+        if log.count("data folder: Tocsin now keeps its tasks and settings in %s" % d.data_folder) != 1:
+            failures.append("the copy of the earlier data was not said exactly once")
+        for name in ("song.ini", "bell.ini"):
+            if not os.path.exists(os.path.join(d.data_folder, name)):
+                failures.append("%s was not copied into the data folder" % name)
+        if os.path.exists(os.path.join(d.app_folder, "tocsin.log")):
+            failures.append("a log was written beside the executable")
+        return d.verdict(failures, "e2e restart")
     finally:
         d.stop()
 

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void stopButton();
     void shutdown_data();
     void shutdown();
+    void refusalBoxNobodyAnswers();
     void clicksCountFromTheNextEvent_data();
     void clicksCountFromTheNextEvent();
     void restartInsideTheWindow_data();
@@ -192,6 +193,42 @@ void TestViewSchedule::shutdown()
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("not allowed")));
     QVERIFY(f.read(QStringLiteral("tocsin.log")).contains("shutdown refused"));
+}
+
+void TestViewSchedule::refusalBoxNobodyAnswers()
+{
+    // The refusal box stays open for a day: the bells go on, and the next day's refusal is
+    // logged without a second box on top of the first.
+    ViewFixture f;
+    f.power.offOk = false;
+    f.write(QStringLiteral("song.ini"),
+            SongIni({{"Bell", "10:00:01", "10:00:30", "30000", "Every day", "Loop Playback"},
+                     {"Later", "10:00:10", "10:00:20", "30000", "Every day", "Loop Playback"}}));
+    f.write(QStringLiteral("Check control.ini"), "[Check control]\r\nWhether to perform shutdown time=1\r\n");
+    f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
+    QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/bell.mp3")}));
+    QVERIFY(WritePlaylist(QStringLiteral("Later"), {QStringLiteral("/media/later.mp3")}));
+    CVesperView& view = f.start();
+    int boxesWhileOpen = -1;
+    QStringList openedWhileOpen;
+    f.messages.whileOpen = [&] {
+        Tick(f, 8s); // 10:00:10
+        openedWhileOpen = f.media.opened;
+        while (f.clock.now() < At("2026-12-24 09:59:00"))
+            Tick(f, 30s);
+        while (f.clock.now() < At("2026-12-24 10:00:05"))
+            Tick(f);
+        boxesWhileOpen = f.messages.shown.size();
+    };
+    Tick(f);
+    Tick(f); // 10:00:02: refused, and the box stays open until whileOpen returns
+    QCOMPARE(f.power.powerOffs, 2);
+    QCOMPARE(openedWhileOpen.count(QStringLiteral("/media/later.mp3")), 1);
+    QCOMPARE(boxesWhileOpen, 1);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.read(QStringLiteral("tocsin.log")).count("shutdown refused"), 2);
+    for (int id : {0, 1, 3})
+        QVERIFY(view.Timers().IsRunning(id));
 }
 
 void TestViewSchedule::clicksCountFromTheNextEvent_data()
