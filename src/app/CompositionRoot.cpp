@@ -5,6 +5,7 @@
 #include "platform/GstMediaEngine.h"
 #include "platform/LogindPower.h"
 #include "platform/MasterVolume.h"
+#include "platform/PulseOutputs.h"
 #include "platform/QtDialogs.h"
 #include "platform/ScreenSaverInhibitor.h"
 #include "platform/XdgShell.h"
@@ -25,7 +26,8 @@ CompositionRoot::CompositionRoot()
       m_shell(std::make_unique<XdgShell>()),
       m_media(std::make_unique<GstMediaEngine>(GstMediaEngine::DefaultAudioSink(),
                                                GstMediaEngine::DefaultVideoSink())),
-      m_log(std::make_unique<AsRunLog>(*m_clock, AppFile(QStringLiteral("tocsin.log"))))
+      m_log(std::make_unique<AsRunLog>(*m_clock, AppFile(QStringLiteral("tocsin.log")))),
+      m_outputs(std::make_unique<PulseOutputs>())
 {
 }
 
@@ -34,7 +36,7 @@ CompositionRoot::~CompositionRoot() = default;
 ViewServices CompositionRoot::Services()
 {
     return ViewServices{*m_clock, *m_messages, *m_pickers, *m_mixer, *m_power,
-                        *m_screenSaver, *m_shell, *m_media, *m_log};
+                        *m_screenSaver, *m_shell, *m_media, *m_log,  m_outputs.get()};
 }
 
 MessageBoxes& CompositionRoot::Messages()

@@ -11,6 +11,7 @@ class Mixer;
 class Power;
 class ScreenSaver;
 class Shell;
+class SoundOutputs;
 struct ViewServices;
 
 // The one place where the real platform adapters are chosen and built. Tests build their
@@ -36,4 +37,5 @@ private:
     std::unique_ptr<Shell> m_shell;
     std::unique_ptr<MediaEngine> m_media;
     std::unique_ptr<AsRunLog> m_log;
+    std::unique_ptr<SoundOutputs> m_outputs;
 };

@@ -321,3 +321,23 @@ void GstMediaEngine::PollBus()
     if (!d->active)
         d->busTimer.stop();
 }
+
+std::unique_ptr<GstMediaEngine> GstMediaEngine::ForOutput(const QString& sinkName, const QString& server)
+{
+    auto engine = std::make_unique<GstMediaEngine>(QString(), QString());
+    GstElement* sink = gst_element_factory_make("pulsesink", nullptr);
+    if (!sink)
+        qFatal("media engine: GStreamer's pulsesink is missing (gstreamer1.0-plugins-good)");
+    g_object_set(sink, "device", sinkName.toUtf8().constData(), nullptr);
+    if (!server.isEmpty())
+        g_object_set(sink, "server", server.toUtf8().constData(), nullptr);
+    g_object_set(engine->d->playbin, "audio-sink", sink, nullptr);
+    // Video and subtitles of an entry are not decoded at all: an output has no screen.
+    constexpr guint kVideo = 1U << 0U;
+    constexpr guint kText = 1U << 2U;
+    constexpr guint kVis = 1U << 3U;
+    guint flags = 0;
+    g_object_get(engine->d->playbin, "flags", &flags, nullptr);
+    g_object_set(engine->d->playbin, "flags", flags & ~(kVideo | kText | kVis), nullptr);
+    return engine;
+}

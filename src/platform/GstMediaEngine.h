@@ -19,6 +19,10 @@ public:
     // holding an appsink named "frames" delivers its frames through LastFrame().
     GstMediaEngine(QString audioSink, QString videoSink, QObject* parent = nullptr);
     ~GstMediaEngine() override;
+    // Audio only, into the sound server's sink of this name (server: an address, empty for the
+    // usual one). The name is set as the sink's device property, never parsed as part of a
+    // pipeline description.
+    static std::unique_ptr<GstMediaEngine> ForOutput(const QString& sinkName, const QString& server = {});
 
     void Open(const QString& entry, bool startPaused = false) override;
     void Close() override;
