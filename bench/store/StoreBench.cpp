@@ -1,10 +1,16 @@
 // Targets: load < 50 ms, scan < 1 ms, save < 100 ms for a song.ini of 10,000 tasks.
+// Reading one INI file costs about what a plain read of its bytes costs, and maps no more memory
+// than the file holds (peak_growth_KiB: growth of the process's peak virtual size over the first read).
+#include "platform/IniFile.h"
 #include "schedule/Decisions.h"
 #include "store/AppFolder.h"
 #include "store/TaskStore.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -42,6 +48,58 @@ struct Folder {
     }
     ~Folder() { SetAppFolderOverride({}); }
 };
+
+// Peak virtual size of this process, in KiB.
+double VmPeakKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmPeak:", 0) == 0)
+            return std::stod(line.substr(7));
+    return 0;
+}
+
+// A settings file as the program writes it: a few hundred bytes.
+struct SmallFile {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("Check control.ini"));
+    SmallFile()
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("[Check control]\r\nWhether to play full screen=0\r\nWhether the cycle=0\r\n"
+                       "Whether to use the set volume=1\r\nWhether to perform shutdown time=0\r\n"
+                       "Monday=1\r\nTuesday=1\r\nWednesday=1\r\nThursday=1\r\nFriday=1\r\n"
+                       "Saturday=0\r\nsunday=0\r\n");
+    }
+};
+
+// Registered first, so that the first read's peak is not hidden by an earlier benchmark's.
+void BM_ReadSmallIni(benchmark::State& state)
+{
+    SmallFile file;
+    // The benchmark runs this function several times: only the very first read can show the peak.
+    static const double growth = [&file] {
+        const double before = VmPeakKiB();
+        benchmark::DoNotOptimize(IniLoad(file.path).sectionCount());
+        return VmPeakKiB() - before;
+    }();
+    state.counters["peak_growth_KiB"] = growth;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IniLoad(file.path).sectionCount());
+}
+BENCHMARK(BM_ReadSmallIni)->Unit(benchmark::kMicrosecond);
+
+// The same bytes, read plainly and nothing parsed: the reference for the read's own cost.
+void BM_PlainReadSmallIni(benchmark::State& state)
+{
+    SmallFile file;
+    for (auto _ : state) {
+        QFile in(file.path);
+        benchmark::DoNotOptimize(in.open(QIODevice::ReadOnly) ? in.readAll().size() : 0);
+    }
+}
+BENCHMARK(BM_PlainReadSmallIni)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadTasks(benchmark::State& state)
 {

@@ -92,6 +92,7 @@ void CMainFrame::CreateActions()
     MakeAction(Command::ToggleStatusBar, QStringLiteral("Status bar(&S)"))->setCheckable(true);
     MakeAction(Command::Backup, QStringLiteral("Backup timing playback task"));
     MakeAction(Command::Import, QStringLiteral("Import the timed playback task"));
+    MakeAction(Command::ImportHolidays, QStringLiteral("Import holidays from a calendar file\u2026"));
     MakeAction(Command::About, QStringLiteral("About(&A)..."));
     MakeAction(Command::Help, QStringLiteral("How to use"));
     MakeAction(Command::Unserved, QString())->setEnabled(false);
@@ -121,6 +122,8 @@ void CMainFrame::CreateMenus()
     backup->addAction(Action(Command::Backup));
     backup->addSeparator();
     backup->addAction(Action(Command::Import));
+    backup->addSeparator();
+    backup->addAction(Action(Command::ImportHolidays));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
     help->addAction(Action(Command::About));

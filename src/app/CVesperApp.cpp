@@ -6,6 +6,7 @@
 #include "app/PowerOffCheck.h"
 #include "app/SingleInstance.h"
 #include "store/AppFolder.h"
+#include "store/InterruptedSaves.h"
 #include "view/CVesperView.h"
 #include "view/EarlierData.h"
 #include "view/ViewServices.h"
@@ -49,6 +50,8 @@ bool CVesperApp::InitInstance()
         AppFolder(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     if (!m_instance->Claim())
         return false;
+    // Only the instance that owns the folder clears it: another's save may be under way.
+    RemoveInterruptedSaves(AppFolder(), QDateTime::currentDateTime());
     ApplySkin(m_app);
     // Before anything writes into the data folder, so that an empty one takes the set whole.
     const EarlierDataCopy copied = CopyEarlierData(QCoreApplication::applicationDirPath(), AppFolder());

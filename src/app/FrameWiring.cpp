@@ -38,4 +38,5 @@ void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& serv
     });
     on(Command::Backup, [&view, &messages, &pickers] { Backup::OnBackup(&view, messages, pickers); });
     on(Command::Import, [&view, &messages, &pickers] { Backup::OnImport(&view, messages, pickers); });
+    on(Command::ImportHolidays, [&view] { view.OnImportHolidays(); });
 }

@@ -175,12 +175,19 @@ QRect CLinkStatic::FittedRect(const QRect& geometry, const QSize& text, const QS
     return r;
 }
 
+int CLinkStatic::TextWidth(const QFontMetrics& metrics, const QString& text)
+{
+    return metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::TextSingleLine, text)
+        .width();
+}
+
 void CLinkStatic::FitToText()
 {
     if (!m_attached || !m_fitToText)
         return;
+    // The laid-out width, rounded up: the rounded advance can be a pixel short of the last glyph.
     const QFontMetrics metrics(m_underlineFont);
-    const QSize textSize(metrics.horizontalAdvance(text()), metrics.height());
+    const QSize textSize(TextWidth(metrics, text()), metrics.height());
     const QSize border = size() - contentsRect().size();
     setGeometry(FittedRect(geometry(), textSize, border, alignment()));
 }

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRect>
 #include <QSize>
@@ -59,6 +60,8 @@ public:
     // The rectangle FitToText gives: `geometry` resized to `text` plus the border, per alignment.
     static QRect FittedRect(const QRect& geometry, const QSize& text, const QSize& border,
                             Qt::Alignment alignment);
+    // The width FitToText gives a text: every pixel of its last glyph included.
+    static int TextWidth(const QFontMetrics& metrics, const QString& text);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -2,12 +2,12 @@
 
 #include "editing/TaskFormLogic.h"
 #include "editing/TaskTableView.h"
+#include "platform/IniFile.h"
 #include "platform/MessageBoxes.h"
 #include "store/AppFolder.h"
 #include "store/Playlist.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 QString SongIniPath()
@@ -45,9 +45,7 @@ WriteResult SongIniSnapshot::Restore() const
         if (QFile::exists(path) && !QFile::remove(path))
             result = WriteResult::failure(path, QStringLiteral("the file could not be removed"));
     } else {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(*m_bytes) != m_bytes->size() || !file.commit())
-            result = WriteResult::failure(path, file.errorString());
+        result = IniRestoreBytes(path, *m_bytes);
     }
     LoadTasks();
     return result;

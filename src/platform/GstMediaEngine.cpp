@@ -1,5 +1,7 @@
 #include "platform/GstMediaEngine.h"
 
+#include "platform/GstPlaybin.h"
+
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
@@ -7,6 +9,7 @@
 #include <gst/gst.h>
 #include <gst/video/video-info.h>
 #include <mutex>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -16,27 +19,13 @@ namespace {
 // and that video frames are shown at a usable rate.
 constexpr auto kBusPollInterval = 20ms;
 constexpr double kNanosPerSecond = 1e9;
+// How long the destructor lets the playbins' workers finish bringing them to NULL.
+constexpr auto kExitGrace = 2s;
 
 void InitGstreamerOnce()
 {
     static std::once_flag once;
     std::call_once(once, [] { gst_init(nullptr, nullptr); });
-}
-
-GstElement* MakeSink(const QString& description, const char* what)
-{
-    if (description.isEmpty())
-        return nullptr;
-    GError* error = nullptr;
-    GstElement* bin = gst_parse_bin_from_description(description.toUtf8().constData(), TRUE, &error);
-    if (error) {
-        qWarning("media engine: %s sink '%s' unusable: %s", what, qPrintable(description), error->message);
-        g_error_free(error);
-        if (bin)
-            gst_object_unref(bin);
-        return nullptr;
-    }
-    return bin;
 }
 
 QString ErrorText(GstMessage* message)
@@ -65,11 +54,18 @@ bool IsSettledIn(GstElement* element, GstState wanted)
 } // namespace
 
 struct GstMediaEngine::Impl {
-    GstElement* playbin = nullptr;
-    GstElement* frames = nullptr;    // appsink inside the video sink, owned by playbin
-    GstElement* frameSize = nullptr; // capsfilter in front of it, owned by playbin
+    QString audioSink;
+    QString videoSink;
+    std::shared_ptr<GstPlaybin::Workers> workers = std::make_shared<GstPlaybin::Workers>();
+    std::shared_ptr<GstPlaybin> current; // the open entry's playbin
+    std::shared_ptr<GstPlaybin> spare;   // a stopped one, ready for the next entry
+    // Stopped but perhaps not yet at NULL (or stuck opening): reused once idle.
+    std::vector<std::shared_ptr<GstPlaybin>> stopping;
     QTimer busTimer;
+    QTimer openTimer;
+    std::chrono::milliseconds openLimit = kOpenLimit;
     bool active = false;
+    bool opened = false; // prerolled: from here on the entry plays (or sits paused)
     bool paused = false;
     QString error;
     VideoFrame frame;
@@ -78,6 +74,7 @@ struct GstMediaEngine::Impl {
 
     void ApplyFrameSize() const
     {
+        GstElement* frameSize = current ? current->FrameSize() : nullptr;
         if (!frameSize)
             return;
         GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGB",
@@ -89,17 +86,42 @@ struct GstMediaEngine::Impl {
         gst_caps_unref(caps);
     }
 
+    // A stopped playbin if one is ready, else a new one; never waits for a stopping one.
+    std::shared_ptr<GstPlaybin> TakePlaybin()
+    {
+        for (auto it = stopping.begin(); it != stopping.end();) {
+            if ((*it)->Idle()) {
+                if (!spare)
+                    spare = *it;
+                else
+                    (*it)->Retire();
+                it = stopping.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        std::shared_ptr<GstPlaybin> playbin =
+            spare ? std::move(spare) : GstPlaybin::Create(audioSink, videoSink, workers);
+        spare.reset();
+        return playbin;
+    }
+
     void Stop()
     {
-        // NULL flushes the bus, so nothing of this entry is read after it.
-        gst_element_set_state(playbin, GST_STATE_NULL);
+        if (current) {
+            current->Stop();
+            stopping.push_back(std::move(current));
+            current.reset();
+        }
         active = false;
+        opened = false;
         paused = false;
         frame = VideoFrame{};
     }
 
     bool PullFrame()
     {
+        GstElement* frames = current ? current->Frames() : nullptr;
         if (!frames)
             return false;
         GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(frames), 0);
@@ -150,40 +172,35 @@ GstMediaEngine::GstMediaEngine(QString audioSink, QString videoSink, QObject* pa
     : MediaEngine(parent), d(std::make_unique<Impl>())
 {
     InitGstreamerOnce();
-    d->playbin = gst_element_factory_make("playbin", nullptr);
-    if (!d->playbin)
-        qFatal("media engine: GStreamer's playbin is missing (gstreamer1.0-plugins-base)");
-    gst_object_ref_sink(d->playbin);
-    // The only volume this program handles is the master volume.
-    g_object_set(d->playbin, "volume", 1.0, nullptr);
-    if (GstElement* audio = MakeSink(audioSink, "audio"))
-        g_object_set(d->playbin, "audio-sink", audio, nullptr);
-    if (GstElement* video = MakeSink(videoSink, "video")) {
-        if (GST_IS_BIN(video)) {
-            d->frames = gst_bin_get_by_name(GST_BIN(video), "frames");
-            d->frameSize = gst_bin_get_by_name(GST_BIN(video), "framesize");
-            // playbin keeps them alive; we only borrow.
-            if (d->frames)
-                gst_object_unref(d->frames);
-            if (d->frameSize)
-                gst_object_unref(d->frameSize);
-        }
-        g_object_set(d->playbin, "video-sink", video, nullptr);
-    }
+    d->audioSink = std::move(audioSink);
+    d->videoSink = std::move(videoSink);
+    // Ready before the first entry, so opening it costs no set-up.
+    d->spare = GstPlaybin::Create(d->audioSink, d->videoSink, d->workers);
     d->busTimer.setInterval(kBusPollInterval);
+    d->openTimer.setSingleShot(true);
     connect(&d->busTimer, &QTimer::timeout, this, [this] { PollBus(); });
+    connect(&d->openTimer, &QTimer::timeout, this, [this] { OnOpenTimeout(); });
 }
 
 GstMediaEngine::~GstMediaEngine()
 {
     d->busTimer.stop();
-    gst_element_set_state(d->playbin, GST_STATE_NULL);
-    gst_object_unref(d->playbin);
+    d->openTimer.stop();
+    d->Stop();
+    if (d->spare)
+        d->stopping.push_back(std::move(d->spare));
+    for (const auto& playbin : d->stopping)
+        playbin->Retire();
+    d->stopping.clear();
+    // Let the workers bring their playbins to NULL, but never wait on one stuck opening.
+    std::unique_lock lock(d->workers->mutex);
+    d->workers->done.wait_for(lock, kExitGrace, [this] { return d->workers->running == 0; });
 }
 
 void GstMediaEngine::Open(const QString& entry, bool startPaused)
 {
     d->Stop();
+    d->openTimer.stop();
     d->error.clear();
     const QString uri = EntryToUri(entry);
     if (entry.isEmpty() || uri.isEmpty()) {
@@ -191,23 +208,19 @@ void GstMediaEngine::Open(const QString& entry, bool startPaused)
         Q_EMIT Failed(d->error);
         return;
     }
-    g_object_set(d->playbin, "uri", uri.toUtf8().constData(), nullptr);
+    d->current = d->TakePlaybin();
+    d->ApplyFrameSize();
     d->active = true;
     d->paused = startPaused;
-    const GstStateChangeReturn result =
-        gst_element_set_state(d->playbin, startPaused ? GST_STATE_PAUSED : GST_STATE_PLAYING);
+    d->current->Start(uri, startPaused ? GST_STATE_PAUSED : GST_STATE_PLAYING);
+    d->openTimer.start(d->openLimit);
     d->busTimer.start();
-    if (result == GST_STATE_CHANGE_FAILURE) {
-        // The reason is normally already on the bus; read it now rather than 20 ms later.
-        PollBus();
-        if (d->active)
-            Fail(QStringLiteral("could not start playing"));
-    }
 }
 
 void GstMediaEngine::Close()
 {
     d->busTimer.stop();
+    d->openTimer.stop();
     d->Stop();
 }
 
@@ -219,7 +232,9 @@ bool GstMediaEngine::IsActive() const
 double GstMediaEngine::Position() const
 {
     gint64 position = 0;
-    if (!d->active || !gst_element_query_position(d->playbin, GST_FORMAT_TIME, &position) || position < 0)
+    // Before preroll the position is unknown anyway, and the source may still be opening.
+    if (!d->opened || !gst_element_query_position(d->current->Element(), GST_FORMAT_TIME, &position) ||
+        position < 0)
         return 0.0;
     return static_cast<double>(position) / kNanosPerSecond;
 }
@@ -227,7 +242,8 @@ double GstMediaEngine::Position() const
 double GstMediaEngine::Duration() const
 {
     gint64 duration = 0;
-    if (!d->active || !gst_element_query_duration(d->playbin, GST_FORMAT_TIME, &duration) || duration < 0)
+    if (!d->opened || !gst_element_query_duration(d->current->Element(), GST_FORMAT_TIME, &duration) ||
+        duration < 0)
         return 0.0;
     return static_cast<double>(duration) / kNanosPerSecond;
 }
@@ -237,7 +253,7 @@ void GstMediaEngine::SetPaused(bool paused)
     if (!d->active || d->paused == paused)
         return;
     d->paused = paused;
-    gst_element_set_state(d->playbin, paused ? GST_STATE_PAUSED : GST_STATE_PLAYING);
+    d->current->SetState(paused ? GST_STATE_PAUSED : GST_STATE_PLAYING);
 }
 
 bool GstMediaEngine::IsPaused() const
@@ -264,17 +280,37 @@ VideoFrame GstMediaEngine::LastFrame() const
     return d->frame;
 }
 
+void GstMediaEngine::SetOpenLimit(std::chrono::milliseconds limit)
+{
+    d->openLimit = limit;
+}
+
+QString GstMediaEngine::OpenTimeoutReason(std::chrono::milliseconds limit)
+{
+    return QStringLiteral("did not open within %1 s").arg(static_cast<double>(limit.count()) / 1000.0);
+}
+
 void GstMediaEngine::Fail(const QString& reason)
 {
     d->busTimer.stop();
+    d->openTimer.stop();
     d->Stop();
     d->error = reason;
     Q_EMIT Failed(reason);
 }
 
+void GstMediaEngine::OnOpenTimeout()
+{
+    if (d->active && !d->opened)
+        Fail(OpenTimeoutReason(d->openLimit));
+}
+
 void GstMediaEngine::PollBus()
 {
-    GstBus* bus = gst_element_get_bus(d->playbin);
+    if (!d->current)
+        return;
+    GstElement* playbin = d->current->Element();
+    GstBus* bus = gst_element_get_bus(playbin);
     bool ended = false;
     QString failure;
     while (d->active && !ended && failure.isEmpty()) {
@@ -288,12 +324,22 @@ void GstMediaEngine::PollBus()
         case GST_MESSAGE_ERROR:
             failure = ErrorText(message);
             break;
+        case GST_MESSAGE_STATE_CHANGED:
+            if (GST_MESSAGE_SRC(message) == GST_OBJECT(playbin)) {
+                GstState state = GST_STATE_VOID_PENDING;
+                gst_message_parse_state_changed(message, nullptr, &state, nullptr);
+                if (state >= GST_STATE_PAUSED && !d->opened) {
+                    d->opened = true;
+                    d->openTimer.stop();
+                }
+            }
+            break;
         case GST_MESSAGE_CLOCK_LOST:
             // The audio output changed under us: take a fresh clock, unless a state change
             // is still under way (changing state inside one can leave it stuck).
-            if (!d->paused && IsSettledIn(d->playbin, GST_STATE_PLAYING)) {
-                gst_element_set_state(d->playbin, GST_STATE_PAUSED);
-                gst_element_set_state(d->playbin, GST_STATE_PLAYING);
+            if (!d->paused && IsSettledIn(playbin, GST_STATE_PLAYING)) {
+                d->current->SetState(GST_STATE_PAUSED);
+                d->current->SetState(GST_STATE_PLAYING);
             }
             break;
         default:
@@ -304,6 +350,9 @@ void GstMediaEngine::PollBus()
         gst_message_unref(message);
     }
     gst_object_unref(bus);
+    // The reason of a refused start is normally on the bus already; this is the fallback.
+    if (failure.isEmpty() && !ended && d->active && d->current->StartResult() == GST_STATE_CHANGE_FAILURE)
+        failure = QStringLiteral("could not start playing");
 
     // Signals go out last: a receiver may open the next entry at once.
     if (!failure.isEmpty()) {
@@ -312,6 +361,7 @@ void GstMediaEngine::PollBus()
     }
     if (ended) {
         d->busTimer.stop();
+        d->openTimer.stop();
         d->Stop();
         Q_EMIT Ended();
         return;

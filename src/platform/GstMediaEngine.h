@@ -3,11 +3,18 @@
 #include "platform/MediaEngine.h"
 
 #include <QString>
+#include <chrono>
 #include <memory>
 
-// MediaEngine over one GStreamer playbin, reused for every entry. The bus is read on the
-// UI thread; on end-of-stream and on error the pipeline goes to NULL at once, so the
-// position reads 0 afterwards (raw GStreamer keeps reporting the duration).
+// An entry that has not started playing by then fails like any unplayable entry.
+inline constexpr std::chrono::milliseconds kOpenLimit{10000};
+
+// MediaEngine over GStreamer's playbin. The bus is read on the UI thread; every state change
+// (and so every file-system call on an entry) runs on the playbin's own thread, so an entry
+// that blocks (a FIFO, a hung mount) never holds up the UI thread: after kOpenLimit it fails,
+// and the next entry gets a fresh playbin while the stuck one waits on its own. A stopped
+// playbin is reused. On end-of-stream and on error the entry stops at once, so the position
+// reads 0 afterwards (raw GStreamer keeps reporting the duration).
 class GstMediaEngine final : public MediaEngine {
     Q_OBJECT
 public:
@@ -37,9 +44,14 @@ public:
 
     // file:// URI for a local path; an address passes as it stands.
     static QString EntryToUri(const QString& entry);
+    // Tests shorten the time an entry may take to start playing.
+    void SetOpenLimit(std::chrono::milliseconds limit);
+    // "did not open within 10 s"
+    static QString OpenTimeoutReason(std::chrono::milliseconds limit);
 
 private:
     void PollBus();
+    void OnOpenTimeout();
     void Fail(const QString& reason);
 
     struct Impl;

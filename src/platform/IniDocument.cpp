@@ -1,5 +1,6 @@
 #include "platform/IniDocument.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -7,24 +8,9 @@ namespace {
 // Small sections are searched line by line; bigger ones (long playlists) get a key index.
 constexpr qsizetype kIndexedSectionLines = 16;
 
-bool IsBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
 bool IsQuote(QChar c)
 {
     return c == u'"' || c == u'\'';
-}
-
-QStringView TrimBlanks(QStringView s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && IsBlank(s[b]))
-        ++b;
-    while (e > b && IsBlank(s[e - 1]))
-        --e;
-    return s.sliced(b, e - b);
 }
 
 char16_t FoldChar(char16_t c)
@@ -54,7 +40,7 @@ QStringView Unquote(QStringView v)
 QString Stored(const QString& sanitized)
 {
     const QString& v = sanitized;
-    const bool needsQuotes = !v.isEmpty() && (IsBlank(v.front()) || IsBlank(v.back()) ||
+    const bool needsQuotes = !v.isEmpty() && (IsIniBlank(v.front()) || IsIniBlank(v.back()) ||
                                               (v.size() >= 2 && IsQuote(v.front()) && v.back() == v.front()));
     return needsQuotes ? u'"' + v + u'"' : v;
 }
@@ -116,66 +102,43 @@ int ParseIniInteger(QStringView value, int fallback)
     return static_cast<std::int32_t>(acc);
 }
 
-IniDocument::Line IniDocument::parse(QStringView text)
-{
-    Line line;
-    const QStringView t = TrimBlanks(text);
-    if (t.isEmpty() || t.front() == u';')
-        return line;
-    const auto offset = [&](QStringView part) { return int(part.data() - text.data()); };
-    if (t.front() == u'[') {
-        QStringView name = t.sliced(1);
-        const qsizetype close = name.indexOf(u']');
-        if (close >= 0)
-            name = name.first(close);
-        name = TrimBlanks(name);
-        line.kind = Kind::Header;
-        line.nameStart = offset(name), line.nameLen = int(name.size());
-        return line;
-    }
-    const qsizetype eq = t.indexOf(u'=');
-    if (eq < 0)
-        return line; // a bare word is no key: reading it gives the default
-    const QStringView name = TrimBlanks(t.first(eq));
-    const QStringView value = TrimBlanks(t.sliced(eq + 1));
-    line.kind = Kind::Entry;
-    line.nameStart = offset(name), line.nameLen = int(name.size());
-    line.valueStart = value.isEmpty() ? 0 : offset(value), line.valueLen = int(value.size());
-    return line;
-}
-
 IniDocument IniDocument::fromText(const QString& text)
 {
     IniDocument doc;
-    const QStringView all(text);
-    qsizetype start = 0;
-    while (start < all.size()) {
+    IniLineReader reader(text);
+    QStringView line;
+    while (reader.next(&line)) {
         if (doc.m_text.size() == kMaxLines) {
             doc.m_truncated = true;
             break;
         }
-        qsizetype nl = all.indexOf(u'\n', start);
-        if (nl < 0)
-            nl = all.size();
-        QStringView piece = all.sliced(start, nl - start);
-        if (piece.endsWith(u'\r'))
-            piece.chop(1);
-        doc.m_text.append(piece.toString());
-        start = nl + 1;
+        doc.m_text.append(line.toString());
     }
     doc.m_lines.reserve(doc.m_text.size());
-    for (qsizetype i = 0; i < doc.m_text.size(); ++i) {
-        doc.m_lines.append(parse(doc.m_text[i]));
-        if (doc.m_lines.back().kind != Kind::Header)
+    for (const QString& t : doc.m_text)
+        doc.m_lines.append(ParseIniLine(t));
+    doc.index();
+    return doc;
+}
+
+void IniDocument::index()
+{
+    m_sections.clear();
+    m_firstSection.clear();
+    m_lastFound = -1;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const Kind kind = m_lines[i].kind;
+        if (kind == Kind::Entry && m_sections.isEmpty())
+            m_sections.append(Section{-1, m_lines.size(), {}, false}); // keys before the first header
+        if (kind != Kind::Header)
             continue;
-        if (!doc.m_sections.isEmpty())
-            doc.m_sections.back().end = i;
-        doc.m_sections.append(Section{i, doc.m_text.size(), {}, false});
+        if (!m_sections.isEmpty())
+            m_sections.back().end = i;
+        m_sections.append(Section{i, m_lines.size(), {}, false});
     }
     // First match wins: walking backwards leaves the earliest header of each name in the map.
-    for (qsizetype s = doc.m_sections.size() - 1; s >= 0; --s)
-        doc.m_firstSection.insert(FoldIniName(doc.nameOf(doc.m_sections[s].header)), s);
-    return doc;
+    for (qsizetype s = m_sections.size() - 1; s >= 0; --s)
+        m_firstSection.insert(FoldIniName(sectionName(s)), s);
 }
 
 QStringView IniDocument::nameOf(qsizetype line) const
@@ -188,24 +151,47 @@ QStringView IniDocument::rawValueOf(qsizetype line) const
     return QStringView(m_text[line]).sliced(m_lines[line].valueStart, m_lines[line].valueLen);
 }
 
+QStringView IniDocument::sectionName(qsizetype section) const
+{
+    const qsizetype header = m_sections[section].header;
+    return header < 0 ? QStringView() : nameOf(header);
+}
+
 QStringList IniDocument::sectionNames() const
 {
     QStringList names;
     names.reserve(m_sections.size());
-    for (const Section& s : m_sections)
-        names.append(nameOf(s.header).toString());
+    for (qsizetype s = 0; s < m_sections.size(); ++s) {
+        if (const QStringView name = sectionName(s); !name.isEmpty())
+            names.append(name.toString());
+    }
     return names;
+}
+
+qsizetype IniDocument::sectionCount() const
+{
+    qsizetype n = 0;
+    for (qsizetype s = 0; s < m_sections.size(); ++s)
+        n += sectionName(s).isEmpty() ? 0 : 1;
+    return n;
 }
 
 qsizetype IniDocument::findSection(QStringView section) const
 {
-    return m_firstSection.value(FoldIniName(TrimBlanks(section)), -1);
+    if (m_lastFound >= 0 && section == m_lastAsked)
+        return m_lastFound;
+    const qsizetype found = m_firstSection.value(FoldIniName(TrimIniBlanks(section)), -1);
+    if (found >= 0) {
+        m_lastAsked = section.toString();
+        m_lastFound = found;
+    }
+    return found;
 }
 
 qsizetype IniDocument::findKey(qsizetype section, QStringView key) const
 {
     const Section& s = m_sections[section];
-    key = TrimBlanks(key);
+    key = TrimIniBlanks(key);
     if (s.end - s.header <= kIndexedSectionLines) {
         for (qsizetype i = s.header + 1; i < s.end; ++i) {
             if (m_lines[i].kind == Kind::Entry && SameName(nameOf(i), key))
@@ -249,7 +235,7 @@ int IniDocument::integer(QStringView section, QStringView key, int fallback) con
 void IniDocument::insertLine(qsizetype at, qsizetype section, const QString& text)
 {
     m_text.insert(at, text);
-    m_lines.insert(at, parse(m_text[at]));
+    m_lines.insert(at, ParseIniLine(m_text[at]));
     for (qsizetype s = section + 1; s < m_sections.size(); ++s) {
         ++m_sections[s].header;
         ++m_sections[s].end;
@@ -269,7 +255,7 @@ void IniDocument::addSection(const QString& section)
 {
     const qsizetype at = m_text.size();
     m_text.append(u'[' + section + u']');
-    m_lines.append(parse(m_text.back()));
+    m_lines.append(ParseIniLine(m_text.back()));
     m_firstSection.insert(FoldIniName(nameOf(at)), m_sections.size()); // a new name: no earlier match
     m_sections.append(Section{at, at + 1, {}, false});
 }
@@ -277,10 +263,10 @@ void IniDocument::addSection(const QString& section)
 bool IniDocument::setString(const QString& section, const QString& key, const QString& value)
 {
     const QString readBack = IniReadBackText(value);
-    const QString line = TrimBlanks(key).toString() + u'=' + Stored(readBack);
+    const QString line = TrimIniBlanks(key).toString() + u'=' + Stored(readBack);
     qsizetype s = findSection(section);
     if (s < 0) {
-        addSection(TrimBlanks(section).toString());
+        addSection(TrimIniBlanks(section).toString());
         s = m_sections.size() - 1;
     }
     const qsizetype k = findKey(s, key);
@@ -289,14 +275,40 @@ bool IniDocument::setString(const QString& section, const QString& key, const QS
             return false;
         // The key keeps its spelling in the file.
         m_text[k] = nameOf(k).toString() + u'=' + Stored(readBack);
-        m_lines[k] = parse(m_text[k]);
+        m_lines[k] = ParseIniLine(m_text[k]);
         return true;
     }
     // New keys go after the section's last non-blank line, before any blank lines that separate it.
     qsizetype at = m_sections[s].end;
-    while (at - 1 > m_sections[s].header && TrimBlanks(m_text[at - 1]).isEmpty())
+    while (at - 1 > m_sections[s].header && TrimIniBlanks(m_text[at - 1]).isEmpty())
         --at;
     insertLine(at, s, line);
+    return true;
+}
+
+void IniDocument::removeLines(qsizetype from, qsizetype to)
+{
+    m_text.remove(from, to - from);
+    m_lines.remove(from, to - from);
+    index();
+}
+
+bool IniDocument::removeKey(QStringView section, QStringView key)
+{
+    const qsizetype s = findSection(section);
+    const qsizetype k = s < 0 ? -1 : findKey(s, key);
+    if (k < 0)
+        return false;
+    removeLines(k, k + 1);
+    return true;
+}
+
+bool IniDocument::removeSection(QStringView section)
+{
+    const qsizetype s = findSection(section);
+    if (s < 0)
+        return false;
+    removeLines(std::max<qsizetype>(m_sections[s].header, 0), m_sections[s].end);
     return true;
 }
 
@@ -305,7 +317,7 @@ void IniDocument::appendSection(const QString& section)
     const qsizetype existing = findSection(section);
     const qsizetype at = m_text.size();
     m_text.append(u'[' + section + u']');
-    m_lines.append(parse(m_text.back()));
+    m_lines.append(ParseIniLine(m_text.back()));
     if (!m_sections.isEmpty())
         m_sections.back().end = at;
     if (existing < 0)
@@ -316,11 +328,13 @@ void IniDocument::appendSection(const QString& section)
 void IniDocument::appendEntry(const QString& key, const QString& value)
 {
     m_text.append(key + u'=' + Stored(IniReadBackText(value)));
-    m_lines.append(parse(m_text.back()));
-    if (!m_sections.isEmpty()) {
-        m_sections.back().end = m_text.size();
-        m_sections.back().keysBuilt = false;
+    m_lines.append(ParseIniLine(m_text.back()));
+    if (m_sections.isEmpty()) {
+        m_firstSection.insert(QString(), 0);
+        m_sections.append(Section{-1, m_text.size(), {}, false});
     }
+    m_sections.back().end = m_text.size();
+    m_sections.back().keysBuilt = false;
 }
 
 QString IniDocument::toText() const

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "platform/IniLines.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-// The text of one INI file with the lookup rules of the Windows profile functions: section and key names
-// match ASCII case-insensitively after trimming blanks and tabs, the first matching section and the first
-// matching key in it win, values are trimmed and lose one pair of matching outer quotes, and only ";" at
-// the start of a line begins a comment. Edits keep every other line as it was.
+// The text of one INI file with the lookup rules of the Windows profile functions: lines and names as
+// IniLines.h reads them; section and key names match ASCII case-insensitively, the first matching section
+// and the first matching key in it win, values lose one pair of matching outer quotes. Keys before the
+// first header belong to the section named "". Edits keep every other line as it was.
 class IniDocument {
 public:
     // Far above any real data file (100,000 tasks take under a million lines), low enough that junk
@@ -21,9 +23,9 @@ public:
     // Lines past kMaxLines were dropped: the document is not the whole file and must not replace it.
     bool truncated() const { return m_truncated; }
 
-    // Every section header in file order, duplicates included.
+    // Every section header in file order, duplicates included; sections named "" are not listed.
     QStringList sectionNames() const;
-    qsizetype sectionCount() const { return m_sections.size(); }
+    qsizetype sectionCount() const;
 
     // The value as read back, or nothing when the section or the key is missing. "k=" gives "".
     std::optional<QString> value(QStringView section, QStringView key) const;
@@ -35,6 +37,10 @@ public:
     // Sets the first matching key, or adds it at the end of the first matching section, or adds the
     // section at the end of the text. Returns false when the value would read back unchanged.
     bool setString(const QString& section, const QString& key, const QString& value);
+    // Remove the key a read would find, or the first matching section with every line up to the next
+    // header. Return false when there is nothing to remove.
+    bool removeKey(QStringView section, QStringView key);
+    bool removeSection(QStringView section);
 
     // Builders for a whole new text: a section header, then a key under the last section.
     void appendSection(const QString& section);
@@ -44,21 +50,19 @@ public:
     QString toText() const;
 
 private:
-    enum class Kind : unsigned char { Other, Header, Entry };
-    struct Line {
-        Kind kind = Kind::Other;
-        int nameStart = 0, nameLen = 0;   // section or key name, trimmed
-        int valueStart = 0, valueLen = 0; // raw value, trimmed, quotes kept
-    };
+    using Kind = IniLine::Kind;
+    using Line = IniLine;
     struct Section {
-        qsizetype header = 0;                   // line of the header
+        qsizetype header = 0;                   // line of the header; -1 for the keys before the first one
         qsizetype end = 0;                      // first line after the section
         mutable QHash<QString, qsizetype> keys; // folded key -> first line, built on demand for big sections
         mutable bool keysBuilt = false;
     };
 
-    static Line parse(QStringView text);
     QStringView nameOf(qsizetype line) const;
+    QStringView sectionName(qsizetype section) const;
+    void index();
+    void removeLines(qsizetype from, qsizetype to);
     QStringView rawValueOf(qsizetype line) const;
     qsizetype findSection(QStringView section) const;
     qsizetype findKey(qsizetype section, QStringView key) const;
@@ -69,6 +73,10 @@ private:
     QList<Line> m_lines;
     QList<Section> m_sections;
     QHash<QString, qsizetype> m_firstSection; // folded name -> index into m_sections
+    // The last section found, by the name as asked: a caller reads several keys of one section in a row.
+    // Only finds are kept; sections added later cannot change them, and index() forgets them.
+    mutable QString m_lastAsked;
+    mutable qsizetype m_lastFound = -1;
     bool m_truncated = false;
 };
 

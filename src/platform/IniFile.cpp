@@ -1,42 +1,97 @@
 #include "platform/IniFile.h"
 
 #include "platform/IniCodec.h"
+#include "platform/IniLines.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 enum class ReadStatus { Missing, Read, Failed };
 
+QString SystemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Reads what the file holds, up to the limit, and allocates only that. The file is opened without
+// blocking and refused unless regular: a pipe or device would block the reader or never end.
 ReadStatus ReadBytes(const QString& path, QByteArray* bytes, QString* error)
 {
-    QFile file(path);
-    if (!file.exists())
-        return ReadStatus::Missing;
-    // A pipe or device would block the reader or never end.
-    if (!QFileInfo(path).isFile()) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return ReadStatus::Missing;
+        *error = SystemError();
+        return ReadStatus::Failed;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
         *error = QStringLiteral("it is not a regular file");
         return ReadStatus::Failed;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return ReadStatus::Failed;
+    // One byte more than the file holds shows at once whether it grew meanwhile.
+    qsizetype capacity = static_cast<qsizetype>(std::min<qint64>(info.st_size, kMaxIniFileBytes)) + 1;
+    bytes->resize(capacity);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == capacity) {
+            if (capacity > kMaxIniFileBytes)
+                break;
+            capacity = std::min(capacity * 2, kMaxIniFileBytes + 1);
+            bytes->resize(capacity);
+        }
+        const ssize_t n = ::read(fd, bytes->data() + got, static_cast<size_t>(capacity - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            *error = SystemError();
+            bytes->resize(got);
+            ::close(fd);
+            return ReadStatus::Failed;
+        }
+        if (n == 0)
+            break;
+        got += n;
     }
-    *bytes = file.read(kMaxIniFileBytes + 1);
-    if (bytes->size() > kMaxIniFileBytes) {
+    ::close(fd);
+    bytes->resize(got);
+    if (got > kMaxIniFileBytes) {
         bytes->truncate(kMaxIniFileBytes);
         *error = QStringLiteral("the file is larger than %1 bytes").arg(kMaxIniFileBytes);
         return ReadStatus::Failed;
     }
-    if (file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
-        return ReadStatus::Failed;
-    }
     return ReadStatus::Read;
+}
+
+// A data file that is a symbolic link is written (through the link) only when the link leads into
+// the folder that holds it; otherwise a save would overwrite a file anywhere. Empty when writable.
+QString LinkRefusal(const QString& path)
+{
+    const QFileInfo link(path);
+    if (!link.isSymLink())
+        return {};
+    const QString folder = QFileInfo(link.absolutePath()).canonicalFilePath();
+    QString target = link.canonicalFilePath();
+    if (target.isEmpty()) { // the link leads nowhere yet: judge the folder it would be written in
+        const QFileInfo pointed(link.symLinkTarget());
+        const QString pointedFolder = QFileInfo(pointed.absolutePath()).canonicalFilePath();
+        target = pointedFolder.isEmpty() ? QString() : pointedFolder + u'/' + pointed.fileName();
+    }
+    if (!folder.isEmpty() && target.startsWith(folder + u'/'))
+        return {};
+    return QStringLiteral("it is a symbolic link to %1, outside the folder %2")
+        .arg(link.symLinkTarget(), link.absolutePath());
 }
 
 // The rename is only durable once the folder's entry is on disk as well.
@@ -52,6 +107,9 @@ void SyncFolder(const QString& path)
 
 WriteResult Commit(const QString& path, const QByteArray& bytes)
 {
+    if (const QString refusal = LinkRefusal(path); !refusal.isEmpty())
+        return WriteResult::failure(path, refusal);
+    // Through a link (into the folder) QSaveFile replaces the link's target, and the link stays.
     QSaveFile file(path);
     // Unbuffered, so that a short write (disk full, size limit) shows here: a buffered QSaveFile
     // flushes a partial file at commit and still reports success.
@@ -96,6 +154,19 @@ WriteResult SaveIfChanged(const QString& path, const QByteArray& old, bool exist
     if (existed && bytes == old)
         return WriteResult::success();
     return Commit(path, bytes);
+}
+
+// Nothing to remove, or no file: nothing is written and no file is created.
+template <typename Remove> WriteResult RemoveAndSave(const QString& path, Remove remove)
+{
+    QByteArray old;
+    IniDocument doc;
+    WriteResult failure;
+    if (!LoadForEdit(path, &old, &doc, &failure))
+        return failure;
+    if (!remove(doc))
+        return WriteResult::success();
+    return SaveIfChanged(path, old, true, doc);
 }
 
 } // namespace
@@ -155,11 +226,26 @@ WriteResult IniReplaceFile(const QString& path, const IniDocument& document)
     // be read whole would throw away every task or date it still holds.
     if (status == ReadStatus::Failed)
         return WriteResult::failure(path, error);
-    const qsizetype newlines = old.count('\n');
-    if (newlines > IniDocument::kMaxLines || (newlines == IniDocument::kMaxLines && !old.endsWith('\n')))
+    // Every line takes at least one byte, so only a file this big can hold more lines than are read.
+    if (old.size() > IniDocument::kMaxLines && CountIniLines(DecodeIniBytes(old)) > IniDocument::kMaxLines)
         return WriteResult::failure(
             path, QStringLiteral("the file has more than %1 lines").arg(IniDocument::kMaxLines));
     return SaveIfChanged(path, old, status == ReadStatus::Read, document);
+}
+
+WriteResult IniRestoreBytes(const QString& path, const QByteArray& bytes)
+{
+    return Commit(path, bytes);
+}
+
+WriteResult IniDeleteKey(const QString& path, const QString& section, const QString& key)
+{
+    return RemoveAndSave(path, [&](IniDocument& doc) { return doc.removeKey(section, key); });
+}
+
+WriteResult IniDeleteSection(const QString& path, const QString& section)
+{
+    return RemoveAndSave(path, [&](IniDocument& doc) { return doc.removeSection(section); });
 }
 
 WriteResult IniDeleteFile(const QString& path)

@@ -11,6 +11,8 @@
 // unreadable file reads as having no sections. Every write replaces the file atomically (a temporary file
 // in the same folder, flushed to disk, renamed over the old one), so a crash leaves the old text or the
 // new one; a write that changes nothing leaves the file untouched; a failed write keeps the old file.
+// A file that is a symbolic link is read through it, but written only when the link leads into the
+// folder that holds it; otherwise the write is refused and nothing is touched.
 
 // Files above this size are read only up to it and refused for writing, so junk cannot exhaust memory.
 inline constexpr qsizetype kMaxIniFileBytes = 64 * 1024 * 1024;
@@ -28,6 +30,12 @@ WriteResult IniWriteString(const QString& path, const QString& section, const QS
 WriteResult IniWriteStrings(const QString& path, const QList<std::array<QString, 3>>& sectionKeyValues);
 // Replaces the whole file with the document's text in one step.
 WriteResult IniReplaceFile(const QString& path, const IniDocument& document);
+// Puts back a file's exact earlier bytes (undoing a save) in one replacement.
+WriteResult IniRestoreBytes(const QString& path, const QByteArray& bytes);
+// Remove the key a read would find, or the first matching section with all its lines; removing what is
+// not there leaves the file untouched (and creates no file).
+WriteResult IniDeleteKey(const QString& path, const QString& section, const QString& key);
+WriteResult IniDeleteSection(const QString& path, const QString& section);
 // Removes the file; a missing file is not an error.
 WriteResult IniDeleteFile(const QString& path);
 bool IniFileExists(const QString& path);

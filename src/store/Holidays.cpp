@@ -3,6 +3,8 @@
 #include "platform/IniFile.h"
 #include "store/AppFolder.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 QStringList g_holidays;
@@ -13,9 +15,6 @@ const QString kDateFile = QStringLiteral("date.ini");
 const QString kDateSection = QStringLiteral("Holiday");
 const QString kCountSection = QStringLiteral("The number of date");
 const QString kCountKey = QStringLiteral("quantity");
-
-// A count above this is junk; reading it whole would only fill memory with empty lines.
-constexpr int kMaxHolidays = 100000;
 
 QString DateKey(qsizetype i)
 {
@@ -55,4 +54,21 @@ bool IsHoliday(const QString& dateText)
 {
     // An entry loaded from a missing key is empty and must never match.
     return !dateText.isEmpty() && g_holidays.contains(dateText);
+}
+
+HolidayMerge MergeHolidays(const QStringList& listed, const QStringList& dates)
+{
+    HolidayMerge merge;
+    const QSet<QString> old(listed.begin(), listed.end());
+    QSet<QString> all = old;
+    for (const QString& date : QSet<QString>(dates.begin(), dates.end())) {
+        if (old.contains(date))
+            ++merge.alreadyListed;
+        else
+            all.insert(date);
+    }
+    merge.added = static_cast<int>(all.size() - old.size());
+    merge.lines = QStringList(all.begin(), all.end());
+    std::sort(merge.lines.begin(), merge.lines.end());
+    return merge;
 }

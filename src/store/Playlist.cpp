@@ -32,6 +32,10 @@ QByteArray PercentByte(unsigned char b)
     return QByteArray(1, '%') + QByteArray::number(b, 16).toUpper().rightJustified(2, '0');
 }
 
+// A name that could be a Windows file name is its own file name, so that playlists written by the
+// Windows original are found ("%" included). Only what would leave AppFolder or land on another file
+// is encoded: "/", NUL, a name of "." or "..", the store's own file names. Two names may then meet in
+// one file ("a/b" and a typed "a%2Fb"); they share it as two tasks of one name do.
 QByteArray EncodedStem(const QString& typed)
 {
     // The name as song.ini gives it back, so that writer and reader of a playlist agree on its file.
@@ -43,7 +47,7 @@ QByteArray EncodedStem(const QString& typed)
     out.reserve(utf8.size());
     for (qsizetype i = 0; i < utf8.size(); ++i) {
         const auto b = static_cast<unsigned char>(utf8[i]);
-        if (b == '/' || b == '%' || b == 0)
+        if (b == '/' || b == 0)
             out += PercentByte(b);
         else
             out += char(b);
@@ -53,8 +57,8 @@ QByteArray EncodedStem(const QString& typed)
     return out;
 }
 
-// An overlong name keeps a prefix that fits, cut on a character boundary, and a hash of the whole name;
-// "%~" never comes out of the encoding above, so such a stem cannot equal a short name's.
+// An overlong name keeps a prefix that fits, cut on a character boundary, and a hash of the whole name
+// (such a name cannot be a Linux file name, so no file copied from Windows carries it).
 QByteArray FittedStem(const QString& name)
 {
     QByteArray stem = EncodedStem(name);

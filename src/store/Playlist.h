@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// Path of a task's playlist file: AppFolder + "/" + encoded name + ".ini".
-// Characters that could leave AppFolder ("/", a name of "." or "..", overlong names)
-// are percent-encoded in the file name only.
+// Path of a task's playlist file: AppFolder + "/" + name + ".ini", the name as typed wherever it can be
+// a file name. Only "/", NUL, a name of "." or "..", the store's own file names and overlong names are
+// encoded, in the file name only.
 QString PlaylistPath(const QString& taskName);
 QStringList ReadPlaylist(const QString& taskName);
 WriteResult WritePlaylist(const QString& taskName, const QStringList& entries);

@@ -45,6 +45,7 @@ constexpr int kVolumeMax = 65535;
 constexpr quint32 kGroupCaptionColor = 0x000000FF; // red
 
 constexpr int kDateEditMargins = 8;   // frame and text margins of a date picker, in pixels
+constexpr int kColumnGap = 6;         // pixels between two columns of holiday dates
 constexpr int kWeekdayFirstId = 1045; // 1045..1051: Mon..Sun
 constexpr int kModeIds[3] = {1112, 1071, 1110};
 
@@ -59,6 +60,21 @@ QString HolidayDateFormat(const QDateEdit& picker, QSize size)
     return QFontMetrics(picker.font()).horizontalAdvance(longest) <= room
                ? longFormat
                : QStringLiteral("ddd, MMM d, yyyy");
+}
+
+// The holiday box is multi-column: each column one date wide, spread evenly so that none is cut
+// off at the right, and lines as high as the font, so that a column holds as many dates as the box
+// allows below its scroll bar.
+void ArrangeHolidayColumns(QListWidget& box)
+{
+    const QFontMetrics fm(box.font());
+    const int width = box.width() - 2 * box.frameWidth();
+    const int columns =
+        std::max(1, width / (fm.horizontalAdvance(QStringLiteral("2026-12-25")) + kColumnGap));
+    box.setUniformItemSizes(true);
+    box.setGridSize(QSize(width / columns, fm.height()));
+    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void Tag(QWidget* w, int id)
@@ -214,6 +230,8 @@ void CVesperView::CreateControls()
         w->setGeometry(ToPixels(c.Placed(), units));
         if (c.id == kFullScreenBoxId || c.id == kSetVolumeBoxId)
             w->hide();
+        if (c.id == 1081)
+            ArrangeHolidayColumns(*m_holidayBox);
     }
     // The group frame lies under the controls it holds.
     m_groupBox->lower();

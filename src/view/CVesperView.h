@@ -101,6 +101,8 @@ public Q_SLOTS:
     void OnStopPlaying();
     void OnAddHoliday();
     void OnDeleteHoliday();
+    // "Import holidays from a calendar file…": whole days of .ics files join the holiday list.
+    void OnImportHolidays();
     void SaveShutdownTime();
 
 protected:

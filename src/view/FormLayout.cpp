@@ -13,7 +13,9 @@ using K = ControlKind;
 // in the form's fixed-pitch font), without reaching another control.
 constexpr QRect kSettingHeadingRoom{15, 131, 72, 17}; // two lines, down to the group check box
 constexpr QRect kWeekHeadingRoom{15, 167, 56, 8};
-constexpr QRect kCalendarLabelRoom{150, 207, 32, 8}; // from the holiday list to the date picker
+// Between the holiday list and the date picker the text would touch one or the other: it heads
+// the picker instead, as "Within a Year" heads the list.
+constexpr QRect kCalendarLabelRoom{183, 195, 32, 8};
 constexpr QRect kPlaylistLabelRoom{395, 263, 68, 8};
 
 // Radio buttons carry no size in the form; they get the width of the "Play mode:" label.

@@ -6,11 +6,23 @@
 #include <QPalette>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
 // The tip sits just below and right of the pointer, as the system's own tips do.
 constexpr QPoint kTipOffset{2, 16};
+
+// A label left to size wrapped text itself picks a pleasing shape about half as wide as allowed,
+// so a tip is one line while that fits in maxWidth and wraps only at maxWidth.
+QSize TipSize(QLabel& tip, int maxWidth)
+{
+    tip.setWordWrap(false);
+    const int oneLine = tip.sizeHint().width();
+    tip.setWordWrap(true);
+    const int width = std::min(oneLine, maxWidth);
+    return {width, tip.heightForWidth(width)};
+}
 
 } // namespace
 
@@ -20,6 +32,7 @@ ToolTipRelay::ToolTipRelay(QWidget* owner)
     m_tip->setWordWrap(true);
     m_tip->setMaximumWidth(kMaxWidth);
     m_tip->setMargin(2);
+    m_tip->setIndent(0); // a framed label would indent its text by an "x", and wrap before 200 pixels
     m_tip->setFrameShape(QFrame::Box);
     QPalette palette = m_tip->palette();
     palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
@@ -52,7 +65,7 @@ void ToolTipRelay::ShowPending()
     if (!m_active || !m_pending)
         return;
     m_tip->setText(m_pending->toolTip());
-    m_tip->adjustSize();
+    m_tip->resize(TipSize(*m_tip, kMaxWidth));
     m_tip->move(QCursor::pos() + kTipOffset);
     m_tip->show();
 }

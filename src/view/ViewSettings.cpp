@@ -49,7 +49,9 @@ void CVesperView::SaveShutdownTime()
     const QString picked = m_shutdownClock->time().toString(kTimeFormat);
     const WriteResult written = ::SaveShutdownTime(picked);
     if (!written) {
-        // The old time stays in force: it is the one the file still holds.
+        // The old time stays in force (it is the one the file still holds), and the picker says so.
+        const QTime inForce = QTime::fromString(m_shutdownTime, kTimeFormat);
+        m_shutdownClock->setTime(inForce.isValid() ? inForce : QTime(0, 0));
         ReportFailedWrite(written);
         return;
     }
@@ -127,8 +129,13 @@ void CVesperView::LoadCheckControl()
 void CVesperView::SaveCheckBox(const QString& key, QAbstractButton* box)
 {
     const WriteResult written = WriteCheckControl(key, box->isChecked());
-    if (!written)
-        ReportFailedWrite(written);
+    if (written)
+        return;
+    // The box goes back to the state in force: the next start would show what the file holds.
+    // The Loop radio is left alone: its stored key is never read back, the mode it picks is in force.
+    if (box != m_modeRadios[1])
+        box->setChecked(!box->isChecked());
+    ReportFailedWrite(written);
 }
 
 void CVesperView::ReportFailedWrite(const WriteResult& result)

@@ -1,7 +1,5 @@
-#include "view/ViewFixture.h"
-#include "app/CMainFrame.h"
+#include "FrameFixture.h"
 #include "app/Commands.h"
-#include "app/FrameWiring.h"
 #include "controls/CListCtrlCl.h"
 
 #include <QAction>
@@ -26,24 +24,16 @@ QString TitleOfNextModal(const std::function<void()>& open)
     return title;
 }
 
-struct Fixture {
+struct Fixture : FrameFixture {
     Fixture()
     {
         view.write(QStringLiteral("song.ini"),
                    SongIni({{"bell", "07:55:00", "08:00:00", "60000", "Every day", "Loop Playback"},
                             {"old", "2026-12-22 09:00:00", "2026-12-22 09:10:00", "30000", "Specify a date",
                              "Sequential play"}}));
-        view.start();
-        WireCommands(frame, *view.view, ViewServices{view.clock, view.messages, view.pickers, view.mixer,
-                                                      view.power, view.screenSaver, view.shell, view.media,
-                                                      view.log});
+        start();
     }
-    void trigger(int id) { frame.Action(id)->trigger(); }
     CListCtrlCl* list() const { return qobject_cast<CListCtrlCl*>(view.view->Control(1001)); }
-
-    ViewFixture view;
-    FakeMessageBoxes frameBoxes;
-    CMainFrame frame{CMainFrame::Services{frameBoxes, [] { return false; }, [](int) {}}};
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "controls/CLinkStatic.h"
 #include "platform/Shell.h"
 #include "support/FakeDialogs.h"
+#include "support/TextFit.h"
 
 #include <QAction>
 #include <QLabel>
@@ -58,7 +59,8 @@ private Q_SLOTS:
                                       << QStringList{"Toolbar(&T)=59392", "Status bar(&S)=59393"};
         QTest::newRow("Backup") << 2 << "Backup"
                                 << QStringList{"Backup timing playback task=32804", "-",
-                                               "Import the timed playback task=32805"};
+                                               "Import the timed playback task=32805", "-",
+                                               "Import holidays from a calendar file…=32806"};
         QTest::newRow("Help") << 3 << "Help(&H)" << QStringList{"About(&A)...=57664", "-", "How to use=1063"};
     }
     void menus()
@@ -182,6 +184,25 @@ private Q_SLOTS:
         CAboutDlg again(shell, boxes);
         QVERIFY(!again.Link()->Visited());
         QCOMPARE(shell.opened, QStringList{QStringLiteral("https://tocsin.example.org")});
+    }
+
+    // The maker's line, the address and the link each show whole in their rectangles, at the
+    // font the box's rectangles are measured in.
+    void aboutBoxTextsFit()
+    {
+        struct NoShell : Shell {
+            void open(const QString&, Done) override {}
+        } shell;
+        FakeMessageBoxes boxes;
+        CAboutDlg about(shell, boxes);
+        about.show();
+        QCOMPARE(QFontInfo(about.font()).family(), QStringLiteral("Liberation Mono"));
+        QStringList texts;
+        for (const QLabel* l : about.findChildren<QLabel*>())
+            texts << l->text();
+        QVERIFY2(texts.filter(QStringLiteral("(C) 2026")).size() == 1, qPrintable(texts.join(u'|')));
+        const QStringList cut = CutOffTexts(about);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     void trayMenuOpenHideExit()

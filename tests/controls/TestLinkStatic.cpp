@@ -155,7 +155,8 @@ void TestLinkStatic::attach()
     QCOMPARE(f.link->toolTip(), opened);
     QCOMPARE(f.link->UnderlineModeValue(), int(CLinkStatic::UnderlineOnHover));
     QCOMPARE(f.link->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(f.link->width(), QFontMetrics(f.link->font()).horizontalAdvance(shownText));
+    QCOMPARE(f.link->width(), CLinkStatic::TextWidth(QFontMetrics(f.link->font()), shownText));
+    QVERIFY(f.link->width() >= QFontMetrics(f.link->font()).horizontalAdvance(shownText));
     f.show();
     QTest::mouseClick(f.link, Qt::LeftButton, {}, QPoint(1, 1));
     QCOMPARE(f.shell.targets, QStringList{opened});

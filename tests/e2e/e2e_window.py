@@ -63,29 +63,9 @@ def main(binary, shot_dir):
         if not wait_for(visible, 10):
             print("FAIL: double-clicking the notification icon did not restore the window")
             return 1
-        # Close as a user would: the window's close, then Yes in the confirmation.
-        # Under load the box may not take keys at once, so answer until the program has gone.
-        asked = False
-        for _ in range(5):
-            tip = d.find_window("^Tip$", 2)
-            if not tip:
-                d.xdotool("windowactivate", "--sync", wid)
-                d.xdotool("key", "--clearmodifiers", "alt+F4")
-                continue
-            asked = True
-            d.xdotool("windowactivate", "--sync", tip)
-            d.xdotool("key", "--clearmodifiers", "alt+y")
-            if wait_for(lambda: program.poll() is not None, 4):
-                break
-        if not asked:
-            print("FAIL: no quit confirmation")
-            return 1
-        if not wait_for(lambda: program.poll() is not None, 10):
-            print("FAIL: program still running after Yes")
-            return 1
-        if program.returncode != 0:
-            print(d.stderr_text())
-            print("FAIL: exit code", program.returncode)
+        failure = d.quit_program(wid, program)
+        if failure:
+            print("FAIL:", failure)
             return 1
         inhibits, releases = d.screen_saver_calls("Inhibit"), d.screen_saver_calls("UnInhibit")
         print("screen saver: %d inhibit, %d release" % (inhibits, releases))

@@ -191,6 +191,30 @@ class Desktop:
         with open(os.path.join(self.tmp, "tocsin.stderr")) as f:
             return f.read()
 
+    def quit_program(self, wid, program):
+        """Close as a user would: the window's close, then Yes in the confirmation. Under load
+        the box may not take keys at once, so answer until the program has gone. Returns an
+        error text, or None when the program ended with 0."""
+        asked = False
+        for _ in range(5):
+            tip = self.find_window("^Tip$", 2)
+            if not tip:
+                self.xdotool("windowactivate", "--sync", wid)
+                self.xdotool("key", "--clearmodifiers", "alt+F4")
+                continue
+            asked = True
+            self.xdotool("windowactivate", "--sync", tip)
+            self.xdotool("key", "--clearmodifiers", "alt+y")
+            if wait_for(lambda: program.poll() is not None, 4):
+                break
+        if not asked:
+            return "no quit confirmation"
+        if not wait_for(lambda: program.poll() is not None, 10):
+            return "program still running after Yes"
+        if program.returncode != 0:
+            return "exit code %d\n%s" % (program.returncode, self.stderr_text())
+        return None
+
 
 class MonitorRecorder:
     """What comes out of the null sink, each sample placed on the wall clock.

@@ -1,10 +1,12 @@
-// Both task dialogs driven with real key presses and mouse clicks, as a user meets them.
+// Both task dialogs as a user meets them: driven with real key presses and mouse clicks, every
+// text readable.
 #include "DialogDriver.h"
 #include "EditingFixture.h"
 #include "FakeTaskTable.h"
 #include "editing/CAddTaskDlg.h"
 #include "editing/CModifyTaskDlg.h"
 #include "support/FakeDialogs.h"
+#include "support/TextFit.h"
 
 #include <QApplication>
 #include <QTest>
@@ -20,6 +22,8 @@ private Q_SLOTS:
     void volumeChosenFromList();
     void playlistDeleteLeavesNothingSelected_data();
     void playlistDeleteLeavesNothingSelected();
+    void everyTextFits_data();
+    void everyTextFits();
 
 private:
     // The add dialog with name "X" typed, or the modify dialog on the stored task "A".
@@ -181,6 +185,20 @@ void TestDialogInput::playlistDeleteLeavesNothingSelected()
     ClickOn(remove);
     QCOMPARE(d->PlaylistEntries().size(), 1);
     QVERIFY(!d->PlaylistEntries().contains(picked));
+}
+
+void TestDialogInput::everyTextFits_data()
+{
+    BothDialogs();
+}
+
+// Every label, caption and group title of the dialog shows whole as the dialog first opens.
+void TestDialogInput::everyTextFits()
+{
+    QFETCH(bool, modify);
+    const auto d = Open(modify);
+    const QStringList cut = CutOffTexts(*d);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestDialogInput)

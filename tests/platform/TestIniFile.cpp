@@ -1,32 +1,15 @@
+#include "IniTestFiles.h"
 #include "TestIniWriteFailure.h"
 #include "platform/IniFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-const QString kDefault = QStringLiteral("<default>");
-const QByteArray kMissing = "<missing>";
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : kMissing;
-}
-
-void WriteRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 QByteArray Utf16(const QString& text, bool bigEndian)
 {
@@ -38,30 +21,17 @@ QByteArray Utf16(const QString& text, bool bigEndian)
     return out;
 }
 
-qint64 SetOldTime(const QString& path)
-{
-    const QDateTime old = QDateTime::fromSecsSinceEpoch(1700000000);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite) || !f.setFileTime(old, QFileDevice::FileModificationTime))
-        qFatal("cannot set the file time");
-    return old.toSecsSinceEpoch();
-}
-
 } // namespace
 
 class TestIniFile : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString path() const { return m_dir.filePath(QStringLiteral("t.ini")); }
+    IniTestFile m_file;
+    QString path() const { return m_file.path(); }
 
 private Q_SLOTS:
-    void init()
-    {
-        QVERIFY(m_dir.isValid());
-        QFile::remove(path());
-    }
+    void init() { m_file.reset(); }
 
     void readString_data()
     {
@@ -134,11 +104,10 @@ private Q_SLOTS:
                                                         << "k" << kDefault;
         QTest::newRow("a word without equals is no key") << QByteArray("[a]\nk\n") << "a"
                                                          << "k" << kDefault;
-        QTest::newRow("keys before any section belong to none") << QByteArray("k=1\n[a]\n") << "a"
-                                                                << "k" << kDefault;
-        QTest::newRow("header without closing bracket") << QByteArray("[a\nk=1\n") << "a"
-                                                        << "k"
-                                                        << "1";
+        QTest::newRow("keys before any section are not in the first one") << QByteArray("k=1\n[a]\n") << "a"
+                                                                          << "k" << kDefault;
+        QTest::newRow("a line without closing bracket is no header") << QByteArray("[a\nk=1\n") << "a"
+                                                                     << "k" << kDefault;
         QTest::newRow("text after the bracket ignored") << QByteArray("[a] junk\nk=1\n") << "a"
                                                         << "k"
                                                         << "1";
@@ -212,8 +181,8 @@ private Q_SLOTS:
 
         QTest::newRow("file order, duplicates included")
             << QByteArray("[b]\nx=1\n[a]\n;[c]\n[B]\n") << QStringList{"b", "a", "B"};
-        QTest::newRow("names trimmed, empty name listed")
-            << QByteArray(" [ x ]\n[]\n") << QStringList{"x", ""};
+        QTest::newRow("names trimmed, empty name not listed")
+            << QByteArray(" [ x ]\n[]\n[ ]\n") << QStringList{"x"};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
         QTest::newRow("missing file") << kMissing << QStringList{};
     }
@@ -338,9 +307,9 @@ private Q_SLOTS:
         if (readOnlyFolder) {
             if (::geteuid() == 0)
                 QSKIP("root may write into a read-only folder");
-            QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(m_file.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
             result = IniWriteString(path(), QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("new"));
-            QFile::setPermissions(m_dir.path(),
+            QFile::setPermissions(m_file.folder(),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         } else {
             FileSizeLimit limit;
@@ -350,7 +319,7 @@ private Q_SLOTS:
         QCOMPARE(result.file, path());
         QVERIFY(result.message.contains(path()));
         QCOMPARE(ReadAll(path()), old);
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"t.ini"});
+        QCOMPARE(m_file.folderFiles(), QStringList{"t.ini"});
     }
 
     // None of these may crash, hang or be rewritten from a partial read.
@@ -392,6 +361,8 @@ private Q_SLOTS:
             << QByteArray(IniDocument::kMaxLines, '\n') << qint64(0);
         QTest::newRow("past the line limit: bare headers")
             << QByteArray("[b]\n").repeated(IniDocument::kMaxLines) << qint64(0);
+        QTest::newRow("past the line limit: bare headers ending in CR")
+            << QByteArray("[b]\r").repeated(IniDocument::kMaxLines) << qint64(0);
     }
     void oversizedFileIsNotRewritten()
     {

@@ -1,3 +1,4 @@
+#include "FifoEntry.h"
 #include "TestHttpServer.h"
 #include "TestMedia.h"
 #include "platform/AsRunLog.h"
@@ -6,6 +7,7 @@
 #include "playback/EnginePlayer.h"
 #include "support/PrivateServices.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void closeStopsAtOnce();
     void newEntryReplacesPlayingOne();
     void slowStreamCountsAsPlaying();
+    void entryThatBlocks_data();
+    void entryThatBlocks();
     void soundServerComesAndGoes_data();
     void soundServerComesAndGoes();
 
@@ -196,6 +200,59 @@ void TestMediaEngine::slowStreamCountsAsPlaying()
     QTRY_VERIFY_WITH_TIMEOUT(ended.count() + failed.count() > 0, kEndTimeoutMs);
     QCOMPARE(ended.count(), 1);
     QCOMPARE(m_player->currentPosition(), 0.0);
+}
+
+void TestMediaEngine::entryThatBlocks_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("outcome"); // "fails" (for the engine's reason) or "times out"
+    QTest::newRow("FIFO nobody writes to times out") << "fifo"
+                                                     << "times out";
+    QTest::newRow("directory fails") << "directory"
+                                     << "fails";
+    QTest::newRow("server that never answers times out") << "silent server"
+                                                         << "times out";
+}
+
+// Opening never waits on the entry: the caller goes on at once, and an entry that has not
+// started within the limit fails like any unplayable one.
+void TestMediaEngine::entryThatBlocks()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, outcome);
+    constexpr auto kLimit = 1s;
+    QCOMPARE(GstMediaEngine::OpenTimeoutReason(kOpenLimit), QStringLiteral("did not open within 10 s"));
+    m_engine->SetOpenLimit(kLimit);
+
+    QString entry = Path(QStringLiteral("bell.wav"));
+    std::unique_ptr<FifoEntry> fifo;
+    if (kind == QLatin1String("fifo")) // the writer would only free a caller blocked in open()
+        fifo = std::make_unique<FifoEntry>(entry, 5s);
+    else if (kind == QLatin1String("directory"))
+        QVERIFY(QDir().mkdir(entry));
+    else
+        entry = m_http->Url(QStringLiteral("slow/bell.wav"));
+    QVERIFY(!fifo || fifo->ok());
+
+    QSignalSpy ended(m_engine.get(), &MediaEngine::Ended);
+    QSignalSpy failed(m_engine.get(), &MediaEngine::Failed);
+    m_player->setURL(entry);
+    QVERIFY2(!fifo || !fifo->WriterCame(), "opening waited for the FIFO's writer");
+    QVERIFY(m_player->currentPosition() > 0.0); // opening counts as playing
+
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() + failed.count() > 0, kEndTimeoutMs);
+    QCOMPARE(m_player->currentPosition(), 0.0);
+    QCOMPARE(ended.count(), 0);
+    const QString timeout = GstMediaEngine::OpenTimeoutReason(kLimit);
+    QCOMPARE(timeout, QStringLiteral("did not open within 1 s"));
+    if (outcome == QLatin1String("times out"))
+        QCOMPARE(m_engine->ErrorReason(), timeout);
+    else if (outcome == QLatin1String("fails"))
+        QVERIFY2(!m_engine->ErrorReason().isEmpty() && m_engine->ErrorReason() != timeout,
+                 qPrintable(m_engine->ErrorReason()));
+    QVERIFY2(
+        LogText().contains(QStringLiteral("entry failed: %1 (%2)\n").arg(entry, m_engine->ErrorReason())),
+        qPrintable(LogText()));
 }
 
 void TestMediaEngine::soundServerComesAndGoes_data()

@@ -1,3 +1,4 @@
+#include "FifoEntry.h"
 #include "TestHttpServer.h"
 #include "TestMedia.h"
 #include "platform/AsRunLog.h"
@@ -94,6 +95,8 @@ private Q_SLOTS:
     void stopWhilePlaying_data();
     void stopWhilePlaying();
     void newTaskReplacesPlayingOne();
+    void blockingEntryIsPassedOver();
+    void bellAfterBlockingEntryStartsOnItsSecond();
     void emptyPlaylistPlaysNothing_data();
     void emptyPlaylistPlaysNothing();
     void mutedOutputIsNoted_data();
@@ -423,6 +426,58 @@ void TestTaskPlayback::newTaskReplacesPlayingOne()
     QCOMPARE(m_playback->TaskVolume(), 12000);
     QCOMPARE(m_mixer.sets.last(), 12000u);
     QCOMPARE(m_view.taskText, QStringLiteral("Noon"));
+}
+
+// An entry that never opens (a FIFO nobody writes to) holds nothing up: the advance returns at
+// once, the entry fails when the engine gives up on it, and the pass goes on.
+void TestTaskPlayback::blockingEntryIsPassedOver()
+{
+    m_engine->SetOpenLimit(1s);
+    const QString blocking = m_dir->filePath(QStringLiteral("bell.wav"));
+    FifoEntry fifo(blocking, 5s); // the writer would only free a caller blocked in open()
+    QVERIFY(fifo.ok());
+    const QStringList entries{blocking, Media(QStringLiteral("e1.wav"), 200ms)};
+    Playlist(entries);
+    m_playback->StartTask(Task(QStringLiteral("Sequential play")));
+    m_playback->AdvancePlayback();
+    QVERIFY2(!fifo.WriterCame(), "the advance waited for the FIFO's writer");
+    QVERIFY(m_player->currentPosition() > 0.0); // opening counts as playing
+
+    AdvanceWhenOver();
+    QCOMPARE(m_player->opened, entries);
+    QVERIFY(LogText().contains(QStringLiteral("entry failed: %1 (did not open within 1 s)\n").arg(blocking)));
+    AdvanceWhenOver();
+    QVERIFY(!m_timers->IsRunning(kAdvanceTimer)); // the pass is over
+    QVERIFY2(!LogText().contains(QStringLiteral("entry failed: %1 ").arg(entries[1])), qPrintable(LogText()));
+}
+
+// A bell due 5 s after a task whose entry blocks starts on its second and plays.
+void TestTaskPlayback::bellAfterBlockingEntryStartsOnItsSecond()
+{
+    const QString blocking = m_dir->filePath(QStringLiteral("stuck.wav"));
+    FifoEntry fifo(blocking, 4s);
+    QVERIFY(fifo.ok());
+    Playlist({blocking});
+    m_playback->StartTask(Task(QStringLiteral("Loop Playback")));
+    m_playback->AdvancePlayback();
+    QVERIFY(m_player->currentPosition() > 0.0);
+
+    m_clock.advance(5s); // the bell's start second, well inside the 10 s the entry may take
+    const QString bell = Media(QStringLiteral("bell.wav"), 300ms);
+    QVERIFY(WritePlaylist(QStringLiteral("Noon"), {bell}).ok);
+    TaskRecord noon = Task(QStringLiteral("Sequential play"));
+    noon.Name = QStringLiteral("Noon");
+    m_playback->StartTask(noon);
+    m_playback->AdvancePlayback();
+    QVERIFY2(!fifo.WriterCame(), "starting the bell waited for the blocked entry");
+    QCOMPARE(m_player->opened, (QStringList{blocking, bell}));
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->currentPosition(), 0.0, kEndTimeoutMs);
+    const QString log = LogText();
+    QVERIFY2(!log.contains(QStringLiteral("entry failed")), qPrintable(log)); // the bell played out
+    const std::time_t due = std::chrono::system_clock::to_time_t(m_clock.now());
+    QVERIFY2(log.contains(FormatTime(due, "%Y-%m-%d %H:%M:%S") + QStringLiteral(" entry opened: ") + bell),
+             qPrintable(log));
 }
 
 void TestTaskPlayback::emptyPlaylistPlaysNothing_data()

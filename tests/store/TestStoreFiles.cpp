@@ -130,8 +130,8 @@ private Q_SLOTS:
                              << "%2E.ini";
         QTest::newRow("dot dot") << ".."
                                  << "%2E%2E.ini";
-        QTest::newRow("percent is escaped too, so names stay apart") << "a%2Fb"
-                                                                     << "a%252Fb.ini";
+        QTest::newRow("percent stays as typed") << "a%2Fb"
+                                                << "a%2Fb.ini";
         QTest::newRow("would overwrite the task table") << "song"
                                                         << "%73ong.ini";
         QTest::newRow("would overwrite the settings, any case") << "Check Control"
@@ -155,6 +155,36 @@ private Q_SLOTS:
         QVERIFY(WritePlaylist(name, {QStringLiteral("x.mp3")}));
         QCOMPARE(ReadPlaylist(name), QStringList{"x.mp3"});
         QCOMPARE(FilesUnder(m_folder->path()), QStringList{info.fileName()});
+        QVERIFY(DeletePlaylist(name));
+        QCOMPARE(FilesUnder(m_folder->path()), QStringList{});
+    }
+
+    // Playlists that the Windows original wrote (a backup being imported) are found under the task's
+    // name as it stands, and a playlist written here is the file the original would have written.
+    void windowsFileNamesAreTheirOwn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("percent") << "50% volume";
+        QTest::newRow("what looks like an escape") << "100%25 loud%2F";
+        QTest::newRow("hash, ampersand, plus") << "#1 A&B C++";
+        QTest::newRow("blanks inside and at the ends") << " morning  bell ";
+        QTest::newRow("non-ASCII") << QString::fromUtf8("Glocke f\u00fcr die Aula \u65e9\u4e0a\u94c3\u58f0");
+        QTest::newRow("other Windows-legal signs") << "bell (2) ~ $ ' ! @ ^ = , ; [ ] { } `";
+        QTest::newRow("dots that are not the whole name") << "...bell.";
+    }
+    void windowsFileNamesAreTheirOwn()
+    {
+        QFETCH(QString, name);
+        const QString fileName = name + QStringLiteral(".ini");
+        m_folder->write(fileName,
+                        "\xEF\xBB\xBF[Song]\r\nSong name0=D:\\bells\\a.mp3\r\n[Number of multimedia "
+                        "files]\r\nNumber=1\r\n");
+        QCOMPARE(ReadPlaylist(name), QStringList{"D:\\bells\\a.mp3"});
+        QCOMPARE(QFileInfo(PlaylistPath(name)).fileName(), fileName);
+
+        QVERIFY(WritePlaylist(name, {QStringLiteral("b.mp3"), QStringLiteral("c.mp3")}));
+        QCOMPARE(FilesUnder(m_folder->path()), QStringList{fileName});
+        QCOMPARE(ReadPlaylist(name), (QStringList{"b.mp3", "c.mp3"}));
         QVERIFY(DeletePlaylist(name));
         QCOMPARE(FilesUnder(m_folder->path()), QStringList{});
     }

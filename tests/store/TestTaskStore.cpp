@@ -58,6 +58,8 @@ private Q_SLOTS:
             << Section(0, bell) + Section(2, Task(QStringLiteral("late"))) << QList<TaskRecord>{bell, {}};
         QTest::newRow("headers are only counted")
             << QByteArray("[x]\r\n[y]\r\n") + Section(1, bell) << QList<TaskRecord>{{}, bell, {}};
+        QTest::newRow("an empty header and keys before any header are not counted")
+            << QByteArray("Name=x\r\n[]\r\nName=y\r\n") + Section(0, bell) << QList<TaskRecord>{bell};
         QTest::newRow("missing keys read empty") << QByteArray("[FileInfo0]\r\nName=a\r\nType=5\r\n")
                                                  << QList<TaskRecord>{{"a", "", "", "5", "", "", ""}};
         QTest::newRow("a 150-character name reads whole")

@@ -3,6 +3,7 @@
 #include "controls/CListCtrlCl.h"
 #include "controls/CScrollTextCtrl.h"
 #include "store/TaskStore.h"
+#include "support/TextFit.h"
 #include "view/FormLayout.h"
 #include "view/TaskSort.h"
 #include "view/ToolTipRelay.h"
@@ -127,7 +128,7 @@ void TestViewForm::layout_data()
         {1051, "Sun", {159, 177, 28, 10}},
         {-1, "Within a Year", {14, 193, 53, 8}},
         {1081, "", {13, 205, 136, 36}},
-        {-1, "calendar", {150, 207, 32, 8}},
+        {-1, "calendar", {183, 195, 32, 8}}, // heads the date picker
         {1006, "", {183, 205, 105, 17}},
         {1082, "Add", {201, 227, 30, 14}},
         {1083, "Delete", {239, 227, 30, 14}},
@@ -167,14 +168,9 @@ void TestViewForm::layout()
     QCOMPARE(w->property("controlId").toInt(), id);
     QCOMPARE(w->geometry(), ToPixels(du, UnitsOf(view.font())));
     QCOMPARE(TextOf(w), text);
-    if (qobject_cast<QLabel*>(w) && !text.isEmpty()) {
-        // The whole caption is readable: no line is cut off at the right, no line falls below.
-        const QFontMetrics fm = w->fontMetrics();
-        const QRect needed = fm.boundingRect(QRect(0, 0, w->width(), 1000), Qt::TextWordWrap, text);
-        const int lines = qRound(double(needed.height()) / fm.lineSpacing());
-        QVERIFY2(needed.width() <= w->width() && lines * fm.height() <= w->height(),
-                 qPrintable(QStringLiteral("needs %1 px and %2 lines").arg(needed.width()).arg(lines)));
-    }
+    // The whole caption is readable: no line is cut off at the right, no line falls below.
+    if (qobject_cast<QLabel*>(w))
+        QVERIFY2(CutOffText(w).isEmpty(), qPrintable(CutOffText(w)));
 }
 
 void TestViewForm::holidayDateFitsItsPicker()

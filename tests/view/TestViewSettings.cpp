@@ -1,6 +1,8 @@
 #include "ViewFixture.h"
 #include "controls/CGroupCheckBox.h"
+#include "platform/TestIniWriteFailure.h"
 #include "schedule/TimerHost.h"
+#include "store/CheckControl.h"
 #include "store/Holidays.h"
 
 #include <QCheckBox>
@@ -23,6 +25,7 @@ private Q_SLOTS:
     void clickWritesItsKey_data();
     void clickWritesItsKey();
     void groupBoxGovernsOnlyEditing();
+    void failedSettingWrite_data();
     void failedSettingWrite();
     void addHoliday_data();
     void addHoliday();
@@ -137,15 +140,43 @@ void TestViewSettings::groupBoxGovernsOnlyEditing()
         QVERIFY2(f.view->Control(id)->isEnabled(), qPrintable(QString::number(id)));
 }
 
+void TestViewSettings::failedSettingWrite_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("stored"); // the file's text before the click
+    QTest::addColumn<bool>("inForce");      // the box's state the file holds
+    QTest::newRow("ticking Mon") << 1045 << "Monday" << QByteArray("[Check control]\r\nMonday=0\r\n")
+                                 << false;
+    QTest::newRow("unticking Sun") << 1051 << "sunday" << QByteArray("[Check control]\r\nsunday=1\r\n")
+                                   << true;
+    QTest::newRow("ticking the daily shutdown, no file yet")
+        << 1076 << "Whether to perform shutdown time" << QByteArray() << false;
+}
+
+// A full disk: the write fails, the user is told, and the box shows what is stored.
 void TestViewSettings::failedSettingWrite()
 {
+    QFETCH(int, id);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, inForce);
     ViewFixture f;
+    if (!stored.isEmpty())
+        f.write(kCheckFile, stored);
     f.start();
-    f.blockWrites(kCheckFile);
-    Click(f.control<QCheckBox>(1076));
+    EnableGroup(f);
+    auto* box = f.control<QCheckBox>(id);
+    QCOMPARE(box->isChecked(), inForce);
+    {
+        FileSizeLimit full;
+        Click(box);
+    }
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown[0].text.contains(kCheckFile));
-    QVERIFY2(f.control<QCheckBox>(1076)->isChecked(), "the box keeps its state for the run");
+    QCOMPARE(box->isChecked(), inForce);
+    QCOMPARE(f.read(kCheckFile), stored);
+    QCOMPARE(ReadCheckControl(key), inForce);
 }
 
 void TestViewSettings::addHoliday_data()
@@ -294,6 +325,7 @@ void TestViewSettings::failedShutdownWrite()
     QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("Timer time setting.ini")));
     QVERIFY(f.messages.shown[0].text != QStringLiteral("The shutdown time has been set."));
     QCOMPARE(f.view->ShutdownTime(), QStringLiteral("06:00:00"));
+    QCOMPARE(f.control<QTimeEdit>(1044)->time(), QTime(6, 0, 0)); // the picker shows the time in force
 }
 
 void TestViewSettings::volumeAtStart_data()
@@ -385,12 +417,13 @@ void TestViewSettings::dataFolderProblemToldOnce()
 
 void TestViewSettings::earlierDataToldWithTheFolderProblems_data()
 {
-    QTest::addColumn<QString>("problem");       // of the copy
-    QTest::addColumn<bool>("songUnreadable");   // a problem of the data folder as well
+    QTest::addColumn<QString>("problem");     // of the copy
+    QTest::addColumn<bool>("songUnreadable"); // a problem of the data folder as well
     QTest::addColumn<int>("icon");
 
     QTest::newRow("copied: good news") << QString() << false << int(Icon::Information);
-    QTest::newRow("not copied") << QStringLiteral("a.ini: it is a symbolic link") << false << int(Icon::Warning);
+    QTest::newRow("not copied") << QStringLiteral("a.ini: it is a symbolic link") << false
+                                << int(Icon::Warning);
     QTest::newRow("copied, but song.ini unreadable: one box") << QString() << true << int(Icon::Warning);
 }
 

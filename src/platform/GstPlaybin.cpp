@@ -1,0 +1,134 @@
+#include "platform/GstPlaybin.h"
+
+#include <thread>
+
+namespace {
+
+GstElement* MakeSink(const QString& description, const char* what)
+{
+    if (description.isEmpty())
+        return nullptr;
+    GError* error = nullptr;
+    GstElement* bin = gst_parse_bin_from_description(description.toUtf8().constData(), TRUE, &error);
+    if (error) {
+        qWarning("media engine: %s sink '%s' unusable: %s", what, qPrintable(description), error->message);
+        g_error_free(error);
+        if (bin)
+            gst_object_unref(bin);
+        return nullptr;
+    }
+    return bin;
+}
+
+} // namespace
+
+std::shared_ptr<GstPlaybin> GstPlaybin::Create(const QString& audioSink, const QString& videoSink,
+                                               std::shared_ptr<Workers> workers)
+{
+    std::shared_ptr<GstPlaybin> self(new GstPlaybin);
+    self->m_workers = std::move(workers);
+    self->m_playbin = gst_element_factory_make("playbin", nullptr);
+    if (!self->m_playbin)
+        qFatal("media engine: GStreamer's playbin is missing (gstreamer1.0-plugins-base)");
+    gst_object_ref_sink(self->m_playbin);
+    // The only volume this program handles is the master volume.
+    g_object_set(self->m_playbin, "volume", 1.0, nullptr);
+    if (GstElement* audio = MakeSink(audioSink, "audio"))
+        g_object_set(self->m_playbin, "audio-sink", audio, nullptr);
+    if (GstElement* video = MakeSink(videoSink, "video")) {
+        if (GST_IS_BIN(video)) {
+            self->m_frames = gst_bin_get_by_name(GST_BIN(video), "frames");
+            self->m_frameSize = gst_bin_get_by_name(GST_BIN(video), "framesize");
+            // playbin keeps them alive; we only borrow.
+            if (self->m_frames)
+                gst_object_unref(self->m_frames);
+            if (self->m_frameSize)
+                gst_object_unref(self->m_frameSize);
+        }
+        g_object_set(self->m_playbin, "video-sink", video, nullptr);
+    }
+    {
+        std::lock_guard lock(self->m_workers->mutex);
+        ++self->m_workers->running;
+    }
+    // Detached: a worker stuck in open() must not hold up anyone, not even the program's exit.
+    std::thread(&GstPlaybin::Run, self).detach();
+    return self;
+}
+
+GstPlaybin::~GstPlaybin()
+{
+    gst_element_set_state(m_playbin, GST_STATE_NULL);
+    gst_object_unref(m_playbin);
+}
+
+void GstPlaybin::Start(const QString& uri, GstState target)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopped = false;
+    }
+    m_startResult = GST_STATE_CHANGE_ASYNC;
+    Post([this, uri = uri.toUtf8(), target] {
+        g_object_set(m_playbin, "uri", uri.constData(), nullptr);
+        m_startResult = gst_element_set_state(m_playbin, target);
+    });
+}
+
+void GstPlaybin::SetState(GstState target)
+{
+    Post([this, target] { gst_element_set_state(m_playbin, target); });
+}
+
+void GstPlaybin::Stop()
+{
+    Post([this] {
+        // NULL flushes the bus, so nothing of the last entry is read after it.
+        gst_element_set_state(m_playbin, GST_STATE_NULL);
+        std::lock_guard lock(m_mutex);
+        m_stopped = true;
+    });
+}
+
+void GstPlaybin::Retire()
+{
+    std::lock_guard lock(m_mutex);
+    m_retired = true;
+    m_wake.notify_one();
+}
+
+bool GstPlaybin::Idle() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_stopped && !m_busy && m_jobs.empty();
+}
+
+void GstPlaybin::Post(std::function<void()> job)
+{
+    std::lock_guard lock(m_mutex);
+    m_jobs.push_back(std::move(job));
+    m_wake.notify_one();
+}
+
+void GstPlaybin::Run(std::shared_ptr<GstPlaybin> self)
+{
+    const std::shared_ptr<Workers> workers = self->m_workers;
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(self->m_mutex);
+            self->m_busy = false;
+            self->m_wake.wait(lock, [&] { return !self->m_jobs.empty() || self->m_retired; });
+            if (self->m_jobs.empty())
+                break;
+            job = std::move(self->m_jobs.front());
+            self->m_jobs.pop_front();
+            self->m_busy = true;
+        }
+        job();
+    }
+    self.reset(); // the last owner brings the playbin to NULL here, off the UI thread
+    std::lock_guard lock(workers->mutex);
+    --workers->running;
+    workers->done.notify_all();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/CMainFrame.h"
+#include "app/FrameWiring.h"
+#include "view/ViewFixture.h"
+
+#include <QAction>
+
+// The frame with the form inside and every command wired, over the form's data folder;
+// song.ini (and any other file) is written before start().
+struct FrameFixture {
+    void start()
+    {
+        view.start();
+        WireCommands(frame, *view.view, ViewServices{view.clock, view.messages, view.pickers, view.mixer,
+                                                      view.power, view.screenSaver, view.shell, view.media,
+                                                      view.log});
+    }
+    void trigger(int id) { frame.Action(id)->trigger(); }
+
+    ViewFixture view;
+    FakeMessageBoxes frameBoxes;
+    CMainFrame frame{CMainFrame::Services{frameBoxes, [] { return false; }, [](int) {}}};
+};
