@@ -56,6 +56,8 @@ bool IsSettledIn(GstElement* element, GstState wanted)
 struct GstMediaEngine::Impl {
     QString audioSink;
     QString videoSink;
+    QString device; // an output's sink name: audio only, into that sink
+    QString server;
     std::shared_ptr<GstPlaybin::Workers> workers = std::make_shared<GstPlaybin::Workers>();
     std::shared_ptr<GstPlaybin> current; // the open entry's playbin
     std::shared_ptr<GstPlaybin> spare;   // a stopped one, ready for the next entry
@@ -101,7 +103,7 @@ struct GstMediaEngine::Impl {
             }
         }
         std::shared_ptr<GstPlaybin> playbin =
-            spare ? std::move(spare) : GstPlaybin::Create(audioSink, videoSink, workers);
+            spare ? std::move(spare) : GstPlaybin::Create(audioSink, videoSink, workers, device, server);
         spare.reset();
         return playbin;
     }
@@ -169,13 +171,21 @@ QString GstMediaEngine::EntryToUri(const QString& entry)
 }
 
 GstMediaEngine::GstMediaEngine(QString audioSink, QString videoSink, QObject* parent)
+    : GstMediaEngine(std::move(audioSink), std::move(videoSink), QString(), QString(), parent)
+{
+}
+
+GstMediaEngine::GstMediaEngine(QString audioSink, QString videoSink, QString device, QString server,
+                               QObject* parent)
     : MediaEngine(parent), d(std::make_unique<Impl>())
 {
     InitGstreamerOnce();
     d->audioSink = std::move(audioSink);
     d->videoSink = std::move(videoSink);
+    d->device = std::move(device);
+    d->server = std::move(server);
     // Ready before the first entry, so opening it costs no set-up.
-    d->spare = GstPlaybin::Create(d->audioSink, d->videoSink, d->workers);
+    d->spare = GstPlaybin::Create(d->audioSink, d->videoSink, d->workers, d->device, d->server);
     d->busTimer.setInterval(kBusPollInterval);
     d->openTimer.setSingleShot(true);
     connect(&d->busTimer, &QTimer::timeout, this, [this] { PollBus(); });
@@ -374,20 +384,5 @@ void GstMediaEngine::PollBus()
 
 std::unique_ptr<GstMediaEngine> GstMediaEngine::ForOutput(const QString& sinkName, const QString& server)
 {
-    auto engine = std::make_unique<GstMediaEngine>(QString(), QString());
-    GstElement* sink = gst_element_factory_make("pulsesink", nullptr);
-    if (!sink)
-        qFatal("media engine: GStreamer's pulsesink is missing (gstreamer1.0-plugins-good)");
-    g_object_set(sink, "device", sinkName.toUtf8().constData(), nullptr);
-    if (!server.isEmpty())
-        g_object_set(sink, "server", server.toUtf8().constData(), nullptr);
-    g_object_set(engine->d->playbin, "audio-sink", sink, nullptr);
-    // Video and subtitles of an entry are not decoded at all: an output has no screen.
-    constexpr guint kVideo = 1U << 0U;
-    constexpr guint kText = 1U << 2U;
-    constexpr guint kVis = 1U << 3U;
-    guint flags = 0;
-    g_object_get(engine->d->playbin, "flags", &flags, nullptr);
-    g_object_set(engine->d->playbin, "flags", flags & ~(kVideo | kText | kVis), nullptr);
-    return engine;
+    return std::unique_ptr<GstMediaEngine>(new GstMediaEngine(QString(), QString(), sinkName, server));
 }

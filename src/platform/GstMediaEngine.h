@@ -50,6 +50,8 @@ public:
     static QString OpenTimeoutReason(std::chrono::milliseconds limit);
 
 private:
+    GstMediaEngine(QString audioSink, QString videoSink, QString device, QString server,
+                   QObject* parent = nullptr);
     void PollBus();
     void OnOpenTimeout();
     void Fail(const QString& reason);
