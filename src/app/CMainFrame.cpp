@@ -98,6 +98,7 @@ void CMainFrame::CreateActions()
     MakeAction(Command::Unserved, QString())->setEnabled(false);
     MakeAction(Command::TrayOpen, QStringLiteral("Open"));
     MakeAction(Command::TrayHide, QStringLiteral("Hide"));
+    MakeAction(Command::Autostart, QStringLiteral("Start with the desktop session"))->setCheckable(true);
 }
 
 void CMainFrame::CreateMenus()
@@ -111,6 +112,7 @@ void CMainFrame::CreateMenus()
     operation->addSeparator();
     operation->addAction(Action(Command::Email));
     operation->addAction(Action(Command::HomePage));
+    operation->addAction(Action(Command::Autostart));
     operation->addSeparator();
     operation->addAction(Action(Command::Exit));
 

@@ -1,10 +1,14 @@
 #include "app/CVesperApp.h"
 
+#include "app/AutostartCommand.h"
 #include "app/CMainFrame.h"
+#include "app/Commands.h"
 #include "app/CompositionRoot.h"
 #include "app/FrameWiring.h"
 #include "app/PowerOffCheck.h"
 #include "app/SingleInstance.h"
+#include "platform/ServiceNotifier.h"
+#include "schedule/TimerHost.h"
 #include "store/AppFolder.h"
 #include "store/InterruptedSaves.h"
 #include "view/CVesperView.h"
@@ -72,6 +76,7 @@ bool CVesperApp::InitInstance()
     scroll->setFrameShape(QFrame::NoFrame);
     frame->setCentralWidget(scroll);
     WireCommands(*frame, *view, root->Services());
+    WireAutostart(*frame->Action(Command::Autostart), root->Autostart(), root->Messages(), frame);
     view->OnInitialUpdate(copied);
     if (auto* shutdownBox = qobject_cast<QAbstractButton*>(view->Control(1076)))
         new PowerOffCheck(root->Services().power, root->Messages(), *shutdownBox, view);
@@ -80,6 +85,10 @@ bool CVesperApp::InitInstance()
     frame->CenterOnScreen();
     m_instance->OnRaiseRequested([frame] { frame->OnTrayOpen(); });
     frame->show();
+    // The pings come from the ticker itself, so a UI thread that stops turning stops them.
+    ServiceNotifier& notifier = root->Notifier();
+    QObject::connect(&view->Timers(), &TimerHost::Polled, view, [&notifier] { notifier.Alive(); });
+    notifier.Ready();
     return true;
 }
 

@@ -8,11 +8,16 @@
 #include "platform/PulseOutputs.h"
 #include "platform/QtDialogs.h"
 #include "platform/ScreenSaverInhibitor.h"
+#include "platform/ServiceNotifier.h"
+#include "platform/SessionAutostart.h"
 #include "platform/XdgShell.h"
 #include "store/AppFolder.h"
 #include "view/ViewServices.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDir>
+#include <QStandardPaths>
 
 CompositionRoot::CompositionRoot()
     : m_clock(std::make_unique<SystemClock>()),
@@ -27,7 +32,14 @@ CompositionRoot::CompositionRoot()
       m_media(std::make_unique<GstMediaEngine>(GstMediaEngine::DefaultAudioSink(),
                                                GstMediaEngine::DefaultVideoSink())),
       m_log(std::make_unique<AsRunLog>(*m_clock, AppFile(QStringLiteral("tocsin.log")))),
-      m_outputs(std::make_unique<PulseOutputs>())
+      m_outputs(std::make_unique<PulseOutputs>()),
+      m_notifier(std::make_unique<ServiceNotifier>()),
+      m_autostart(std::make_unique<SessionAutostart>(SessionAutostart::ForThisSession(
+          QCoreApplication::applicationFilePath(),
+          QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+          qEnvironmentVariable("XDG_RUNTIME_DIR"),
+          // Installed beside the program's prefix: /usr/bin/tocsin -> /usr/lib/systemd/user.
+          QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/systemd/user/tocsin.service")))))
 {
 }
 
@@ -36,7 +48,7 @@ CompositionRoot::~CompositionRoot() = default;
 ViewServices CompositionRoot::Services()
 {
     return ViewServices{*m_clock, *m_messages, *m_pickers, *m_mixer, *m_power,
-                        *m_screenSaver, *m_shell, *m_media, *m_log,  m_outputs.get()};
+                        *m_screenSaver, *m_shell, *m_media, *m_log, m_outputs.get()};
 }
 
 MessageBoxes& CompositionRoot::Messages()
@@ -47,6 +59,16 @@ MessageBoxes& CompositionRoot::Messages()
 Shell& CompositionRoot::DesktopShell()
 {
     return *m_shell;
+}
+
+SessionAutostart& CompositionRoot::Autostart()
+{
+    return *m_autostart;
+}
+
+ServiceNotifier& CompositionRoot::Notifier()
+{
+    return *m_notifier;
 }
 
 void CompositionRoot::ReleaseAtExit()

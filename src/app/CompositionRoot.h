@@ -10,6 +10,8 @@ class MessageBoxes;
 class Mixer;
 class Power;
 class ScreenSaver;
+class ServiceNotifier;
+class SessionAutostart;
 class Shell;
 class SoundOutputs;
 struct ViewServices;
@@ -24,6 +26,8 @@ public:
     ViewServices Services();
     MessageBoxes& Messages();
     Shell& DesktopShell();
+    ServiceNotifier& Notifier();
+    SessionAutostart& Autostart();
     // Releases what must not outlive the process (display power settings).
     void ReleaseAtExit();
 
@@ -38,4 +42,6 @@ private:
     std::unique_ptr<MediaEngine> m_media;
     std::unique_ptr<AsRunLog> m_log;
     std::unique_ptr<SoundOutputs> m_outputs;
+    std::unique_ptr<ServiceNotifier> m_notifier;
+    std::unique_ptr<SessionAutostart> m_autostart;
 };

@@ -11,6 +11,8 @@ public:
     AsRunLog(const Clock& clock, QString path, qint64 maxBytes = 1024 * 1024);
     // Writes "YYYY-MM-DD HH:MM:SS <event>"; failures are ignored (the log must never stop a bell).
     void Write(const QString& event);
+    // Where the lines go, for reading today's back (AsRunReadBack.h).
+    const QString& Path() const { return m_path; }
 
 private:
     const Clock& m_clock;

@@ -60,6 +60,20 @@ int SlotAndRest(QStringView text, QStringView* rest)
     return ok ? slot : -1;
 }
 
+// " on output "<sink>"" before `end` (which the rest must hold), or nothing.
+QString OutputAndRest(QStringView* rest, QStringView end)
+{
+    constexpr QStringView open = u" on output \"";
+    if (!rest->startsWith(open))
+        return {};
+    const qsizetype close = rest->lastIndexOf(end);
+    if (close < open.size() + 1 || rest->at(close - 1) != u'"')
+        return {};
+    const QString output = rest->mid(open.size(), close - 1 - open.size()).toString();
+    *rest = rest->mid(close);
+    return output;
+}
+
 // "<entry> (<reason>)": the reason is the last balanced parenthesis, which may hold
 // parentheses of its own, as may the entry.
 bool SplitReason(QStringView text, QString* entry, QString* reason)
@@ -91,6 +105,7 @@ std::optional<AsRunEvent> ParseEvent(QStringView event)
         e.kind = Kind::Started;
         e.task = *name;
         e.slot = SlotAndRest(rest, &rest);
+        e.output = OutputAndRest(&rest, u" at ");
         if (e.slot < 0 || !rest.startsWith(u" at ") || rest.size() < 4 + kStampLength)
             return std::nullopt;
         e.second = rest.mid(4, kStampLength).toString();
@@ -112,6 +127,7 @@ std::optional<AsRunEvent> ParseEvent(QStringView event)
         e.second = after.left(kStampLength).toString();
         e.task = *name;
         e.slot = SlotAndRest(rest, &rest);
+        e.output = OutputAndRest(&rest, u", ");
         return e;
     }
     if (auto name = Between(event, u"task ended: \"", u"\" by the stop button")) {

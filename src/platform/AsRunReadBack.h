@@ -9,9 +9,10 @@
 // other events may be added to the log freely.
 struct AsRunEvent {
     enum class Kind {
+        // Both may name an output after the slot: "(slot <n>) on output "<sink>" ...".
         Started,       // "task started: "<name>" (slot <n>) at <second>, by <how>"
         Ended,         // "task ended: end second <second> of "<name>" (slot <n>), ..."
-        PassFinished,  // "pass finished: "<name>"": a Sequential playlist has played through
+        PassFinished,  // "pass finished: "<name>"": every entry of a Sequential pass has started
         StoppedByUser, // "task ended: "<name>" by the stop button"
         EntryOpened,   // "entry opened: <entry>"
         EntryFailed,   // "entry failed: <entry> (<reason>)"
@@ -24,6 +25,7 @@ struct AsRunEvent {
     // (empty when none was).
     QString task;
     int slot = -1;  // Started, Ended: the slot the line names
+    QString output; // Started, Ended: the output the line names; empty for the default one
     QString second; // Started: the second it was started for; Ended: its end second
     QString how;    // Started: StartReasonText's words ("start second", "catch-up", "resume", ...)
     QString entry;  // EntryOpened, EntryFailed: the playlist entry; Playlist*: the playlist's path

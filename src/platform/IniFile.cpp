@@ -15,7 +15,8 @@
 
 namespace {
 
-enum class ReadStatus { Missing, Read, Failed };
+// Partial: some bytes were read, not all (the size limit, an error on the way); Failed: none.
+enum class ReadStatus { Missing, Read, Partial, Failed };
 
 QString SystemError()
 {
@@ -58,7 +59,7 @@ ReadStatus ReadBytes(const QString& path, QByteArray* bytes, QString* error)
             *error = SystemError();
             bytes->resize(got);
             ::close(fd);
-            return ReadStatus::Failed;
+            return ReadStatus::Partial;
         }
         if (n == 0)
             break;
@@ -69,7 +70,7 @@ ReadStatus ReadBytes(const QString& path, QByteArray* bytes, QString* error)
     if (got > kMaxIniFileBytes) {
         bytes->truncate(kMaxIniFileBytes);
         *error = QStringLiteral("the file is larger than %1 bytes").arg(kMaxIniFileBytes);
-        return ReadStatus::Failed;
+        return ReadStatus::Partial;
     }
     return ReadStatus::Read;
 }
@@ -135,7 +136,7 @@ bool LoadForEdit(const QString& path, QByteArray* bytes, IniDocument* doc, Write
 {
     QString error;
     const ReadStatus status = ReadBytes(path, bytes, &error);
-    if (status == ReadStatus::Failed) {
+    if (status == ReadStatus::Failed || status == ReadStatus::Partial) {
         *failure = WriteResult::failure(path, error);
         return false;
     }
@@ -173,10 +174,24 @@ template <typename Remove> WriteResult RemoveAndSave(const QString& path, Remove
 
 IniDocument IniLoad(const QString& path)
 {
+    return IniLoad(path, nullptr);
+}
+
+IniDocument IniLoad(const QString& path, QString* leftOut)
+{
     QByteArray bytes;
     QString error;
-    ReadBytes(path, &bytes, &error); // a failed read keeps what could be read
-    return IniDocument::fromText(DecodeIniBytes(bytes));
+    const ReadStatus status = ReadBytes(path, &bytes, &error); // a failed read keeps what could be read
+    IniDocument doc = IniDocument::fromText(DecodeIniBytes(bytes));
+    if (leftOut) {
+        leftOut->clear();
+        if (status == ReadStatus::Partial)
+            *leftOut = error + QStringLiteral(": what lies past that was not read");
+        else if (doc.truncated())
+            *leftOut = QStringLiteral("the file has more than %1 lines: the lines past that were not read")
+                           .arg(IniDocument::kMaxLines);
+    }
+    return doc;
 }
 
 QStringList IniSectionNames(const QString& path)
@@ -224,7 +239,7 @@ WriteResult IniReplaceFile(const QString& path, const IniDocument& document)
     const ReadStatus status = ReadBytes(path, &old, &error);
     // The caller built the new text from what it could read; replacing a file that could not
     // be read whole would throw away every task or date it still holds.
-    if (status == ReadStatus::Failed)
+    if (status == ReadStatus::Failed || status == ReadStatus::Partial)
         return WriteResult::failure(path, error);
     // Every line takes at least one byte, so only a file this big can hold more lines than are read.
     if (old.size() > IniDocument::kMaxLines && CountIniLines(DecodeIniBytes(old)) > IniDocument::kMaxLines)

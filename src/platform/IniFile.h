@@ -18,6 +18,9 @@
 inline constexpr qsizetype kMaxIniFileBytes = 64 * 1024 * 1024;
 
 IniDocument IniLoad(const QString& path);
+// As above; leftOut says what of the file could not be read (past the size or line limit, after a read
+// error), empty when it was read whole. A file that cannot be opened at all reads as empty, not as cut.
+IniDocument IniLoad(const QString& path, QString* leftOut);
 QStringList IniSectionNames(const QString& path);
 QString IniReadString(const QString& path, const QString& section, const QString& key,
                       const QString& fallback = {});

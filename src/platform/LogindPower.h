@@ -6,12 +6,14 @@
 #include <QDBusError>
 #include <QObject>
 #include <chrono>
+#include <functional>
 
-class QDBusPendingCallWatcher;
+class QDBusMessage;
 
 // Switches the computer off through systemd-logind (or elogind) on the bus it is given; the
 // composition root hands it the system bus. Calls never block: each answers through its callback
-// exactly once, also when logind is missing, refuses or does not answer in time.
+// exactly once, within its time-out and a little more, whatever the bus does: not connected,
+// connection lost mid-call, logind missing, refusing or never replying.
 class LogindPower final : public QObject, public Power {
     Q_OBJECT
 public:
@@ -27,7 +29,11 @@ public:
     static QString reasonFor(const QDBusError& error);
 
 private:
-    QDBusPendingCallWatcher* call(const QString& method, const QVariantList& arguments);
+    // Sends the call and hands its reply to `answer` exactly once: the bus's reply, or the bus's
+    // error, or — when neither comes by the time-out (a connection that is not there or went away
+    // mid-call can leave QtDBus silent) — a NoReply or Disconnected error made here.
+    void call(const QString& method, const QVariantList& arguments,
+              std::function<void(const QDBusMessage& reply)> answer);
 
     QDBusConnection m_bus;
     std::chrono::milliseconds m_timeout;

@@ -19,6 +19,8 @@ struct TickClock {
     // Set by the second ticker only. caughtUp: this second is handed out after it had passed
     // (a late tick or a forward step of the clock).
     bool caughtUp = false;
+    // How many seconds after it happened this second was handed out (0 when on time).
+    long long lateSeconds = 0;
     // The local date-time texts that never occurred just before this second because the
     // clocks went forward (the spring gap), first and last inclusive; both empty otherwise.
     QString skippedFrom;

@@ -102,12 +102,17 @@ bool CheckShutdown(const QString& shutdownTime, bool boxChecked, const TickClock
            (shutdownTime == tick.timeText || InGap(shutdownTime, tick));
 }
 
+bool ShutdownTooLate(const TickClock& tick)
+{
+    return tick.lateSeconds >= kShutdownLateLimit.count();
+}
+
 int TypeToVolume(const QString& type)
 {
     return std::clamp(LeadingInt(type), 0, kMaxVolume);
 }
 
-int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick)
+int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QList<AsRunEvent>& today)
 {
     // The latest event wins; at equal times a start beats an end (ends run first in a
     // second) and among starts the lowest slot (the start check's scan order).
@@ -131,5 +136,31 @@ int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick)
             slot = static_cast<int>(i);
         }
     }
+    if (slot < 0)
+        return -1;
+    const TaskRecord& task = tasks.at(slot);
+    const QString end = OnToday(task.Duration, tick);
+    if (end.isEmpty() || !(tick.dateTimeText < end) || OccurrenceDone(task, tick, today))
+        return -1;
     return slot;
+}
+
+bool OccurrenceDone(const TaskRecord& task, const TickClock& tick, const QList<AsRunEvent>& today)
+{
+    using Kind = AsRunEvent::Kind;
+    const QString start = OnToday(task.Time, tick);
+    if (start.isEmpty())
+        return false;
+    bool done = false;
+    // File order is the order things happened; a stamp outside the occurrence (before its start,
+    // or ahead of now, written while the clock was wrong) is not about it.
+    for (const AsRunEvent& e : today) {
+        if (e.task != task.Name || e.stamp < start || e.stamp > tick.dateTimeText)
+            continue;
+        if (e.kind == Kind::Started)
+            done = false;
+        else if (e.kind == Kind::PassFinished || e.kind == Kind::StoppedByUser)
+            done = true;
+    }
+    return done;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AsRunReadBack.h"
 #include "schedule/Calendar.h"
 #include "store/TaskStore.h"
 
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <chrono>
 
 // The scheduler's decisions for one second, as pure functions of the tick and the tables.
 // Times match by whole-text equality with the tick's time or date-time text, case-sensitively.
@@ -40,6 +42,11 @@ int CheckEnd(const QList<TaskRecord>& tasks, const TickClock& tick);
 // just jumped over). An empty shutdown time never matches.
 bool CheckShutdown(const QString& shutdownTime, bool boxChecked, const TickClock& tick);
 
+// A shutdown second handed out this late (a machine woken from suspend, catching up) is not
+// acted on: nobody expects the computer to switch itself off the moment it wakes.
+inline constexpr std::chrono::seconds kShutdownLateLimit{60};
+bool ShutdownTooLate(const TickClock& tick);
+
 // A task's Type as a master volume 0..65535: leading-digits conversion (LeadingInt); a
 // non-number gives 0, a negative value 0, and anything above 65535 is 65535.
 int TypeToVolume(const QString& type);
@@ -47,8 +54,16 @@ int TypeToVolume(const QString& type);
 // The slot that would be playing now had the scheduler run all day: the latest of today's
 // start and end events at or before this second decides (ends before starts within one
 // second, lowest slot first), and only a start means something plays. Starts pass the day
-// test; a start on an earlier day (a task running past midnight) is not resumed. -1: none.
-int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick);
+// test. Only a task whose window holds now (Start <= now < End on today's texts) is resumed,
+// so a task ending before it starts, or past midnight, is not; nor is one whose occurrence
+// today already rang out (OccurrenceDone). today: the day's events read back from the log.
+// -1: none.
+int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QList<AsRunEvent>& today = {});
+
+// Whether the task's occurrence of today, the one that started at its Time, has already run
+// its course: since that second the last of its logged events is a finished Sequential pass
+// or the user's stop, not a fresh start.
+bool OccurrenceDone(const TaskRecord& task, const TickClock& tick, const QList<AsRunEvent>& today);
 
 // "HH:MM:SS" and "YYYY-MM-DD HH:MM:SS" with digits where digits belong.
 bool IsTimeText(const QString& text);

@@ -37,10 +37,30 @@ SchedulerCore::SchedulerCore(SchedulerHost& host, const QList<TaskRecord>& tasks
 {
 }
 
-void SchedulerCore::OnClockCorrected(const TickClock& tick)
+void SchedulerCore::OnClockCorrected(const TickClock&)
 {
-    Log(QStringLiteral("clock corrected, now %1").arg(tick.dateTimeText));
     m_resumePending = true;
+}
+
+void SchedulerCore::OnClockStepped(ClockStep step, long long seconds, const TickClock& tick)
+{
+    // A silent stretch, a late bell or a bell rung again must always be explainable from the log.
+    const QString direction = seconds < 0 ? QStringLiteral("back") : QStringLiteral("forward");
+    const QString size = QString::number(seconds < 0 ? -seconds : seconds);
+    switch (step) {
+    case ClockStep::CatchUp:
+        Log(QStringLiteral("clock step: %1 s late at %2, the seconds passed are evaluated now")
+                .arg(size, tick.dateTimeText));
+        break;
+    case ClockStep::Wait:
+        Log(QStringLiteral("clock step: back %1 s at %2, seconds already evaluated are not evaluated again")
+                .arg(size, tick.dateTimeText));
+        break;
+    case ClockStep::Correction:
+        Log(QStringLiteral("clock corrected: %1 %2 s, now %3, evaluated afresh from here")
+                .arg(direction, size, tick.dateTimeText));
+        break;
+    }
 }
 
 void SchedulerCore::OnTimer(int id, const TickClock& tick)
@@ -76,19 +96,19 @@ void SchedulerCore::OnTimer(int id, const TickClock& tick)
         break;
     case kShutdownCheck:
         if (CheckShutdown(m_host.ShutdownTime(), m_host.ShutdownBoxChecked(), tick)) {
+            if (ShutdownTooLate(tick)) {
+                Log(QStringLiteral("shutdown skipped: the clock reached %1 %2 s late")
+                        .arg(tick.timeText)
+                        .arg(tick.lateSeconds));
+                break;
+            }
             Log(QStringLiteral("shutdown requested at %1").arg(tick.dateTimeText));
             m_host.ShutDownComputer();
         }
         break;
     case kResumeCheck:
-        if (!resumeDue)
-            break;
-        for (const QString& output : OutputsNow()) {
-            if (IsPlayingOn(output))
-                continue;
-            if (const int slot = CheckResume(m_tables.On(output), tick); slot >= 0)
-                Start(output, slot, StartReason::Resume, tick);
-        }
+        if (resumeDue)
+            Resume(tick);
         break;
     case kAdvance:
         m_host.AdvancePlayback();
@@ -97,6 +117,19 @@ void SchedulerCore::OnTimer(int id, const TickClock& tick)
         if (m_players)
             m_players->OnOutputTimer(id);
         break;
+    }
+}
+
+void SchedulerCore::Resume(const TickClock& tick)
+{
+    // Today's log tells what already rang, also across a crash of this program.
+    const QList<AsRunEvent> today =
+        m_log != nullptr ? ReadTodaysEvents(m_log->Path(), tick.dateText) : QList<AsRunEvent>{};
+    for (const QString& output : OutputsNow()) {
+        if (IsPlayingOn(output))
+            continue;
+        if (const int slot = CheckResume(m_tables.On(output), tick, today); slot >= 0)
+            Start(output, slot, StartReason::Resume, tick);
     }
 }
 

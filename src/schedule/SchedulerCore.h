@@ -3,6 +3,7 @@
 #include "schedule/Calendar.h"
 #include "schedule/Decisions.h"
 #include "schedule/Outputs.h"
+#include "schedule/SecondTicker.h"
 
 #include <QList>
 #include <QObject>
@@ -23,6 +24,7 @@ class AsRunLog;
 //     m_timers = std::make_unique<TimerHost>(services.clock, this);
 //     m_scheduler = std::make_unique<SchedulerCore>(*this, g_tasks, g_holidays, &services.log);
 //     connect(m_timers.get(), &TimerHost::Timer, m_scheduler.get(), &SchedulerCore::OnTimer);
+//     connect(m_timers.get(), &TimerHost::ClockStepped, m_scheduler.get(), &SchedulerCore::OnClockStepped);
 //     connect(m_timers.get(), &TimerHost::ClockCorrected, m_scheduler.get(),
 //             &SchedulerCore::OnClockCorrected);
 //     ... load every stored state ...
@@ -88,9 +90,13 @@ public Q_SLOTS:
     void OnTimer(int id, const TickClock& tick);
     // The next timer-6 event looks for a task to resume.
     void OnClockCorrected(const TickClock& tick);
+    // Notes in the log every step of the clock the ticker saw, with its size.
+    void OnClockStepped(ClockStep step, long long seconds, const TickClock& tick);
 
 private:
     void LogSkip(DaySkip why, const TickClock& tick);
+    // On each output where nothing plays, the task it would be playing, if any (timer 6).
+    void Resume(const TickClock& tick);
     // The outputs whose rules run this second: the default one first, then those in use.
     QStringList OutputsNow();
     bool IsPlayingOn(const QString& output) const;

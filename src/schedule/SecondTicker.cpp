@@ -50,10 +50,10 @@ void SecondTicker::Start()
     // Seconds that passed while stopped are not handed out; a second already evaluated
     // before the stop is not handed out again (m_lastText keeps it).
     const std::time_t now = system_clock::to_time_t(m_clock.now());
-    const auto limit = static_cast<std::time_t>(kCorrectionLimit.count());
-    if (!m_started || now - m_lastEpoch > limit || m_lastEpoch - now > limit)
+    if (!m_started || IsCorrection(now))
         m_lastText.clear(); // the clock was corrected while stopped: start afresh
     m_lastEpoch = now - 1;
+    m_lastRead = m_lastEpoch;
     m_lastOffset = ReadLocal(m_lastEpoch).offset;
     m_started = true;
     m_timer->start(0);
@@ -63,6 +63,15 @@ void SecondTicker::Stop()
 {
     m_running = false;
     m_timer->stop();
+}
+
+bool SecondTicker::IsCorrection(std::time_t now) const
+{
+    // Measured against the last second examined, so that small steps back in a row still
+    // never hold the bells back for longer than kBackwardLimit. A daylight-saving change moves
+    // only the local texts, never the epoch, so it is never taken for a step.
+    return now - m_lastEpoch > static_cast<std::time_t>(kCorrectionLimit.count()) ||
+           m_lastEpoch - now > static_cast<std::time_t>(kBackwardLimit.count());
 }
 
 void SecondTicker::Restart(std::time_t now)
@@ -80,10 +89,17 @@ void SecondTicker::Poll()
     // Armed before any handler runs: a modal box opened by one runs a nested event loop, and the
     // seconds must go on reaching the scheduler meanwhile.
     Arm();
-    const auto limit = static_cast<std::time_t>(kCorrectionLimit.count());
-    if (now - m_lastEpoch > limit || m_lastEpoch - now > limit) {
+    Q_EMIT Polled();
+    const std::time_t lastRead = std::exchange(m_lastRead, now);
+    if (IsCorrection(now)) {
         Restart(now);
-        Q_EMIT ClockCorrected(ReadLocal(now).tick);
+        const TickClock present = ReadLocal(now).tick;
+        Q_EMIT ClockStepped(ClockStep::Correction, now - lastRead, present);
+        Q_EMIT ClockCorrected(present);
+    } else if (now - m_lastEpoch > 1) {
+        Q_EMIT ClockStepped(ClockStep::CatchUp, now - m_lastEpoch - 1, ReadLocal(now).tick);
+    } else if (now < lastRead) {
+        Q_EMIT ClockStepped(ClockStep::Wait, now - lastRead, ReadLocal(now).tick);
     }
     // Members move before each emit, so a handler that re-enters Poll (a nested event loop)
     // carries on from there and the outer loop never hands out a second twice.
@@ -99,6 +115,7 @@ void SecondTicker::Poll()
             second.tick.skippedTo = WallText(t + second.offset - 1);
         }
         second.tick.caughtUp = t < now;
+        second.tick.lateSeconds = now - t;
         m_lastText = second.tick.dateTimeText;
         Q_EMIT Second(second.tick);
     }

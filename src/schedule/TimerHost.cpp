@@ -22,7 +22,9 @@ TimerHost::TimerHost(const Clock& clock, QObject* parent)
     : QObject(parent), m_clock(clock), m_ticker(new SecondTicker(clock, this))
 {
     connect(m_ticker, &SecondTicker::Second, this, &TimerHost::OnSecond);
+    connect(m_ticker, &SecondTicker::ClockStepped, this, &TimerHost::ClockStepped);
     connect(m_ticker, &SecondTicker::ClockCorrected, this, &TimerHost::ClockCorrected);
+    connect(m_ticker, &SecondTicker::Polled, this, &TimerHost::Polled);
 }
 
 TimerHost::~TimerHost() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "schedule/Calendar.h"
+#include "schedule/SecondTicker.h"
 
 #include <QMap>
 #include <QObject>
@@ -8,7 +9,6 @@
 
 class Clock;
 class QTimer;
-class SecondTicker;
 
 // The view's timers by id. Ids 0, 1, 3 and 6 (1000 ms) are served by the wall-clock
 // second ticker, so each local second reaches them exactly once, in the order
@@ -33,9 +33,12 @@ public:
 
 Q_SIGNALS:
     // tick is the second being evaluated (for a caught-up second, that second, not now).
-    // clockCorrected: the clock stepped by more than three hours; the resume rule applies.
+    // ClockCorrected: the clock was set right (see ClockStep); the resume rule applies.
     void Timer(int id, const TickClock& tick);
+    void ClockStepped(ClockStep step, long long seconds, const TickClock& tick);
     void ClockCorrected(const TickClock& tick);
+    // The second ticker read the clock (about once a second while any ticker id runs).
+    void Polled();
 
 private:
     static bool IsTickerId(int id);

@@ -2,6 +2,7 @@
 
 #include "platform/IniFile.h"
 #include "store/AppFolder.h"
+#include "store/LeftOut.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ const QString kSection = QStringLiteral("Check control");
 
 bool ReadCheckControl(const QString& key)
 {
-    return IniReadString(AppFile(kFile), kSection, key) == u"1";
+    return LoadDataFile(AppFile(kFile)).string(kSection, key) == u"1";
 }
 
 WriteResult WriteCheckControl(const QString& key, bool checked)

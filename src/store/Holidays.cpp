@@ -2,9 +2,9 @@
 
 #include "platform/IniFile.h"
 #include "store/AppFolder.h"
+#include "store/LeftOut.h"
 
 #include <QSet>
-
 #include <algorithm>
 
 QStringList g_holidays;
@@ -25,8 +25,11 @@ QString DateKey(qsizetype i)
 
 QStringList LoadHolidays()
 {
-    const IniDocument doc = IniLoad(AppFile(kDateFile));
-    const int n = std::min(doc.integer(kCountSection, kCountKey, 0), kMaxHolidays);
+    const QString path = AppFile(kDateFile);
+    const IniDocument doc = LoadDataFile(path);
+    const int held = doc.integer(kCountSection, kCountKey, 0);
+    const int n = std::min(held, kMaxHolidays);
+    NoteCap(path, held, n, QStringLiteral("holidays"));
     QStringList lines;
     for (int i = 0; i < n; ++i)
         lines.append(doc.string(kDateSection, DateKey(i)));
@@ -36,6 +39,10 @@ QStringList LoadHolidays()
 
 WriteResult SaveHolidays(const QStringList& lines)
 {
+    const QString path = AppFile(kDateFile);
+    // The dates past the cap were never read: writing the list back would drop them.
+    if (const int held = IniLoad(path).integer(kCountSection, kCountKey, 0); held > kMaxHolidays)
+        return WriteResult::failure(path, CapRefusal(held, kMaxHolidays, QStringLiteral("holidays")));
     IniDocument doc;
     if (!lines.isEmpty()) {
         doc.appendSection(kDateSection);
@@ -44,7 +51,7 @@ WriteResult SaveHolidays(const QStringList& lines)
     }
     doc.appendSection(kCountSection);
     doc.appendEntry(kCountKey, QString::number(lines.size()));
-    const WriteResult written = IniReplaceFile(AppFile(kDateFile), doc);
+    const WriteResult written = IniReplaceFile(path, doc);
     if (written)
         g_holidays = lines;
     return written;

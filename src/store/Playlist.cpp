@@ -2,6 +2,7 @@
 
 #include "platform/IniFile.h"
 #include "store/AppFolder.h"
+#include "store/LeftOut.h"
 
 #include <QCryptographicHash>
 #include <algorithm>
@@ -85,8 +86,11 @@ QString PlaylistPath(const QString& taskName)
 
 QStringList ReadPlaylist(const QString& taskName)
 {
-    const IniDocument doc = IniLoad(PlaylistPath(taskName));
-    const int n = std::min(doc.integer(kCountSection, kCountKey, 0), kMaxPlaylistEntries);
+    const QString path = PlaylistPath(taskName);
+    const IniDocument doc = LoadDataFile(path);
+    const int held = doc.integer(kCountSection, kCountKey, 0);
+    const int n = std::min(held, kMaxPlaylistEntries);
+    NoteCap(path, held, n, QStringLiteral("entries"));
     QStringList entries;
     for (int i = 0; i < n; ++i)
         entries.append(doc.string(kSongSection, EntryKey(i)));
@@ -95,13 +99,17 @@ QStringList ReadPlaylist(const QString& taskName)
 
 WriteResult WritePlaylist(const QString& taskName, const QStringList& entries)
 {
+    const QString path = PlaylistPath(taskName);
+    // The entries past the cap were never read: writing the list back would drop them.
+    if (const int held = IniLoad(path).integer(kCountSection, kCountKey, 0); held > kMaxPlaylistEntries)
+        return WriteResult::failure(path, CapRefusal(held, kMaxPlaylistEntries, QStringLiteral("entries")));
     // Keys beyond the new count stay in the file: readers stop at the count.
     QList<std::array<QString, 3>> writes;
     writes.reserve(entries.size() + 1);
     for (qsizetype i = 0; i < entries.size(); ++i)
         writes.append({kSongSection, EntryKey(int(i)), entries[i]});
     writes.append({kCountSection, kCountKey, QString::number(entries.size())});
-    return IniWriteStrings(PlaylistPath(taskName), writes);
+    return IniWriteStrings(path, writes);
 }
 
 WriteResult DeletePlaylist(const QString& taskName)

@@ -2,6 +2,7 @@
 
 #include "platform/IniFile.h"
 #include "store/AppFolder.h"
+#include "store/LeftOut.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ const QString kKey = QStringLiteral("Shutdown time");
 
 QString LoadShutdownTime()
 {
-    return IniReadString(AppFile(kFile), kSection, kKey);
+    return LoadDataFile(AppFile(kFile)).string(kSection, kKey);
 }
 
 WriteResult SaveShutdownTime(const QString& timeText)

@@ -2,6 +2,7 @@
 
 #include "platform/IniFile.h"
 #include "store/AppFolder.h"
+#include "store/LeftOut.h"
 
 #include <algorithm>
 #include <array>
@@ -37,9 +38,10 @@ QList<TaskRecord> ReadAllRows()
     const QString path = AppFile(kSongFile);
     if (!IniFileExists(path))
         return {};
-    const IniDocument doc = IniLoad(path);
+    const IniDocument doc = LoadDataFile(path);
     // Only the number of sections counts; records come from FileInfo0..n-1 whatever the headers say.
     const qsizetype n = std::min(doc.sectionCount(), kMaxTasks);
+    NoteCap(path, doc.sectionCount(), n, QStringLiteral("tasks"));
     QList<TaskRecord> rows(n);
     for (qsizetype i = 0; i < n; ++i) {
         const QString section = SectionName(i);
@@ -64,6 +66,9 @@ WriteResult SaveTasks(const QList<TaskRecord>& rows)
             LoadTasks();
         return removed;
     }
+    // The tasks past the cap were never read: writing the table back would drop them.
+    if (const qsizetype held = IniLoad(path).sectionCount(); held > kMaxTasks)
+        return WriteResult::failure(path, CapRefusal(held, kMaxTasks, QStringLiteral("tasks")));
     if (rows.size() > kMaxTasks)
         return WriteResult::failure(path,
                                     QStringLiteral("the table may hold at most %1 tasks").arg(kMaxTasks));

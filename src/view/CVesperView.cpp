@@ -1,5 +1,4 @@
 #include "view/CVesperView.h"
-#include "view/Product.h"
 
 #include "controls/CDigitClockCtrl.h"
 #include "controls/CGroupCheckBox.h"
@@ -13,9 +12,11 @@
 #include "playback/CWMPPlayer4.h"
 #include "store/AppFolder.h"
 #include "store/Holidays.h"
+#include "store/LeftOut.h"
 #include "store/TaskStore.h"
 #include "view/DataFolderCheck.h"
 #include "view/FormLayout.h"
+#include "view/Product.h"
 #include "view/TaskSort.h"
 #include "view/ToolTipRelay.h"
 #include "view/ViewScheduling.h"
@@ -301,12 +302,13 @@ void CVesperView::OnInitialUpdate(const EarlierDataCopy& copied)
     m_scheduling->StartTimers();
 
     // Said once, in one box, when the window is up; the scheduler runs on with what could be loaded.
-    QStringList said = {copied.Notice(), DataFolderProblem(AppFolder())};
+    QStringList said = QStringList{copied.Notice(), DataFolderProblem(AppFolder())} + LeftOutNotices();
     said.removeAll(QString());
     const bool onlyGoodNews = said.size() == 1 && copied.Happened() && copied.problem.isEmpty();
     if (!said.isEmpty())
         QTimer::singleShot(0, this, [this, text = said.join(QStringLiteral("\n\n")), onlyGoodNews] {
-            ReportDataFolder(text, onlyGoodNews ? MessageBoxes::Icon::Information : MessageBoxes::Icon::Warning);
+            ReportDataFolder(text,
+                             onlyGoodNews ? MessageBoxes::Icon::Information : MessageBoxes::Icon::Warning);
         });
 }
 

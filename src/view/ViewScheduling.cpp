@@ -25,7 +25,7 @@ constexpr int kShutdownStops[] = {1, 3, 0, 9};
 CVesperView::Scheduling::Scheduling(CVesperView& view)
     : m_view(view), m_timers(view.m_services.clock),
       m_playback(view, *view.m_player, view.m_services.mixer, m_timers, &view.m_services.log),
-      m_core(*this, g_tasks, g_holidays, &view.m_services.log)
+      m_core(*this, g_tasks, g_holidays, &view.m_services.log), m_refusalBox(view.m_services.messages)
 {
     if (view.m_services.outputs) {
         m_outputs = std::make_unique<OutputPlayback>(*view.m_services.outputs, m_timers, g_tasks,
@@ -33,6 +33,7 @@ CVesperView::Scheduling::Scheduling(CVesperView& view)
         m_core.SetOutputPlayers(m_outputs.get());
     }
     QObject::connect(&m_timers, &TimerHost::Timer, &m_core, &SchedulerCore::OnTimer);
+    QObject::connect(&m_timers, &TimerHost::ClockStepped, &m_core, &SchedulerCore::OnClockStepped);
     QObject::connect(&m_timers, &TimerHost::ClockCorrected, &m_core, &SchedulerCore::OnClockCorrected);
 }
 
@@ -101,7 +102,7 @@ void CVesperView::Scheduling::OnPowerOffAnswer(bool ok, const QString& why)
     // Without this the program would run on with no timers: no bell would ring again.
     m_view.m_services.log.Write(QStringLiteral("shutdown refused: ") + why);
     StartTimers();
-    m_view.m_services.messages.tell(&m_view, QString(),
-                                    QStringLiteral("The computer could not be shut down: ") + why,
-                                    MessageBoxes::Icon::Warning);
+    // Nobody may be there to answer: while yesterday's box is still open, today's is only logged.
+    m_refusalBox.Tell(&m_view, QString(), QStringLiteral("The computer could not be shut down: ") + why,
+                      MessageBoxes::Icon::Warning);
 }

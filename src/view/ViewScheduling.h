@@ -39,4 +39,5 @@ private:
     TaskPlayback m_playback;
     std::unique_ptr<OutputPlayback> m_outputs;
     SchedulerCore m_core;
+    UnattendedBox m_refusalBox;
 };

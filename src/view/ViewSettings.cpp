@@ -1,7 +1,9 @@
 #include "controls/CScrollTextCtrl.h"
 #include "controls/ListRemoval.h"
+#include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Mixer.h"
+#include "schedule/Calendar.h"
 #include "store/CheckControl.h"
 #include "store/Holidays.h"
 #include "store/ShutdownSetting.h"
@@ -39,9 +41,11 @@ QStringList LinesOf(const QListWidget* box)
 void CVesperView::LoadShutdownTimeIntoPicker()
 {
     m_shutdownTime = ::LoadShutdownTime();
-    // With no time stored the picker shows midnight.
-    const QTime shown = QTime::fromString(m_shutdownTime, kTimeFormat);
-    m_shutdownClock->setTime(shown.isValid() ? shown : QTime(0, 0));
+    // Read the way the Windows original read it, so "7:5:0" shows 07:05:00; with no time stored
+    // the date alone gives midnight. The scheduler still compares the stored text as it stands.
+    const std::time_t now = std::chrono::system_clock::to_time_t(m_services.clock.now());
+    const std::time_t shown = ParseDateTime(FormatTime(now, "%Y-%m-%d") + u' ' + m_shutdownTime);
+    m_shutdownClock->setTime(QTime::fromString(FormatTime(shown, "%H:%M:%S"), kTimeFormat));
 }
 
 void CVesperView::SaveShutdownTime()

@@ -53,7 +53,8 @@ private Q_SLOTS:
         QTest::newRow("Operation") << 0 << "Operation"
                                    << QStringList{"Add a play task=1019", "Modify..=1021", "Delete..=32787", "-",
                                                   "Today=1016", "This Week..=1017", "This Month..=1018",
-                                                  "All..=1002", "-", "Email=1068", "Home page=1020", "-",
+                                                  "All..=1002", "-", "Email=1068", "Home page=1020",
+                                                  "Start with the desktop session=32810", "-",
                                                   "Exit(&X)=57665"};
         QTest::newRow("second popup") << 1 << "View(&V)"
                                       << QStringList{"Toolbar(&T)=59392", "Status bar(&S)=59393"};

@@ -27,9 +27,7 @@ def sink_volume(d):
 def main(binary):
     d = Desktop(binary, with_pulse=True).start()
     try:
-        tone = os.path.join(d.app_folder, "tone.wav")
-        subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", tone, "synth", "2", "sine", "440",
-                        "vol", "0.5"], check=True)
+        tone = d.make_tone(os.path.join(d.app_folder, "tone.wav"))
         # Leave the sink at a volume the task must change.
         subprocess.run(["pactl", "set-sink-volume", "tocsin_test", "65536"], env=d.env, check=True)
         start = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=LEAD)
@@ -82,13 +80,7 @@ def main(binary):
         for word in ("start", "open", "end"):
             if not re.search(word, log, re.IGNORECASE):
                 failures.append("as-run log lacks a line with %r" % word)
-        if failures:
-            print(d.stderr_text())
-            for f in failures:
-                print("FAIL:", f)
-            return 1
-        print("e2e playback: ok")
-        return 0
+        return d.verdict(failures, "e2e playback")
     finally:
         d.stop()
 

@@ -4,11 +4,11 @@ Everything is started here and ended here by PID: an Xvfb display with openbox, 
 private session bus, a private "system" bus carrying a mock logind (so no test can
 reach the real power calls), optionally a private PulseAudio server with a null sink.
 """
+import array
 import hashlib
 import os
 import shutil
 import signal
-import array
 import subprocess
 import tempfile
 import threading
@@ -143,14 +143,22 @@ class Desktop:
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     # -- the program ------------------------------------------------------
-    def install_program(self):
-        """A portable copy (marked by the file "portable"): the data folder is the executable's own folder."""
+    def install_program(self, portable=True):
+        """A portable copy (marked by the file "portable"): the data folder is the executable's own folder.
+        Without the mark the data folder is $HOME/.local/share/Tocsin (self.data_folder)."""
         shutil.copy2(self.binary, os.path.join(self.app_folder, "tocsin"))
-        open(os.path.join(self.app_folder, "portable"), "w").close()
+        if portable:
+            open(os.path.join(self.app_folder, "portable"), "w").close()
         help_dir = os.path.join(os.path.dirname(self.binary), "help")
         if os.path.isdir(help_dir):
-            shutil.copytree(help_dir, os.path.join(self.app_folder, "help"))
+            shutil.copytree(help_dir, os.path.join(self.app_folder, "help"), dirs_exist_ok=True)
         return os.path.join(self.app_folder, "tocsin")
+
+    def make_tone(self, path, seconds=2):
+        """A 440 Hz sine at half scale, 44.1 kHz stereo WAV."""
+        subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", path, "synth", str(seconds), "sine",
+                        "440", "vol", "0.5"], check=True)
+        return path
 
     def write_ini(self, name, text):
         with open(os.path.join(self.app_folder, name), "wb") as f:
@@ -164,9 +172,13 @@ class Desktop:
                     out[n] = hashlib.sha256(f.read()).hexdigest()
         return out
 
-    def run_program(self):
-        exe = self.install_program()
-        self.log = open(os.path.join(self.tmp, "tocsin.stderr"), "w")
+    @property
+    def data_folder(self):
+        return os.path.join(self.env["HOME"], ".local", "share", "Tocsin")
+
+    def run_program(self, portable=True):
+        exe = self.install_program(portable)
+        self.log = open(os.path.join(self.tmp, "tocsin.stderr"), "a")
         self.program = self._spawn([exe], stdout=self.log, stderr=self.log)
         return self.program
 
@@ -185,6 +197,16 @@ class Desktop:
         xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True).stdout
         subprocess.run(["/usr/bin/convert", "xwd:-", path], input=xwd, env=self.env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def verdict(self, failures, name):
+        """0 and "<name>: ok" when nothing failed; else the program's output, each failure, 1."""
+        if failures:
+            print(self.stderr_text())
+            for f in failures:
+                print("FAIL:", f)
+            return 1
+        print("%s: ok" % name)
+        return 0
 
     def stderr_text(self):
         self.log.flush()

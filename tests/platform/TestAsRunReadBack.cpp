@@ -38,6 +38,7 @@ class TestAsRunReadBack : public QObject {
 private Q_SLOTS:
     void eachLine_data();
     void eachLine();
+    void outputNamedAfterTheSlot();
     void onlyTodayAndWholeLines();
     void entriesBelongToTheTaskStartedBefore();
     void rotationDuringTheDayLosesNothing();
@@ -110,6 +111,22 @@ void TestAsRunReadBack::eachLine()
     QCOMPARE(e.how, how);
     QCOMPARE(e.entry, entry);
     QCOMPARE(e.reason, reason);
+}
+
+void TestAsRunReadBack::outputNamedAfterTheSlot()
+{
+    const QString text =
+        "2026-12-07 08:00:00 task started: \"Hall\" (slot 4) on output \"hall sink\" at 2026-12-07 08:00:00, "
+        "by catch-up\n"
+        "2026-12-07 08:05:00 task ended: end second 2026-12-07 08:05:00 of \"Hall\" (slot 4) on output "
+        "\"hall sink\", playback stopped\n"
+        "2026-12-07 08:06:00 task started: \"Yard\" (slot 5) at 2026-12-07 08:06:00, by start second\n";
+    const QList<AsRunEvent> events = ParseAsRunText(text, kToday);
+    QCOMPARE(Digest(events), (QStringList{"0|Hall|4|2026-12-07 08:00:00|catch-up||", "1|Hall|4|2026-12-07 08:05:00|||",
+                                          "0|Yard|5|2026-12-07 08:06:00|start second||"}));
+    QCOMPARE(events[0].output, QStringLiteral("hall sink"));
+    QCOMPARE(events[1].output, QStringLiteral("hall sink"));
+    QCOMPARE(events[2].output, QString());
 }
 
 void TestAsRunReadBack::onlyTodayAndWholeLines()

@@ -1,6 +1,7 @@
 #include "platform/LogindPower.h"
 #include "support/PrivateServices.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -122,6 +123,65 @@ private Q_SLOTS:
         const Outcome outcome = switchOff(300ms);
         QVERIFY(!outcome.ok);
         QVERIFY2(outcome.why.contains(reason), qPrintable(outcome.why));
+    }
+
+    // Whatever the bus does, each request answers once, as a refusal, and nothing comes after.
+    void everyRequestAnswersExactlyOnce_data()
+    {
+        QTest::addColumn<QString>("bus"); // "dead socket", "closes mid-call", "never replies"
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nobody listens on the bus socket") << "dead socket" << "no connection to the system bus";
+        QTest::newRow("the bus goes away mid-call") << "closes mid-call" << "no connection to the system bus";
+        QTest::newRow("logind never replies") << "never replies" << "did not answer in time";
+    }
+    void everyRequestAnswersExactlyOnce()
+    {
+        QFETCH(QString, bus);
+        QFETCH(QString, reason);
+        constexpr auto timeout = 300ms;
+        QTemporaryDir dir;
+        auto ownBus = std::make_unique<PrivateBus>();
+        std::unique_ptr<MockService> ownLogind;
+        QDBusConnection connection = m_connection;
+        if (bus == "dead socket") {
+            connection = QDBusConnection::connectToBus("unix:path=" + dir.filePath("nobody"), "tocsin-test-dead");
+            QVERIFY(!connection.isConnected());
+        } else if (bus == "closes mid-call") {
+            QVERIFY(ownBus->start());
+            connection = ownBus->connect("tocsin-test-closing");
+            ownLogind = std::make_unique<MockService>(*ownBus, kLogin);
+            QVERIFY(ownLogind->start({"-t", "logind"}, true));
+        }
+        if (bus != "dead socket") {
+            for (const char* method : {"CanPowerOff", "PowerOff"})
+                QVERIFY(mock::addMethod(connection, kLogin, kPath, kManager, method,
+                                        method == QByteArray("PowerOff") ? "b" : "",
+                                        method == QByteArray("PowerOff") ? "" : "s", "time.sleep(30)"));
+        }
+
+        LogindPower power(connection, timeout);
+        Outcome off;
+        QStringList can;
+        power.powerOff([&off](bool ok, const QString& why) {
+            ++off.calls;
+            off.ok = ok;
+            off.why = why;
+        });
+        power.canPowerOff([&can](const QString& answer) { can.append(answer); });
+        QCOMPARE(off.calls, 0); // never inside the call
+        if (bus == "closes mid-call")
+            ownBus.reset(); // the daemon ends while logind sits on both calls
+        QTRY_COMPARE_WITH_TIMEOUT(off.calls, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(can, QStringList{QString()}, 5000);
+        QVERIFY(!off.ok);
+        QVERIFY2(off.why.contains(reason), qPrintable(off.why));
+        // Past the time-out and the guard: no second answer arrives.
+        QTest::qWait(int(2 * timeout.count()) + 600);
+        QCOMPARE(off.calls, 1);
+        QCOMPARE(can.size(), 1);
+        ownLogind.reset();
+        QDBusConnection::disconnectFromBus("tocsin-test-dead");
+        QDBusConnection::disconnectFromBus("tocsin-test-closing");
     }
 
     void canPowerOffWithoutLogindAnswersEmpty()

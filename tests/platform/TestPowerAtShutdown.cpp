@@ -4,6 +4,7 @@
 #include "support/PrivateServices.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -48,7 +49,7 @@ private Q_SLOTS:
     void shutdownSecond_data()
     {
         QTest::addColumn<bool>("boxChecked");
-        QTest::addColumn<QString>("logind"); // "accepts", "refuses" or "absent"
+        QTest::addColumn<QString>("logind"); // "accepts", "refuses", "absent", "silent" or "no bus"
         QTest::addColumn<int>("calls");
         QTest::addColumn<QString>("told"); // the message shown; empty: none
         QTest::newRow("box checked: logind asked once, not interactively") << true << "accepts" << 1 << "";
@@ -59,6 +60,10 @@ private Q_SLOTS:
             << true << "absent" << 0
             << "The computer could not be shut down: the login manager (logind) is not available on this "
                "computer.";
+        QTest::newRow("logind never replies: refused at the time-out")
+            << true << "silent" << 0 << "The computer could not be shut down: the login manager did not answer in time.";
+        QTest::newRow("nobody listens on the system bus socket: refused")
+            << true << "no bus" << 0 << "The computer could not be shut down: there is no connection to the system bus.";
     }
     void shutdownSecond()
     {
@@ -72,12 +77,18 @@ private Q_SLOTS:
                                     "name='org.freedesktop.DBus.Error.AccessDenied')"));
         if (logind == "absent")
             m_logind->stop();
+        if (logind == "silent")
+            QVERIFY(mock::addMethod(m_connection, kLogin, kPath, kManager, "PowerOff", "b", "", "time.sleep(30)"));
+        QTemporaryDir dir;
+        const QDBusConnection bus =
+            logind == "no bus" ? QDBusConnection::connectToBus("unix:path=" + dir.filePath("nobody"), "tocsin-test-dead")
+                               : m_connection;
 
         ViewFixture f;
         f.write("Check control.ini", QByteArray("[Check control]\r\nWhether to perform shutdown time=") +
                                          (boxChecked ? "1" : "0") + "\r\n");
         f.write("Timer time setting.ini", "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
-        LogindPower power(m_connection, 2s);
+        LogindPower power(bus, logind == "silent" ? 300ms : 2s);
         f.view = std::make_unique<CVesperView>(ViewServices{f.clock, f.messages, f.pickers, f.mixer, power,
                                                             f.screenSaver, f.shell, f.media, f.log});
         CVesperView& view = *f.view;
@@ -100,7 +111,7 @@ private Q_SLOTS:
         }
 
         // The mock answers in order on this connection, so every request sent is counted.
-        if (logind != "absent") {
+        if (logind == "accepts" || logind == "refuses") {
             const QList<QVariantList> seen = powerOffs();
             QCOMPARE(seen.size(), calls);
             for (const QVariantList& arguments : seen)
@@ -113,6 +124,8 @@ private Q_SLOTS:
             QCOMPARE(f.messages.shown[0].text, told);
         QCOMPARE(f.read("tocsin.log").count("shutdown requested"), boxChecked ? 1 : 0);
         QCOMPARE(f.read("tocsin.log").count("shutdown refused"), refused ? 1 : 0);
+        f.view.reset();
+        QDBusConnection::disconnectFromBus("tocsin-test-dead");
     }
 };
 

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void typeToVolume();
     void resume_data();
     void resume();
+    void resumeKnowsWhatAlreadyRang_data();
+    void resumeKnowsWhatAlreadyRang();
 };
 
 // 2026-12-07 is a Monday, 2026-12-06 a sunday.
@@ -284,8 +286,15 @@ void TestDecisions::resume_data()
     QTest::newRow("specified date on another date")
         << QStringList{"2026-12-06 08:00:00|2026-12-06 09:00:00|Specify a date"} << "2026-12-07 08:10:00"
         << -1;
-    QTest::newRow("crossing midnight: started this evening")
-        << QStringList{"23:00:00|01:00:00|Every day"} << "2026-12-07 23:30:00" << 0;
+    // The window is read on today's texts: an end before the start holds no second of today.
+    QTest::newRow("crossing midnight: the window on today's texts is empty")
+        << QStringList{"23:00:00|01:00:00|Every day"} << "2026-12-07 23:30:00" << -1;
+    QTest::newRow("end equal to the start (the Add dialog's defaults) never resumes")
+        << QStringList{"08:00:00|08:00:00|Every day"} << "2026-12-07 15:00:00" << -1;
+    QTest::newRow("end before the start never resumes")
+        << QStringList{"08:00:00|07:00:00|Every day"} << "2026-12-07 08:10:00" << -1;
+    QTest::newRow("no end stored never resumes") << QStringList{"08:00:00||Every day"} << "2026-12-07 08:10:00"
+                                                 << -1;
     QTest::newRow("crossing midnight: yesterday's start is not resumed")
         << QStringList{"23:00:00|01:00:00|Every day"} << "2026-12-07 00:30:00" << -1;
     QTest::newRow("malformed start never resumes")
@@ -299,6 +308,42 @@ void TestDecisions::resume()
     QFETCH(QString, now);
     QFETCH(int, slot);
     QCOMPARE(CheckResume(TaskRows(tasks), TickAt(now)), slot);
+}
+
+void TestDecisions::resumeKnowsWhatAlreadyRang_data()
+{
+    QTest::addColumn<QStringList>("log"); // today's lines, "HH:MM:SS event"
+    QTest::addColumn<int>("slot");
+    const QString started = "task started: \"task0\" (slot 0) at 2026-12-07 08:00:00, by start second";
+    QTest::newRow("nothing logged: resumed") << QStringList{} << 0;
+    QTest::newRow("started, still playing at the crash: resumed") << QStringList{"08:00:00 " + started} << 0;
+    QTest::newRow("its Sequential pass finished: not again")
+        << QStringList{"08:00:00 " + started, "08:02:00 pass finished: \"task0\""} << -1;
+    QTest::newRow("the user stopped it: not again")
+        << QStringList{"08:00:00 " + started, "08:01:00 task ended: \"task0\" by the stop button"} << -1;
+    QTest::newRow("finished, then rung afresh after a correction: resumed")
+        << QStringList{"08:00:00 " + started, "08:02:00 pass finished: \"task0\"",
+                       "08:20:00 task started: \"task0\" (slot 0) at 2026-12-07 08:20:00, by resume"}
+        << 0;
+    QTest::newRow("finished before this occurrence began: resumed")
+        << QStringList{"07:30:00 pass finished: \"task0\""} << 0;
+    QTest::newRow("stamped ahead of now by a clock that was fast: resumed")
+        << QStringList{"08:45:00 pass finished: \"task0\""} << 0;
+    QTest::newRow("another task's pass: resumed") << QStringList{"08:02:00 pass finished: \"task1\""} << 0;
+}
+
+void TestDecisions::resumeKnowsWhatAlreadyRang()
+{
+    QFETCH(QStringList, log);
+    QFETCH(int, slot);
+    QString text;
+    for (const QString& line : log)
+        text += "2026-12-07 " + line + "\n";
+    const QList<AsRunEvent> today = ParseAsRunText(text, "2026-12-07");
+    QCOMPARE(today.size(), log.size());
+    const QList<TaskRecord> tasks = TaskRows({"08:00:00|09:00:00|Every day"});
+    QCOMPARE(CheckResume(tasks, TickAt("2026-12-07 08:30:00"), today), slot);
+    QCOMPARE(OccurrenceDone(tasks.first(), TickAt("2026-12-07 08:30:00"), today), slot < 0);
 }
 
 QTEST_APPLESS_MAIN(TestDecisions)

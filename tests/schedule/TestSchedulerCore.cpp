@@ -23,6 +23,7 @@ struct Rig {
         host.Follow(timers, &context);
         core.SetOutputPlayers(&host);
         QObject::connect(&timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);
+        QObject::connect(&timers, &TimerHost::ClockStepped, &core, &SchedulerCore::OnClockStepped);
         QObject::connect(&timers, &TimerHost::ClockCorrected, &core, &SchedulerCore::OnClockCorrected);
     }
     void Run(const QList<qint64>& steps)
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void editsReachEveryOutput();
     void playlistAdvanceStopsOnSkippedDays();
     void logSaysWhatHappenedOnceADay();
+    void clockStepsAndSkippedShutdownAreLogged();
 };
 
 void TestSchedulerCore::scenario_data()
@@ -104,6 +106,31 @@ void TestSchedulerCore::scenario_data()
         << "2026-12-07 07:54:00" << QStringList{"07:55:00|08:00:00|Every day"} << "" << QStringList{} << ""
         << QList<qint64>{0, 600000}
         << QStringList{"start 0 catch-up 2026-12-07 07:55:00", "stop 2026-12-07 08:00:00"};
+    QTest::newRow("woken from suspend past the shutdown second: bells caught up, no shutdown")
+        << "2026-12-07 17:00:00" << QStringList{"17:10:00|17:20:00|Every day"} << "" << QStringList{} << "17:30:00"
+        << QList<qint64>{0, 7200 * 1000}
+        << QStringList{"start 0 catch-up 2026-12-07 17:10:00", "stop 2026-12-07 17:20:00"};
+    QTest::newRow("shutdown second handed out 59 s late still acts")
+        << "2026-12-07 17:29:30" << QStringList{} << "" << QStringList{} << "17:30:00" << QList<qint64>{0, 89000}
+        << QStringList{"shutdown 2026-12-07 17:30:00"};
+    QTest::newRow("shutdown second handed out 60 s late is skipped")
+        << "2026-12-07 17:29:30" << QStringList{} << "" << QStringList{} << "17:30:00" << QList<qint64>{0, 90000}
+        << QStringList{};
+    QTest::newRow("a clock two hours fast set right: the 08:30 bell rings at the true 08:30")
+        << "2026-12-07 10:00:00" << QStringList{"08:30:00|08:40:00|Every day"} << "" << QStringList{} << ""
+        << QList<qint64>{0, 1000, -5403 * 1000, 1000, 1000, 1000}
+        << QStringList{"start 0 start second 2026-12-07 08:30:00"};
+    QTest::newRow("set back into a window: the task resumes at once")
+        << "2026-12-07 10:00:00" << QStringList{"08:00:00|09:00:00|Every day"} << "" << QStringList{} << ""
+        << QList<qint64>{0, 1000, -5401 * 1000, 1000} << QStringList{"start 0 resume 2026-12-07 08:30:00"};
+    QTest::newRow("set back 60 s: the bell just rung is not rung twice")
+        << "2026-12-07 08:00:58" << QStringList{"08:01:00|08:05:00|Every day"} << "" << QStringList{} << ""
+        << QList<qint64>{0, 1000, 1000, 1000, -60000} + QList<qint64>(62, 1000)
+        << QStringList{"start 0 start second 2026-12-07 08:01:00"};
+    QTest::newRow("set back 61 s: a correction, the bell rings again at its second")
+        << "2026-12-07 08:00:58" << QStringList{"08:01:00|08:05:00|Every day"} << "" << QStringList{} << ""
+        << QList<qint64>{0, 1000, 1000, 1000, -61000} + QList<qint64>(62, 1000)
+        << QStringList{"start 0 start second 2026-12-07 08:01:00", "start 0 start second 2026-12-07 08:01:00"};
     QTest::newRow("spring-gap start runs at 03:00:00")
         << "2026-03-29 01:59:59" << QStringList{"02:30:00|04:00:00|Every day"} << "" << QStringList{} << ""
         << threeSeconds << QStringList{"start 0 after the clocks went forward 2026-03-29 03:00:00"};
@@ -278,6 +305,36 @@ void TestSchedulerCore::logSaysWhatHappenedOnceADay()
                  "task ended: end second 2026-12-07 00:00:04 of \"task1\" (slot 1), its playlist had "
                  "already finished"),
              qPrintable(lines[4]));
+}
+
+// The staff must be able to explain a silent stretch or a bell rung again from the log alone.
+void TestSchedulerCore::clockStepsAndSkippedShutdownAreLogged()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("tocsin.log");
+    Rig rig("2026-12-07 17:00:00", {}, {}, nullptr);
+    AsRunLog log(rig.clock, path);
+    SchedulerCore core(rig.host, rig.tasks, rig.holidays, &log);
+    QObject::connect(&rig.timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);
+    QObject::connect(&rig.timers, &TimerHost::ClockStepped, &core, &SchedulerCore::OnClockStepped);
+    rig.host.shutdownTime = "17:30:00";
+    rig.host.shutdownBox = true;
+    // Two hours of suspend, a small step back, then the clock set back two hours.
+    rig.Run({0, 7200 * 1000, 1000, -30 * 1000, 1000, -7200 * 1000});
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    for (QString& line : lines)
+        line = line.mid(20); // the stamp
+    QCOMPARE(lines, (QStringList{
+                        "clock step: 7199 s late at 2026-12-07 19:00:00, the seconds passed are evaluated now",
+                        "shutdown skipped: the clock reached 17:30:00 5400 s late",
+                        "clock step: back 30 s at 2026-12-07 18:59:31, seconds already evaluated are not "
+                        "evaluated again",
+                        "clock corrected: back 7200 s, now 2026-12-07 16:59:32, evaluated afresh from here",
+                    }));
 }
 
 QTEST_GUILESS_MAIN(TestSchedulerCore)

@@ -100,6 +100,7 @@ void TestSchedulerMonth::month()
     host.Follow(timers, &context);
     SchedulerCore core(host, tasks, holidays);
     connect(&timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);
+    connect(&timers, &TimerHost::ClockStepped, &core, &SchedulerCore::OnClockStepped);
     connect(&timers, &TimerHost::ClockCorrected, &core, &SchedulerCore::OnClockCorrected);
 
     for (int id : {0, 1, 3, 6})

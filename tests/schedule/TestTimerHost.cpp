@@ -67,6 +67,8 @@ class TestTimerHost : public QObject {
 private Q_SLOTS:
     void eachSecondOnce_data();
     void eachSecondOnce();
+    void everyStepIsReportedWithItsSize_data();
+    void everyStepIsReportedWithItsSize();
     void orderWithinOneSecond();
     void stopAndStartInsideHandler();
     void killedIdMissesSecondsAndResumesAtThePresent();
@@ -110,6 +112,18 @@ void TestTimerHost::eachSecondOnce_data()
         << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, -30000, 29000, 1000, 1000} << 3
         << "2026-12-07 08:00:00"
         << "2026-12-07 08:00:02" << 0 << 0 << "";
+    QTest::newRow("small step back of exactly 60 s still waits")
+        << "2026-12-07 08:00:00" << (QList<qint64>{0, 1000, -60000} + Repeat(1000, 61)) << 3
+        << "2026-12-07 08:00:00" << "2026-12-07 08:00:02" << 0 << 0 << "";
+    QTest::newRow("back 61 s is a correction: evaluated afresh")
+        << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, -61000, 1000} << 4 << "2026-12-07 08:00:00"
+        << "2026-12-07 07:59:01" << 0 << 1 << "";
+    QTest::newRow("back two hours (a clock that was fast set right) is a correction")
+        << "2026-12-07 10:00:00" << QList<qint64>{0, 1000, -7200000, 1000} << 4 << "2026-12-07 10:00:00"
+        << "2026-12-07 08:00:02" << 0 << 1 << "";
+    QTest::newRow("two small steps back adding up past 60 s are a correction")
+        << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, -40000, 1000, -40000} << 3 << "2026-12-07 08:00:00"
+        << "2026-12-07 07:58:42" << 0 << 1 << "";
     QTest::newRow("autumn: the repeated hour is evaluated once")
         << "2026-10-25 01:59:59" << (QList<qint64>{0} + Repeat(1000, 7201)) << 3602 << "2026-10-25 01:59:59"
         << "2026-10-25 03:00:00" << 0 << 0 << "";
@@ -164,6 +178,56 @@ void TestTimerHost::eachSecondOnce()
     }
     QCOMPARE(late, caughtUp);
     QCOMPARE(gaps.join(','), gap);
+}
+
+void TestTimerHost::everyStepIsReportedWithItsSize_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QList<qint64>>("steps");
+    QTest::addColumn<QStringList>("reported"); // "<kind> <seconds> at <present second>"
+    QTest::newRow("steady ticks: nothing") << "2026-12-07 07:59:58" << QList<qint64>{0, 1000, 1000}
+                                           << QStringList{};
+    QTest::newRow("a late tick: one second caught up")
+        << "2026-12-07 07:59:58" << QList<qint64>{0, 2400} << QStringList{"catch-up 1 at 08:00:00"};
+    QTest::newRow("two hours of suspend")
+        << "2026-12-07 17:00:00" << QList<qint64>{0, 7200000} << QStringList{"catch-up 7199 at 19:00:00"};
+    QTest::newRow("forward a day") << "2026-12-07 07:55:00" << QList<qint64>{0, 86400000}
+                                   << QStringList{"correction 86400 at 07:55:00"};
+    QTest::newRow("back 30 s waits") << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, -30000, 1000, 1000}
+                                     << QStringList{"wait -30 at 07:59:31"};
+    QTest::newRow("back two hours") << "2026-12-07 10:00:00" << QList<qint64>{0, 1000, -7200000}
+                                    << QStringList{"correction -7200 at 08:00:01"};
+    QTest::newRow("a second small step while waiting")
+        << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, -40000, 1000, -40000}
+        << QStringList{"wait -40 at 07:59:21", "correction -40 at 07:58:42"};
+    QTest::newRow("the repeated autumn hour is no step")
+        << "2026-10-25 02:59:59" << (QList<qint64>{0} + Repeat(1000, 3)) << QStringList{};
+    QTest::newRow("the spring gap is no step")
+        << "2026-03-29 01:59:59" << (QList<qint64>{0} + Repeat(1000, 3)) << QStringList{};
+}
+
+void TestTimerHost::everyStepIsReportedWithItsSize()
+{
+    QFETCH(QString, start);
+    QFETCH(QList<qint64>, steps);
+    QFETCH(QStringList, reported);
+    FakeClock clock(At(start));
+    TimerHost host(clock);
+    QStringList seen;
+    QObject context;
+    QObject::connect(&host, &TimerHost::ClockStepped, &context,
+                     [&seen](ClockStep step, long long seconds, const TickClock& tick) {
+                         const char* kind = step == ClockStep::CatchUp ? "catch-up"
+                                            : step == ClockStep::Wait  ? "wait"
+                                                                       : "correction";
+                         seen << QStringLiteral("%1 %2 at %3").arg(kind).arg(seconds).arg(tick.timeText);
+                     });
+    StartSchedulerTimers(host);
+    for (qint64 ms : steps) {
+        clock.advance(milliseconds(ms));
+        host.PollClock();
+    }
+    QCOMPARE(seen, reported);
 }
 
 void TestTimerHost::orderWithinOneSecond()

@@ -3,6 +3,8 @@
 #include "platform/MessageBoxes.h"
 
 #include <QList>
+#include <functional>
+#include <utility>
 
 // Test doubles: they record what was shown and answer from queues.
 class FakeMessageBoxes final : public MessageBoxes {
@@ -23,12 +25,16 @@ public:
     void tell(QWidget*, const QString& caption, const QString& text, Icon icon) override
     {
         shown.append({caption, text, icon, false, Answer::Ok});
+        // A box nobody answers: what goes on while it is open (the real box's event loop) runs here.
+        if (whileOpen)
+            std::exchange(whileOpen, nullptr)();
     }
     void beep() override { ++beeps; }
 
     QList<Answer> answers; // next answers to questions; No when empty
     QList<Shown> shown;
     int beeps = 0;
+    std::function<void()> whileOpen; // run once, inside the next tell
 };
 
 class FakeFilePickers final : public FilePickers {

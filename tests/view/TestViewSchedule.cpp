@@ -24,8 +24,11 @@ private Q_SLOTS:
     void stopButton();
     void shutdown_data();
     void shutdown();
+    void refusalBoxNobodyAnswers();
     void clicksCountFromTheNextEvent_data();
     void clicksCountFromTheNextEvent();
+    void restartInsideTheWindow_data();
+    void restartInsideTheWindow();
 };
 
 namespace {
@@ -192,6 +195,42 @@ void TestViewSchedule::shutdown()
     QVERIFY(f.read(QStringLiteral("tocsin.log")).contains("shutdown refused"));
 }
 
+void TestViewSchedule::refusalBoxNobodyAnswers()
+{
+    // The refusal box stays open for a day: the bells go on, and the next day's refusal is
+    // logged without a second box on top of the first.
+    ViewFixture f;
+    f.power.offOk = false;
+    f.write(QStringLiteral("song.ini"),
+            SongIni({{"Bell", "10:00:01", "10:00:30", "30000", "Every day", "Loop Playback"},
+                     {"Later", "10:00:10", "10:00:20", "30000", "Every day", "Loop Playback"}}));
+    f.write(QStringLiteral("Check control.ini"), "[Check control]\r\nWhether to perform shutdown time=1\r\n");
+    f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
+    QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/bell.mp3")}));
+    QVERIFY(WritePlaylist(QStringLiteral("Later"), {QStringLiteral("/media/later.mp3")}));
+    CVesperView& view = f.start();
+    int boxesWhileOpen = -1;
+    QStringList openedWhileOpen;
+    f.messages.whileOpen = [&] {
+        Tick(f, 8s); // 10:00:10
+        openedWhileOpen = f.media.opened;
+        while (f.clock.now() < At("2026-12-24 09:59:00"))
+            Tick(f, 30s);
+        while (f.clock.now() < At("2026-12-24 10:00:05"))
+            Tick(f);
+        boxesWhileOpen = f.messages.shown.size();
+    };
+    Tick(f);
+    Tick(f); // 10:00:02: refused, and the box stays open until whileOpen returns
+    QCOMPARE(f.power.powerOffs, 2);
+    QCOMPARE(openedWhileOpen.count(QStringLiteral("/media/later.mp3")), 1);
+    QCOMPARE(boxesWhileOpen, 1);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.read(QStringLiteral("tocsin.log")).count("shutdown refused"), 2);
+    for (int id : {0, 1, 3})
+        QVERIFY(view.Timers().IsRunning(id));
+}
+
 void TestViewSchedule::clicksCountFromTheNextEvent_data()
 {
     QTest::addColumn<QList<int>>("clicks"); // controls clicked at 10:00:00, in order
@@ -224,6 +263,59 @@ void TestViewSchedule::clicksCountFromTheNextEvent()
     Tick(f); // 10:00:01
     QCOMPARE(view.Playback().TaskName(), starts ? QStringLiteral("Bell") : QString());
     QCOMPARE(f.power.powerOffs, shutsDown ? 1 : 0);
+}
+
+void TestViewSchedule::restartInsideTheWindow_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("end");    // the task's end time; it starts at 10:00:01
+    QTest::addColumn<QString>("before"); // how the first run left it: "playing", "pass over", "stopped"
+    QTest::addColumn<bool>("resumed");
+    QTest::newRow("Sequential still playing at the crash: resumed")
+        << "Sequential play" << "10:00:30" << "playing" << true;
+    QTest::newRow("Sequential pass already over: not rung again")
+        << "Sequential play" << "10:00:30" << "pass over" << false;
+    QTest::newRow("Loop stopped by the user: not rung again") << "Loop Playback" << "10:00:30" << "stopped" << false;
+    QTest::newRow("Loop still playing at the crash: resumed") << "Loop Playback" << "10:00:30" << "playing" << true;
+    QTest::newRow("end equal to the start (the Add dialog's defaults): never resumed")
+        << "Sequential play" << "10:00:01" << "pass over" << false;
+}
+
+void TestViewSchedule::restartInsideTheWindow()
+{
+    // The first run dies without a word (kill -9); only what it wrote on its way is left.
+    QFETCH(QString, mode);
+    QFETCH(QString, end);
+    QFETCH(QString, before);
+    QFETCH(bool, resumed);
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"), SongIni({{"Bell", "10:00:01", end, "30000", "Every day", mode}}));
+    QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3"), QStringLiteral("/media/b.mp3")}));
+    CVesperView& first = f.start();
+    first.Timers().PollClock(); // 10:00:00
+    Tick(f);                    // 10:00:01: the first entry opens
+    QCOMPARE(f.media.opened.size(), 1);
+    if (before == "pass over") {
+        for (int poll = 0; poll < 2; ++poll) { // the second entry, then the end of the pass
+            f.media.active = false;
+            f.clock.advance(3s);
+            first.Timers().FireTimer(9);
+        }
+        QCOMPARE(f.media.opened.size(), 2);
+        QVERIFY(!first.Timers().IsRunning(9));
+    } else if (before == "stopped") {
+        QTest::mouseClick(first.Control(1061), Qt::LeftButton);
+    }
+    const std::unique_ptr<CVesperView> crashed = std::move(f.view);
+    for (int id : {0, 1, 3, 6, 9})
+        crashed->Timers().KillTimer(id); // a dead process ticks no more
+    f.media.active = false;                // and its sound died with it
+
+    f.clock.advance(5s);
+    CVesperView& second = f.start();
+    second.Timers().PollClock();
+    QCOMPARE(second.Playback().TaskName(), resumed ? QStringLiteral("Bell") : QString());
+    QCOMPARE(f.read(QStringLiteral("tocsin.log")).count("by resume"), resumed ? 1 : 0);
 }
 
 QTEST_MAIN(TestViewSchedule)

@@ -4,6 +4,7 @@
 #include "schedule/TimerHost.h"
 #include "store/CheckControl.h"
 #include "store/Holidays.h"
+#include "store/Playlist.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void dataFolderProblemToldOnce();
     void earlierDataToldWithTheFolderProblems_data();
     void earlierDataToldWithTheFolderProblems();
+    void dataFolderBoxNobodyAnswers();
 };
 
 namespace {
@@ -284,6 +286,12 @@ void TestViewSettings::shutdownTimeAtStart_data()
     QTest::newRow("stored time") << QByteArray("[Timer time setting]\r\nShutdown time=06:15:30\r\n")
                                  << QTime(6, 15, 30);
     QTest::newRow("none stored: midnight") << QByteArray() << QTime(0, 0);
+    QTest::newRow("fields without their zeros, as the Windows original read them")
+        << QByteArray("[Timer time setting]\r\nShutdown time=7:5:0\r\n") << QTime(7, 5, 0);
+    QTest::newRow("hours and minutes only") << QByteArray("[Timer time setting]\r\nShutdown time=17:30\r\n")
+                                            << QTime(17, 30, 0);
+    QTest::newRow("blanks around the numbers") << QByteArray("[Timer time setting]\r\nShutdown time= 6: 15 :30\r\n")
+                                               << QTime(6, 15, 0);
 }
 
 void TestViewSettings::shutdownTimeAtStart()
@@ -295,7 +303,9 @@ void TestViewSettings::shutdownTimeAtStart()
         f.write(QStringLiteral("Timer time setting.ini"), file);
     f.start();
     QCOMPARE(f.control<QTimeEdit>(1044)->time(), shown);
-    QCOMPARE(f.view->ShutdownTime(), file.isEmpty() ? QString() : shown.toString(QStringLiteral("HH:mm:ss")));
+    // The scheduler compares the text as stored.
+    const QString stored = QString::fromLatin1(file).section(u'=', 1).trimmed();
+    QCOMPARE(f.view->ShutdownTime(), stored);
 }
 
 void TestViewSettings::setShutdownTime()
@@ -446,6 +456,37 @@ void TestViewSettings::earlierDataToldWithTheFolderProblems()
     QCOMPARE(int(f.messages.shown[0].icon), icon);
     QVERIFY2(f.read(QStringLiteral("tocsin.log")).contains("data folder: " + copied.Notice().toUtf8()),
              f.read(QStringLiteral("tocsin.log")).constData());
+}
+
+void TestViewSettings::dataFolderBoxNobodyAnswers()
+{
+    using namespace std::chrono_literals;
+    ViewFixture f;
+    f.blockWrites(QStringLiteral("date.ini"));
+    f.write(QStringLiteral("song.ini"), SongIni({{"Bell", "10:00:03", "10:00:30", "30000", "Every day", "Loop Playback"}}));
+    QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/bell.mp3")}));
+    bool playedWhileOpen = false;
+    int boxesWhileOpen = -1;
+    f.messages.whileOpen = [&] {
+        for (int i = 0; i < 3; ++i) {
+            f.clock.advance(1s);
+            f.view->Timers().PollClock();
+        }
+        playedWhileOpen = f.media.opened.contains(QStringLiteral("/media/bell.mp3"));
+        f.view->ReportDataFolder(QStringLiteral("a second problem"));
+        boxesWhileOpen = f.messages.shown.size();
+    };
+    f.start();
+    QCoreApplication::processEvents();
+    QVERIFY2(playedWhileOpen, "the bell rang while the box was open");
+    QCOMPARE(boxesWhileOpen, 1);
+    QCOMPARE(f.messages.shown.size(), 1);
+    const QByteArray log = f.read(QStringLiteral("tocsin.log"));
+    QVERIFY2(log.contains("data folder: Tocsin cannot read") && log.contains("data folder: a second problem"),
+             log.constData());
+    // Once answered, the next problem has a box of its own again.
+    f.view->ReportDataFolder(QStringLiteral("a third problem"));
+    QCOMPARE(f.messages.shown.size(), 2);
 }
 
 QTEST_MAIN(TestViewSettings)

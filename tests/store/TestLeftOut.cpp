@@ -1,0 +1,112 @@
+#include "StoreFixture.h"
+#include "store/Holidays.h"
+#include "store/LeftOut.h"
+#include "store/Playlist.h"
+#include "store/TaskStore.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int kCap = 100000; // what the store reads of a table at most
+
+QByteArray Holidays(int n)
+{
+    QByteArray text = "[Holiday]\r\n";
+    for (int i = 0; i < n; ++i)
+        text += "Date" + QByteArray::number(i) + "=2026-01-01\r\n";
+    return text + "[The number of date]\r\nquantity=" + QByteArray::number(n) + "\r\n";
+}
+
+QByteArray Tasks(int n)
+{
+    QByteArray text;
+    for (int i = 0; i < n; ++i)
+        text += "[FileInfo" + QByteArray::number(i) + "]\r\nName=t" + QByteArray::number(i) + "\r\n";
+    return text;
+}
+
+QByteArray Playlist(int n)
+{
+    QByteArray text = "[Song]\r\n";
+    for (int i = 0; i < n; ++i)
+        text += "Song name" + QByteArray::number(i) + "=/srv/a.wav\r\n";
+    return text + "[Number of multimedia files]\r\nNumber=" + QByteArray::number(n) + "\r\n";
+}
+
+} // namespace
+
+// A file the store could not read whole is never replaced by a save, and is named with what was
+// left out of it.
+class TestLeftOut : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cutFileIsKept_data()
+    {
+        QTest::addColumn<QString>("table"); // "holidays", "tasks" or "playlist"
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("leftOut"); // in the start-up notice
+        QTest::newRow("one holiday past the cap")
+            << "holidays" << Holidays(kCap + 1) << "only the first 100000 of its 100001 holidays were read";
+        QTest::newRow("one task past the cap")
+            << "tasks" << Tasks(kCap + 1) << "only the first 100000 of its 100001 tasks were read";
+        QTest::newRow("one playlist entry past the cap")
+            << "playlist" << Playlist(kCap + 1) << "only the first 100000 of its 100001 entries were read";
+        QTest::newRow("lines past the line limit")
+            << "holidays" << Holidays(1) + QByteArray(IniDocument::kMaxLines, '\n')
+            << "the file has more than 2097152 lines: the lines past that were not read";
+    }
+    void cutFileIsKept()
+    {
+        QFETCH(QString, table);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, leftOut);
+        StoreFolder folder;
+        const QString name = table == QLatin1String("holidays") ? QStringLiteral("date.ini")
+                             : table == QLatin1String("tasks")  ? QStringLiteral("song.ini")
+                                                                : QStringLiteral("Bell.ini");
+        folder.write(name, text);
+
+        WriteResult saved;
+        if (table == QLatin1String("holidays")) {
+            QCOMPARE(LoadHolidays().size(), leftOut.contains(QLatin1String("lines")) ? 1 : kCap);
+            saved = SaveHolidays(g_holidays + QStringList{QStringLiteral("2027-01-01")});
+        } else if (table == QLatin1String("tasks")) {
+            LoadTasks();
+            QCOMPARE(g_tasks.size(), kCap);
+            TaskRecord added;
+            added.Name = QStringLiteral("new");
+            saved = SaveTasks(g_tasks + QList<TaskRecord>{added});
+        } else {
+            const QStringList entries = ReadPlaylist(QStringLiteral("Bell"));
+            QCOMPARE(entries.size(), kCap);
+            saved =
+                WritePlaylist(QStringLiteral("Bell"), entries + QStringList{QStringLiteral("/srv/b.wav")});
+        }
+        const QString path = folder.file(name);
+        const QStringList notices = LeftOutNotices();
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices[0].contains(path) && notices[0].contains(leftOut), qPrintable(notices[0]));
+
+        QVERIFY(!saved.ok);
+        QCOMPARE(saved.file, path);
+        QVERIFY2(saved.message.contains(path), qPrintable(saved.message));
+        QVERIFY(folder.read(name) == text); // not one byte changed
+    }
+
+    // Read whole again (the file was mended): nothing is told, and saves go through.
+    void mendedFileIsNoLongerNamed()
+    {
+        StoreFolder folder;
+        folder.write(QStringLiteral("date.ini"), Holidays(kCap + 1));
+        LoadHolidays();
+        QCOMPARE(LeftOutNotices().size(), 1);
+        folder.write(QStringLiteral("date.ini"), Holidays(2));
+        QCOMPARE(LoadHolidays().size(), 2);
+        QVERIFY(LeftOutNotices().isEmpty());
+        QVERIFY(SaveHolidays(g_holidays + QStringList{QStringLiteral("2027-01-01")}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLeftOut)
+#include "TestLeftOut.moc"
