@@ -90,6 +90,8 @@ void CMainFrame::CreateActions()
     MakeAction(Command::Exit, QStringLiteral("Exit(&X)"));
     MakeAction(Command::ToggleToolBar, QStringLiteral("Toolbar(&T)"))->setCheckable(true);
     MakeAction(Command::ToggleStatusBar, QStringLiteral("Status bar(&S)"))->setCheckable(true);
+    MakeAction(Command::TodaySchedule, QStringLiteral("Today's schedule"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     MakeAction(Command::Backup, QStringLiteral("Backup timing playback task"));
     MakeAction(Command::Import, QStringLiteral("Import the timed playback task"));
     MakeAction(Command::ImportHolidays, QStringLiteral("Import holidays from a calendar file\u2026"));
@@ -119,6 +121,8 @@ void CMainFrame::CreateMenus()
     QMenu* view = menuBar()->addMenu(QStringLiteral("View(&V)"));
     view->addAction(Action(Command::ToggleToolBar));
     view->addAction(Action(Command::ToggleStatusBar));
+    view->addSeparator();
+    view->addAction(Action(Command::TodaySchedule));
 
     QMenu* backup = menuBar()->addMenu(QStringLiteral("Backup"));
     backup->addAction(Action(Command::Backup));

@@ -52,8 +52,12 @@ bool CVesperApp::InitInstance()
 {
     m_instance = std::make_unique<SingleInstance>(
         AppFolder(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    if (!m_instance->Claim())
+    if (!m_instance->Claim()) {
+        // Started by the unit while another Tocsin already runs (say, from an autostart entry
+        // too): a start that ends cleanly, so that systemd does not restart it again and again.
+        ServiceNotifier().Ready();
         return false;
+    }
     // Only the instance that owns the folder clears it: another's save may be under way.
     RemoveInterruptedSaves(AppFolder(), QDateTime::currentDateTime());
     ApplySkin(m_app);

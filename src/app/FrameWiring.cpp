@@ -8,10 +8,16 @@
 #include "store/AppFolder.h"
 #include "view/Backup.h"
 #include "view/CVesperView.h"
+#include "view/TodaySchedule.h"
 #include "view/ViewServices.h"
 
 #include <QAction>
 #include <QCoreApplication>
+
+namespace {
+// The status bar's second pane says which bell rings next.
+constexpr int kNextBellPane = 1;
+} // namespace
 
 void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& services)
 {
@@ -39,4 +45,6 @@ void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& serv
     on(Command::Backup, [&view, &messages, &pickers] { Backup::OnBackup(&view, messages, pickers); });
     on(Command::Import, [&view, &messages, &pickers] { Backup::OnImport(&view, messages, pickers); });
     on(Command::ImportHolidays, [&view] { view.OnImportHolidays(); });
+    auto* today = new TodaySchedule(view, services.log, *frame.StatusPane(kNextBellPane), frame);
+    on(Command::TodaySchedule, [today] { today->OnOpen(); });
 }

@@ -57,11 +57,10 @@ void TaskPlayback::LoadTaskPlaylist(const QString& name, const QString& mode)
     const QStringList lines = ReadPlaylist(name);
     m_view.SetPlaylistLines(lines);
     // Otherwise a task that rings nothing would look, in the log, like one that rang.
-    if (lines.isEmpty() && m_log) {
-        const QString path = PlaylistPath(name);
-        m_log->Write(QFileInfo::exists(path) ? QStringLiteral("playlist empty: %1").arg(path)
-                                             : QStringLiteral("playlist missing: %1").arg(path));
-    }
+    if (const PlaylistState state = PlaylistStateOf(name, lines); state != PlaylistState::Ready && m_log)
+        m_log->Write((state == PlaylistState::Empty ? QStringLiteral("playlist empty: %1")
+                                                    : QStringLiteral("playlist missing: %1"))
+                         .arg(PlaylistPath(name)));
     m_timers.SetTimer(kStartCheckTimer, Milliseconds(kStartCheckPeriod));
     m_player.close();
     m_timers.SetTimer(m_advanceTimer, Milliseconds(kAdvancePeriod));

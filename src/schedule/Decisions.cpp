@@ -34,8 +34,8 @@ bool HasDigitsAt(const QString& text, std::initializer_list<int> positions)
                        [&](int i) { return text.at(i) >= u'0' && text.at(i) <= u'9'; });
 }
 
-// A stored time placed on the tick's date, for ordering today's events; empty when the
-// text is no time or names another date.
+} // namespace
+
 QString OnToday(const QString& stored, const TickClock& tick)
 {
     if (IsTimeText(stored))
@@ -44,8 +44,6 @@ QString OnToday(const QString& stored, const TickClock& tick)
         return stored;
     return {};
 }
-
-} // namespace
 
 bool IsTimeText(const QString& text)
 {

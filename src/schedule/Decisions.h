@@ -65,6 +65,10 @@ int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QLi
 // or the user's stop, not a fresh start.
 bool OccurrenceDone(const TaskRecord& task, const TickClock& tick, const QList<AsRunEvent>& today);
 
+// A stored time placed on the tick's date ("YYYY-MM-DD HH:MM:SS"), for ordering the day's
+// events; empty when the text is no time or names another date.
+QString OnToday(const QString& stored, const TickClock& tick);
+
 // "HH:MM:SS" and "YYYY-MM-DD HH:MM:SS" with digits where digits belong.
 bool IsTimeText(const QString& text);
 bool IsDateTimeText(const QString& text);

@@ -1,6 +1,7 @@
 #include "schedule/SecondTicker.h"
 
 #include "platform/Clock.h"
+#include "schedule/LocalSeconds.h"
 
 #include <QTimer>
 
@@ -18,16 +19,6 @@ LocalSecond ReadLocal(std::time_t t)
     std::tm local{};
     localtime_r(&t, &local);
     return {MakeTickClock(local), local.tm_gmtoff};
-}
-
-// A local wall-clock reading (seconds as if the zone were UTC) as a date-time text.
-QString WallText(std::time_t wall)
-{
-    std::tm broken{};
-    gmtime_r(&wall, &broken);
-    char buffer[32];
-    const std::size_t length = std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &broken);
-    return QString::fromLatin1(buffer, static_cast<qsizetype>(length));
 }
 
 } // namespace
@@ -109,11 +100,7 @@ void SecondTicker::Poll()
         const long previousOffset = std::exchange(m_lastOffset, second.offset);
         if (second.tick.dateTimeText <= m_lastText)
             continue; // repeated autumn hour or a small step back: already evaluated
-        if (second.offset > previousOffset) {
-            // Clocks went forward between t - 1 and t: name the local texts jumped over.
-            second.tick.skippedFrom = WallText(t - 1 + previousOffset + 1);
-            second.tick.skippedTo = WallText(t + second.offset - 1);
-        }
+        NameSkippedTexts(second.tick, t, previousOffset, second.offset);
         second.tick.caughtUp = t < now;
         second.tick.lateSeconds = now - t;
         m_lastText = second.tick.dateTimeText;

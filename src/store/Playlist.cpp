@@ -1,5 +1,7 @@
 #include "store/Playlist.h"
 
+#include <QFileInfo>
+
 #include "platform/IniFile.h"
 #include "store/AppFolder.h"
 #include "store/LeftOut.h"
@@ -115,4 +117,16 @@ WriteResult WritePlaylist(const QString& taskName, const QStringList& entries)
 WriteResult DeletePlaylist(const QString& taskName)
 {
     return IniDeleteFile(PlaylistPath(taskName));
+}
+
+PlaylistState PlaylistStateOf(const QString& taskName, const QStringList& lines)
+{
+    if (!lines.isEmpty())
+        return PlaylistState::Ready;
+    return QFileInfo::exists(PlaylistPath(taskName)) ? PlaylistState::Empty : PlaylistState::Missing;
+}
+
+PlaylistState CheckPlaylist(const QString& taskName)
+{
+    return PlaylistStateOf(taskName, ReadPlaylist(taskName));
 }

@@ -3,6 +3,7 @@
 #include "editing/TaskTableView.h"
 #include "platform/UnattendedBox.h"
 #include "playback/TaskPlayback.h"
+#include "schedule/DayPlan.h"
 #include "view/EarlierData.h"
 #include "view/TaskFilters.h"
 #include "view/ViewServices.h"
@@ -103,6 +104,14 @@ public Q_SLOTS:
     void OnDeleteHoliday();
     // "Import holidays from a calendar file…": whole days of .ics files join the holiday list.
     void OnImportHolidays();
+    // The Modify dialog on the task stored at this song.ini position, as a double-click on its row.
+    void OnModifyRecord(int record);
+
+public:
+    // Everything the day's plan reads, as the scheduler would read it this second.
+    DayInputs TodayInputs(const QString& nowText) const;
+    // The scheduler's own answer: a task's playlist runs or the player has media open.
+    bool IsPlaying() const;
     void SaveShutdownTime();
 
 protected:

@@ -57,7 +57,8 @@ private Q_SLOTS:
                                                   "Start with the desktop session=32810", "-",
                                                   "Exit(&X)=57665"};
         QTest::newRow("second popup") << 1 << "View(&V)"
-                                      << QStringList{"Toolbar(&T)=59392", "Status bar(&S)=59393"};
+                                      << QStringList{"Toolbar(&T)=59392", "Status bar(&S)=59393", "-",
+                                                    "Today's schedule=32807"};
         QTest::newRow("Backup") << 2 << "Backup"
                                 << QStringList{"Backup timing playback task=32804", "-",
                                                "Import the timed playback task=32805", "-",

@@ -1,7 +1,9 @@
 """The built program under Xvfb: holidays imported from a calendar file through the Backup
-menu land in date.ini and the holiday list, and a broken file changes nothing."""
+menu land in date.ini and the holiday list, and a broken file changes nothing; Ctrl+T shows a
+busy day's time line with every state a bar can have."""
 import datetime
 import os
+import subprocess
 import sys
 
 from harness import Desktop, wait_for
@@ -61,7 +63,67 @@ def import_calendar(d, wid, path):
     return None
 
 
-def main(binary):
+# The colours of the states, as the window draws them.
+STATE_COLOURS = {"done": "#96be96", "playing": "#28aa3c", "to come": "#508cd7", "will not ring": "#cdcdcd",
+                 "failed": "#d7413c"}
+
+
+def busy_day(d, now):
+    """Tasks around the present second: done, failed and missed ones before it (with today's
+    log), one in its window (resumed at start-up), bells to come, one sharing a start second and
+    one without a playlist. Returns the song.ini text."""
+    day = now.replace(hour=0, minute=0, second=0)
+    last = day + datetime.timedelta(hours=23, minutes=59)
+
+    def at(minutes):
+        t = now + datetime.timedelta(minutes=minutes)
+        return min(max(t, day + datetime.timedelta(seconds=30)), last).strftime("%H:%M:%S")
+
+    tone = os.path.join(d.app_folder, "tone.wav")
+    subprocess.run(["sox", "-n", "-r", "44100", "-c", "1", "-b", "16", tone, "synth", "60", "sine", "440",
+                    "vol", "0.05"], check=True)
+    tasks = [("assembly", -180, -170), ("announcement", -120, -115), ("old bell", -90, -88), ("music", -10, 25)]
+    tasks += [("bell %d" % i, 15 + 20 * i, 17 + 20 * i) for i in range(8)]
+    tasks += [("twin", 15, 20), ("no playlist", 50, 52), ("lesson", 60, 105), ("choir", 70, 100)]
+    song = ""
+    for i, (name, start, end) in enumerate(tasks):
+        song += ("[FileInfo%d]\nName=%s\nTime=%s\nDuration=%s\nType=20000\nDevice=Every day\n"
+                 "Recurrence=Loop Playback\nNotes=\n" % (i, name, at(start), at(end)))
+        if name != "no playlist":
+            d.write_ini(name + ".ini", "[Song]\nSong name0=%s\n[Number of multimedia files]\nNumber=1\n" % tone)
+    stamp = lambda minutes: now.strftime("%Y-%m-%d ") + at(minutes)
+    log = ("%s task started: \"assembly\" (slot 0) at %s, by start second\n" % (stamp(-180), stamp(-180)) +
+           "%s entry opened: %s\n" % (stamp(-180), tone) +
+           "%s task ended: end second %s of \"assembly\" (slot 0), playback stopped\n" % (stamp(-170), stamp(-170)) +
+           "%s task started: \"announcement\" (slot 1) at %s, by start second\n" % (stamp(-120), stamp(-120)) +
+           "%s entry failed: /bells/announcement.mp3 (Resource not found.)\n" % stamp(-120))
+    with open(os.path.join(d.app_folder, "tocsin.log"), "w") as f:
+        f.write(log)
+    d.write_ini("Timer time setting.ini", "[Timer time setting]\nShutdown time=%s\n" % at(300))
+    d.write_ini("Check control.ini", "[Check control]\nWhether to perform shutdown time=1\n")
+    return song
+
+
+def colours_in(path):
+    out = subprocess.run(["/usr/bin/convert", path, "-format", "%c", "histogram:info:-"], capture_output=True,
+                         text=True, check=True).stdout.lower()
+    return {state for state, colour in STATE_COLOURS.items() if colour in out}
+
+
+def show_today(d, wid, shot_path):
+    d.xdotool("windowactivate", "--sync", wid)
+    d.xdotool("key", "--clearmodifiers", "ctrl+t")
+    today = d.find_window("^Today's schedule$", 10)
+    if not today:
+        return "Ctrl+T showed no window"
+    # The bars come with the next second of the ticker.
+    time_ok = wait_for(lambda: (d.screenshot(shot_path), len(colours_in(shot_path)) == len(STATE_COLOURS))[1], 10, 0.5)
+    if not time_ok:
+        return "the time line lacks bars in " + ", ".join(sorted(set(STATE_COLOURS) - colours_in(shot_path)))
+    return None
+
+
+def main(binary, shot_dir):
     d = Desktop(binary).start()
     try:
         year = datetime.date.today().year
@@ -72,11 +134,25 @@ def main(binary):
         broken = os.path.join(d.tmp, "broken.ics")
         with open(broken, "w") as f:
             f.write("BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:%d1225\n" % year)
+        now = datetime.datetime.now().replace(microsecond=0)
+        d.write_ini("song.ini", busy_day(d, now))
         program = d.run_program()
         wid = d.find_window("Tocsin  ")
         if not wid:
             print(d.stderr_text())
             print("FAIL: no window appeared")
+            return 1
+
+        # Before the import, which could make today a holiday on some dates.
+        shot = os.path.join(shot_dir, "e2e_today_timeline.png")
+        failure = show_today(d, wid, shot)
+        if failure:
+            print("FAIL:", failure, "(screenshot %s)" % shot)
+            return 1
+        print("time line screenshot:", shot)
+        d.xdotool("key", "Escape")
+        if not wait_for(lambda: not d.find_window("^Today's schedule$", 0.2), 10):
+            print("FAIL: Escape did not close the time line")
             return 1
 
         before = d.ini_digests()
@@ -116,4 +192,4 @@ def main(binary):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(sys.argv[1], sys.argv[2]))

@@ -1,0 +1,220 @@
+#include "schedule/DayPlan.h"
+
+#include "schedule/LocalSeconds.h"
+#include "schedule/Outputs.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace {
+
+constexpr int kDaySeconds = 24 * 60 * 60;
+using Kind = AsRunEvent::Kind;
+
+// One start of a task in today's log and what followed it until the next start.
+struct Run {
+    const AsRunEvent* started = nullptr;
+    const AsRunEvent* ended = nullptr; // Ended, PassFinished or StoppedByUser
+    QStringList failures;
+    int opened = 0;
+    bool playlistMissing = false;
+    bool playlistEmpty = false;
+};
+
+QList<Run> RunsOf(const QList<AsRunEvent>& events)
+{
+    QList<Run> runs;
+    for (const AsRunEvent& e : events) {
+        if (e.kind == Kind::Started) {
+            Run run;
+            run.started = &e;
+            runs.append(run);
+            continue;
+        }
+        if (runs.isEmpty())
+            continue;
+        Run& run = runs.last();
+        switch (e.kind) {
+        case Kind::Ended:
+        case Kind::PassFinished:
+        case Kind::StoppedByUser:
+            if (run.ended == nullptr)
+                run.ended = &e;
+            break;
+        case Kind::EntryOpened:
+            ++run.opened;
+            break;
+        case Kind::EntryFailed:
+            run.failures.append(QStringLiteral("%1: %2").arg(e.entry, e.reason));
+            break;
+        case Kind::PlaylistMissing:
+            run.playlistMissing = true;
+            break;
+        case Kind::PlaylistEmpty:
+            run.playlistEmpty = true;
+            break;
+        case Kind::Started:
+            break;
+        }
+    }
+    return runs;
+}
+
+QString TimeOf(const QString& dateTimeText)
+{
+    return dateTimeText.mid(11);
+}
+
+QString EndWords(const AsRunEvent& e)
+{
+    switch (e.kind) {
+    case Kind::PassFinished:
+        return QStringLiteral("its playlist played through by %1").arg(TimeOf(e.stamp));
+    case Kind::StoppedByUser:
+        return QStringLiteral("stopped by the user at %1").arg(TimeOf(e.stamp));
+    default:
+        return QStringLiteral("ended at the end second %1").arg(TimeOf(e.second));
+    }
+}
+
+// The state a run in the log gives its bar.
+void FromRun(const Run& run, const DayInputs& in, DayBar& bar)
+{
+    const QString started =
+        QStringLiteral("started at %1 by %2").arg(TimeOf(run.started->stamp), run.started->how);
+    if (!run.failures.isEmpty()) {
+        bar.state = BarState::Failed;
+        bar.reason = started + QStringLiteral("; failed: ") + run.failures.join(QStringLiteral("; "));
+    } else if (run.opened == 0 && (run.playlistMissing || run.playlistEmpty)) {
+        bar.state = BarState::WillNotRing;
+        bar.reason = started + (run.playlistMissing ? QStringLiteral(", but its playlist file is missing")
+                                                    : QStringLiteral(", but its playlist is empty"));
+    } else if (run.ended == nullptr && !in.playingTask.isEmpty() && in.playingTask == bar.name) {
+        bar.state = BarState::Playing;
+        bar.reason = started + QStringLiteral(", playing now");
+    } else {
+        bar.state = BarState::Done;
+        bar.reason = run.ended != nullptr ? started + QStringLiteral(", ") + EndWords(*run.ended) : started;
+    }
+}
+
+QString SkipWords(DaySkip skip, const TickClock& day)
+{
+    if (skip == DaySkip::Holiday)
+        return QStringLiteral("today is a holiday");
+    QString box = day.weekdayName.left(3); // the box's caption: "Mon" .. "Sun"
+    box[0] = box[0].toUpper();
+    return QStringLiteral("the %1 box is ticked").arg(box);
+}
+
+struct Planned {
+    DayBar bar;
+    QString evaluated; // the date-time text of the second the start check decides it at
+};
+
+} // namespace
+
+DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in)
+{
+    DayPlan plan;
+    plan.dateText = in.nowText.left(10);
+    const TickClock day = MakeTickClock(ParseDateTime(plan.dateText + QStringLiteral(" 12:00:00")));
+    const DaySkip skip = CheckDaySkip(in.boxes, in.holidays, day);
+    if (skip != DaySkip::None)
+        plan.skipReason = SkipWords(skip, day);
+
+    // Each output runs the start check on its own table; its verdict for each second that a
+    // start text of the day falls on.
+    QHash<QString, QList<TaskRecord>> tables;
+    QHash<std::pair<QString, std::time_t>, std::pair<TickClock, StartMatch>> decided;
+    QList<Planned> planned;
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        const TaskRecord& task = tasks.at(i);
+        const QString start = OnToday(task.Time, day);
+        if (start.isEmpty() || !PassesDayTest(task, day.weekdayName))
+            continue;
+        auto table = tables.find(task.Output);
+        if (table == tables.end())
+            table = tables.insert(task.Output, TasksOn(tasks, task.Output));
+        const std::pair key{task.Output, SecondOfLocalText(start)};
+        auto it = decided.find(key);
+        if (it == decided.end()) {
+            const TickClock tick = TickOfSecond(key.second);
+            it = decided.insert(key, {tick, CheckStart(*table, tick)});
+        }
+        const auto& [tick, match] = *it;
+        Planned p;
+        p.evaluated = tick.dateTimeText;
+        DayBar& bar = p.bar;
+        bar.slot = static_cast<int>(i);
+        bar.name = task.Name;
+        bar.lane = task.Output;
+        bar.startText = task.Time;
+        bar.start = tick.dateText == plan.dateText ? WallSecond(tick.timeText) : kDaySeconds;
+        const QString end = OnToday(task.Duration, day);
+        bar.end = end.isEmpty() || end < start ? kDaySeconds : std::max(bar.start, WallSecond(end));
+        if (skip != DaySkip::None) {
+            bar.state = BarState::WillNotRing;
+            bar.reason = plan.skipReason;
+        } else if (match.slot != bar.slot) {
+            bar.state = BarState::WillNotRing;
+            // Alone in the table it would still not start: its whole window was jumped over.
+            bar.reason = CheckStart({task}, tick).slot < 0
+                             ? QStringLiteral("its start and end both lie in the hour the clocks skip")
+                             : QStringLiteral("\"%1\", in an earlier slot, starts at the same second")
+                                   .arg(tasks.at(match.slot).Name);
+        } else if (match.inGap) {
+            bar.reason = QStringLiteral("its start %1 lies in the hour the clocks skip; it starts at %2")
+                             .arg(start.mid(11), tick.timeText);
+        }
+        planned.append(p);
+    }
+    std::stable_sort(planned.begin(), planned.end(),
+                     [](const Planned& a, const Planned& b) { return a.evaluated < b.evaluated; });
+
+    // Each start in the log belongs to the latest bar of that task that began by then.
+    const QList<Run> runs = RunsOf(in.events);
+    QHash<int, const Run*> runOf;
+    for (const Run& run : runs) {
+        int found = -1;
+        for (int b = 0; b < planned.size(); ++b)
+            if (planned[b].bar.name == run.started->task && planned[b].evaluated <= run.started->second)
+                found = b;
+        if (found >= 0)
+            runOf[found] = &run;
+    }
+
+    for (int b = 0; b < planned.size(); ++b) {
+        DayBar& bar = planned[b].bar;
+        if (const Run* run = runOf.value(b)) {
+            FromRun(*run, in, bar);
+        } else if (bar.state == BarState::WillNotRing) {
+            // a rule of the whole day or of its start second keeps it silent
+        } else if (planned[b].evaluated <= in.nowText) {
+            bar.state = BarState::WillNotRing;
+            bar.reason = QStringLiteral("its start second passed and today's log has no start of it");
+        } else if (const PlaylistState list = in.playlist ? in.playlist(bar.name) : PlaylistState::Ready;
+                   list != PlaylistState::Ready) {
+            bar.state = BarState::WillNotRing;
+            bar.reason = list == PlaylistState::Missing ? QStringLiteral("its playlist file is missing")
+                                                        : QStringLiteral("its playlist is empty");
+        } else {
+            if (bar.reason.isEmpty())
+                bar.reason = QStringLiteral("starts at %1").arg(TimeOf(planned[b].evaluated));
+            if (plan.next < 0)
+                plan.next = b;
+        }
+        plan.bars.append(bar);
+    }
+    if (in.shutdownBox)
+        plan.shutdownSecond = WallSecond(in.shutdownTime);
+    return plan;
+}
+
+QString NextBellText(const DayPlan& plan)
+{
+    if (plan.next < 0)
+        return {};
+    const DayBar& bar = plan.bars.at(plan.next);
+    return QStringLiteral("Next: %1 %2").arg(bar.name, ClockText(bar.start));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/AsRunReadBack.h"
+#include "schedule/Decisions.h"
+#include "store/Playlist.h"
+#include "store/TaskStore.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// One day of the task table as the scheduler will run it, or ran it: one bar per task that
+// has an occurrence that day. What is to come is worked out by the scheduler's own decisions
+// on the seconds it will hand out; what has been is read from today's as-run log.
+
+enum class BarState {
+    Done,        // it started and ended
+    Playing,     // it plays now
+    ToCome,      // it starts at its second if nothing changes
+    WillNotRing, // a rule keeps it silent; the reason says which
+    Failed,      // an entry failed to play; the reason is the engine's
+};
+
+struct DayBar {
+    int slot = -1; // position in the task table
+    QString name;
+    // The output the task plays on; empty for the default output. A bar belongs to one lane.
+    QString lane;
+    QString startText; // the start time as stored
+    int start = 0;     // wall-clock seconds since midnight where the bar begins
+    int end = 0;       // and ends (86400 for a task that runs past midnight)
+    BarState state = BarState::ToCome;
+    QString reason; // in words: how it started and ended, or why it will not ring
+};
+
+struct DayPlan {
+    QString dateText;
+    QList<DayBar> bars;      // by start, then slot
+    int next = -1;           // the bar that rings next; -1 when none is left today
+    int shutdownSecond = -1; // the daily shutdown, when box 1076 is ticked and a time is stored
+    QString skipReason;      // why the whole day is skipped (weekday box or holiday); empty if not
+};
+
+struct DayInputs {
+    QString nowText; // "YYYY-MM-DD HH:MM:SS": the second just evaluated; the plan is for its date
+    WeekdayBoxes boxes{};
+    QStringList holidays;
+    QString shutdownTime;
+    bool shutdownBox = false;
+    QString playingTask;       // Name of the task playing now; empty when nothing plays
+    QList<AsRunEvent> events;  // today's as-run log, oldest first
+    // The task's playlist as playback will find it; asked only for bars still to come.
+    std::function<PlaylistState(const QString& taskName)> playlist;
+};
+
+DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in);
+
+// "Next: <name> <HH:MM:SS>" for the bar that rings next, empty when none is left today.
+QString NextBellText(const DayPlan& plan);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "controls/TimelineLayout.h"
+#include "schedule/DayPlan.h"
+
+#include <QDialog>
+
+class CDayTimelineCtrl;
+class QScrollArea;
+
+// "Today's schedule": the day's plan as a time line, a window of its own beside the main one.
+// It shows what it is given; TodaySchedule keeps it up to date.
+class CTodayScheduleDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CTodayScheduleDlg(QWidget* parent = nullptr);
+
+    static QString Title();
+    void ShowPlan(const DayPlan& plan);
+    void ShowNow(int wallSecond);
+    CDayTimelineCtrl* Timeline() const { return m_timeline; }
+
+Q_SIGNALS:
+    // A bar was double-clicked: the task at this song.ini position is to be modified.
+    void ModifyRequested(int slot);
+
+private:
+    void MessageMap();
+
+    CDayTimelineCtrl* m_timeline = nullptr;
+    QScrollArea* m_scroll = nullptr;
+};
+
+// The bars of a plan as the time line draws them: label, colour and hover text by state.
+QList<TimelineBar> TimelineBarsOf(const DayPlan& plan);
+QString BarStateWords(BarState state);
+QColor BarStateColour(BarState state);

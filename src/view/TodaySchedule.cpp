@@ -1,0 +1,78 @@
+#include "view/TodaySchedule.h"
+
+#include "platform/AsRunLog.h"
+#include "schedule/LocalSeconds.h"
+#include "schedule/TimerHost.h"
+#include "view/CTodayScheduleDlg.h"
+#include "view/CVesperView.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+namespace {
+
+// Timer 6 comes once a second, after the end, start and shutdown checks of that second.
+constexpr int kAfterTheChecks = 6;
+
+} // namespace
+
+TodaySchedule::TodaySchedule(CVesperView& view, const AsRunLog& log, QLabel& nextPane, QWidget& windowParent)
+    : QObject(&windowParent), m_view(view), m_log(log), m_nextPane(nextPane), m_windowParent(windowParent)
+{
+    connect(&m_view.Timers(), &TimerHost::Timer, this, &TodaySchedule::OnTimer);
+}
+
+TodaySchedule::~TodaySchedule() = default;
+
+void TodaySchedule::OnOpen()
+{
+    if (!m_window) {
+        m_window = new CTodayScheduleDlg(&m_windowParent);
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_window, &CTodayScheduleDlg::ModifyRequested, this, &TodaySchedule::OnModifyRequested);
+        if (!m_now.isEmpty())
+            Replan(m_now);
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void TodaySchedule::OnTimer(int id, const TickClock& tick)
+{
+    if (id != kAfterTheChecks)
+        return;
+    m_now = tick.dateTimeText;
+    const bool playing = m_view.IsPlaying();
+    const bool due = m_plannedAt != m_now.left(16) || playing != m_playing ||
+                     (!m_nextDue.isEmpty() && m_now >= m_nextDue) || QFileInfo(m_log.Path()).size() != m_logSize;
+    if (due)
+        Replan(m_now);
+    else if (m_window)
+        m_window->ShowNow(WallSecond(tick.timeText));
+}
+
+void TodaySchedule::Replan(const QString& nowText)
+{
+    m_plannedAt = nowText.left(16);
+    m_playing = m_view.IsPlaying();
+    m_logSize = QFileInfo(m_log.Path()).size();
+    m_plan = PlanDay(g_tasks, m_view.TodayInputs(nowText));
+    m_nextDue.clear();
+    if (m_plan.next >= 0) {
+        m_nextDue = m_plan.dateText + u' ' + ClockText(m_plan.bars.at(m_plan.next).start);
+    }
+    m_nextPane.setText(NextBellText(m_plan));
+    if (m_window) {
+        m_window->ShowPlan(m_plan);
+        m_window->ShowNow(WallSecond(nowText));
+    }
+}
+
+void TodaySchedule::OnModifyRequested(int slot)
+{
+    m_view.OnModifyRecord(slot);
+    // The table may have changed under the plan.
+    if (!m_now.isEmpty())
+        Replan(m_now);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "schedule/DayPlan.h"
+#include "view/CTodayScheduleDlg.h"
+
+#include <QObject>
+#include <QPointer>
+
+class AsRunLog;
+class CVesperView;
+class QLabel;
+struct TickClock;
+
+// Today at a glance: the "Next:" pane of the status bar, always, and the "Today's schedule"
+// window while it is open. The day's plan is worked out again only when something it depends
+// on may have changed (a new minute, a new line in the as-run log, playback starting or
+// stopping, the next bell's second passing); in between a second costs a file-size check.
+// The window exists only while it is open.
+class TodaySchedule : public QObject {
+    Q_OBJECT
+public:
+    TodaySchedule(CVesperView& view, const AsRunLog& log, QLabel& nextPane, QWidget& windowParent);
+    ~TodaySchedule() override;
+
+    // View(&V) > "Today's schedule" (Ctrl+T): opens the window, or brings it to the front.
+    void OnOpen();
+    CTodayScheduleDlg* Window() const { return m_window; }
+    const DayPlan& Plan() const { return m_plan; }
+
+private:
+    void OnTimer(int id, const TickClock& tick);
+    void Replan(const QString& nowText);
+    void OnModifyRequested(int slot);
+
+    CVesperView& m_view;
+    const AsRunLog& m_log;
+    QLabel& m_nextPane;
+    QWidget& m_windowParent;
+    QPointer<CTodayScheduleDlg> m_window;
+    DayPlan m_plan;
+    QString m_now;         // the second last handed out
+    QString m_plannedAt;   // "YYYY-MM-DD HH:MM" of the last plan
+    QString m_nextDue;     // the next bell's second, "YYYY-MM-DD HH:MM:SS"
+    qint64 m_logSize = -1; // the as-run log's size at the last plan
+    bool m_playing = false;
+};

@@ -1,0 +1,39 @@
+#include "platform/AsRunLog.h"
+#include "store/Holidays.h"
+#include "view/CVesperView.h"
+#include "view/ViewScheduling.h"
+
+// What the day's plan needs from the form: the boxes and times the scheduler reads at every
+// event, the playing task, and today's as-run log.
+DayInputs CVesperView::TodayInputs(const QString& nowText) const
+{
+    DayInputs in;
+    in.nowText = nowText;
+    for (int i = 0; i < static_cast<int>(in.boxes.size()); ++i)
+        in.boxes[static_cast<std::size_t>(i)] = m_scheduling->WeekdayBoxChecked(i);
+    in.holidays = g_holidays;
+    in.shutdownTime = m_scheduling->ShutdownTime();
+    in.shutdownBox = m_scheduling->ShutdownBoxChecked();
+    if (m_scheduling->IsPlaying())
+        in.playingTask = m_scheduling->Playback().TaskName();
+    in.events = ReadTodaysEvents(m_services.log.Path(), nowText.left(10));
+    in.playlist = [](const QString& name) { return CheckPlaylist(name); };
+    return in;
+}
+
+void CVesperView::OnModifyRecord(int record)
+{
+    int row = static_cast<int>(m_rowRecords.indexOf(record));
+    if (row < 0) {
+        // The table's filter hides it: show every task, as the table's own "All" would.
+        OnShowAll();
+        row = static_cast<int>(m_rowRecords.indexOf(record));
+    }
+    if (row >= 0)
+        OnRowDoubleClick(row);
+}
+
+bool CVesperView::IsPlaying() const
+{
+    return m_scheduling->IsPlaying();
+}

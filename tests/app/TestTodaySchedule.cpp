@@ -1,0 +1,147 @@
+#include "FrameFixture.h"
+#include "app/Commands.h"
+#include "controls/CDayTimelineCtrl.h"
+#include "schedule/TimerHost.h"
+#include "view/CTodayScheduleDlg.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The fixture's clock stands at 2026-12-23 10:00:00, a Wednesday.
+const QByteArray kDay = SongIni({{"assembly", "08:00:00", "08:20:00", "60000", "Every day", "Sequential play"},
+                                 {"break bell", "10:00:05", "10:00:20", "60000", "Every day", "Sequential play"},
+                                 {"lunch", "12:30:00", "12:35:00", "60000", "Wednesday", "Loop Playback"},
+                                 {"twin", "12:30:00", "12:40:00", "60000", "Every day", "Loop Playback"},
+                                 {"friday", "13:00:00", "13:05:00", "60000", "Friday", "Loop Playback"}});
+
+struct Fixture : FrameFixture {
+    Fixture()
+    {
+        view.write(QStringLiteral("song.ini"), kDay);
+        for (const char* name : {"assembly", "break bell", "lunch", "twin"})
+            view.write(QString::fromLatin1(name) + QStringLiteral(".ini"),
+                       "[Song]\r\nSong name0=/bells/x.wav\r\n[Number of multimedia files]\r\nNumber=1\r\n");
+        view.write(QStringLiteral("tocsin.log"),
+                   "2026-12-23 08:00:00 task started: \"assembly\" (slot 0) at 2026-12-23 08:00:00, by start second\n"
+                   "2026-12-23 08:00:00 entry failed: /bells/x.wav (Resource not found.)\n");
+        start();
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    }
+    void tick(std::chrono::seconds by = 1s)
+    {
+        view.clock.advance(by);
+        view.view->Timers().PollClock();
+    }
+    QString nextPane() const { return frame.StatusPane(1)->text(); }
+    CTodayScheduleDlg* window() const { return frame.findChild<CTodayScheduleDlg*>(); }
+    // "name=colour" of every bar the window shows.
+    QStringList bars() const
+    {
+        QStringList out;
+        for (const TimelineBar& b : window()->Timeline()->Bars())
+            out << b.label + u'=' + b.fill.name();
+        return out;
+    }
+};
+
+} // namespace
+
+// View(&V) > "Today's schedule": the day of the stored tasks as the scheduler will run it and
+// as the log says it ran, kept up to date by the ticker, and the next bell in the status bar.
+class TestTodaySchedule : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void nextBellInTheStatusBar();
+    void ctrlTOpensTheDay();
+    void followsTheTicker();
+    void doubleClickModifies();
+    void closedWindowIsGone();
+};
+
+void TestTodaySchedule::nextBellInTheStatusBar()
+{
+    Fixture f;
+    f.tick(0s);
+    QCOMPARE(f.nextPane(), QStringLiteral("Next: break bell 10:00:05"));
+    f.tick(5s); // the break bell starts
+    QCOMPARE(f.nextPane(), QStringLiteral("Next: lunch 12:30:00"));
+    f.tick(3h);
+    QCOMPARE(f.nextPane(), QString()); // nothing left today
+}
+
+void TestTodaySchedule::ctrlTOpensTheDay()
+{
+    Fixture f;
+    f.tick(0s);
+    QVERIFY(!f.window());
+    QTest::keyClick(&f.frame, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(f.window());
+    QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+    QCOMPARE(f.window()->windowTitle(), QStringLiteral("Today's schedule"));
+    const QString red = BarStateColour(BarState::Failed).name();
+    const QString blue = BarStateColour(BarState::ToCome).name();
+    const QString grey = BarStateColour(BarState::WillNotRing).name();
+    QCOMPARE(f.bars(), (QStringList{"08:00:00 assembly=" + red, "10:00:05 break bell=" + blue,
+                                    "12:30:00 lunch=" + blue, "12:30:00 twin=" + grey}));
+    QCOMPARE(f.window()->Timeline()->NowSecond(), 10 * 3600);
+    QVERIFY(f.window()->Timeline()->Bars().at(0).details.contains(QStringLiteral("Resource not found.")));
+}
+
+void TestTodaySchedule::followsTheTicker()
+{
+    Fixture f;
+    f.tick(0s);
+    f.trigger(Command::TodaySchedule);
+    QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+    f.tick(5s);
+    QCOMPARE(f.window()->Timeline()->NowSecond(), 10 * 3600 + 5);
+    QCOMPARE(f.bars().at(1), "10:00:05 break bell=" + BarStateColour(BarState::Playing).name());
+    f.tick(15s); // its end second
+    QCOMPARE(f.bars().at(1), "10:00:05 break bell=" + BarStateColour(BarState::Done).name());
+    QCOMPARE(f.window()->Timeline()->NowSecond(), 10 * 3600 + 20);
+}
+
+void TestTodaySchedule::doubleClickModifies()
+{
+    Fixture f;
+    f.tick(0s);
+    f.trigger(Command::ShowToday); // the table hides the Friday task; any shown task will do
+    f.trigger(Command::TodaySchedule);
+    CDayTimelineCtrl* timeline = f.window()->Timeline();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+    QString name;
+    QTimer::singleShot(0, [&name] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("1004"))) // the name
+                name = edit->text();
+            dialog->reject();
+        }
+    });
+    QTest::mouseDClick(timeline, Qt::LeftButton, {}, timeline->Layout().bars.at(2).bar.center());
+    QCOMPARE(name, QStringLiteral("lunch"));
+}
+
+void TestTodaySchedule::closedWindowIsGone()
+{
+    Fixture f;
+    f.tick(0s);
+    f.trigger(Command::TodaySchedule);
+    QPointer<CTodayScheduleDlg> window = f.window();
+    QVERIFY(window);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+    f.tick(5s); // seconds go on with no window to draw
+    QCOMPARE(f.nextPane(), QStringLiteral("Next: lunch 12:30:00"));
+}
+
+QTEST_MAIN(TestTodaySchedule)
+#include "TestTodaySchedule.moc"

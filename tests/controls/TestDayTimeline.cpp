@@ -1,0 +1,181 @@
+#include "controls/CDayTimelineCtrl.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+const QColor kBlue(80, 140, 215);
+const QColor kGrey(205, 205, 205);
+
+TimelineBar Bar(int id, const char* lane, int start, int end, const char* label, QColor fill = kBlue)
+{
+    return {id, QString::fromLatin1(lane), start, end, QString::fromLatin1(label), fill,
+            QStringLiteral("details of %1").arg(id)};
+}
+
+// Five pixels of text per character.
+int Width(const QString& text)
+{
+    return static_cast<int>(text.size()) * 5;
+}
+
+TimelineMetrics Metrics()
+{
+    TimelineMetrics m;
+    m.left = 10;
+    m.right = 10 + 1440; // a pixel a minute
+    m.top = 40;
+    m.rowHeight = 20;
+    m.laneCaption = 16;
+    return m;
+}
+
+// Which row of its lane each bar went to.
+QList<int> Rows(const TimelineLayout& layout, const TimelineMetrics& m)
+{
+    QList<int> rows;
+    for (const PlacedBar& p : layout.bars) {
+        int laneTop = 0;
+        for (const PlacedLane& lane : layout.lanes)
+            if (lane.top + m.laneCaption <= p.bar.top())
+                laneTop = lane.top + m.laneCaption;
+        rows.append((p.bar.top() - laneTop) / m.rowHeight);
+    }
+    return rows;
+}
+
+} // namespace
+
+// The day's time line: bars in rows that never overlap, lanes one under another, the present
+// second and the marker drawn where they belong, details on hover, the bar on double-click.
+class TestDayTimeline : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void rows_data();
+    void rows();
+    void lanesStack();
+    void hoverAndDoubleClick();
+    void renders();
+};
+
+void TestDayTimeline::rows_data()
+{
+    QTest::addColumn<QList<TimelineBar>>("bars");
+    QTest::addColumn<QList<int>>("rows");
+
+    QTest::newRow("apart in one row")
+        << QList<TimelineBar>{Bar(0, "", 3600, 7200, "a"), Bar(1, "", 4 * 3600, 5 * 3600, "b")}
+        << QList<int>{0, 0};
+    QTest::newRow("overlapping windows take the next row")
+        << QList<TimelineBar>{Bar(0, "", 3600, 7200, "a"), Bar(1, "", 5400, 9000, "b"), Bar(2, "", 6000, 6600, "c")}
+        << QList<int>{0, 1, 2};
+    QTest::newRow("a short bar's label that follows it pushes the next bar down")
+        << QList<TimelineBar>{Bar(0, "", 8 * 3600, 8 * 3600 + 60, "08:00:00 morning bell"),
+                              Bar(1, "", 8 * 3600 + 300, 8 * 3600 + 360, "08:05:00 b")}
+        << QList<int>{0, 1};
+    QTest::newRow("same start second, given out of order")
+        << QList<TimelineBar>{Bar(0, "", 7200, 7260, "x"), Bar(1, "", 3600, 3660, "y"), Bar(2, "", 7200, 7260, "z")}
+        << QList<int>{0, 0, 1};
+}
+
+void TestDayTimeline::rows()
+{
+    QFETCH(QList<TimelineBar>, bars);
+    QFETCH(QList<int>, rows);
+    const TimelineMetrics m = Metrics();
+    const TimelineLayout layout = LayOutTimeline(bars, m, Width);
+    QCOMPARE(Rows(layout, m), rows);
+    for (int i = 0; i < layout.bars.size(); ++i) {
+        const PlacedBar& p = layout.bars[i];
+        QCOMPARE(p.bar.left(), XOfSecond(m, bars[i].start));
+        QVERIFY(p.bar.width() >= m.minBarWidth);
+        // Nothing drawn in one row touches anything else drawn there.
+        for (int j = 0; j < i; ++j) {
+            const PlacedBar& q = layout.bars[j];
+            QVERIFY2(!p.bar.united(p.label).intersects(q.bar.united(q.label)),
+                     qPrintable(QStringLiteral("bars %1 and %2 overlap").arg(i).arg(j)));
+        }
+    }
+}
+
+void TestDayTimeline::lanesStack()
+{
+    const TimelineMetrics m = Metrics();
+    // A bar belongs to its lane: the "hall" lane comes second because its first bar does.
+    const QList<TimelineBar> bars{Bar(0, "", 3600, 7200, "a"), Bar(1, "hall", 3600, 7200, "b"),
+                                  Bar(2, "", 5000, 8000, "c"), Bar(3, "hall", 10000, 11000, "d")};
+    const TimelineLayout layout = LayOutTimeline(bars, m, Width);
+    QCOMPARE(layout.lanes.size(), 2);
+    QCOMPARE(layout.lanes[0].name, QString());
+    QCOMPARE(layout.lanes[0].rows, 2);
+    QCOMPARE(layout.lanes[1].name, QStringLiteral("hall"));
+    QCOMPARE(layout.lanes[1].rows, 1);
+    QCOMPARE(layout.lanes[1].top, m.top + m.laneCaption + 2 * m.rowHeight);
+    QVERIFY(layout.bars[1].bar.top() > layout.bars[2].bar.bottom());
+    QCOMPARE(layout.bars[3].bar.top(), layout.bars[1].bar.top());
+    QCOMPARE(layout.bottom, layout.lanes[1].top + m.laneCaption + m.rowHeight);
+    QCOMPARE(XOfSecond(m, 0), m.left);
+    QCOMPARE(XOfSecond(m, 86400), m.right);
+    QCOMPARE(XOfSecond(m, 99999), m.right);
+}
+
+void TestDayTimeline::hoverAndDoubleClick()
+{
+    CDayTimelineCtrl timeline;
+    timeline.resize(1000, 200);
+    timeline.SetBars({Bar(7, "", 8 * 3600, 10 * 3600, "08:00:00 assembly"), Bar(9, "", 14 * 3600, 15 * 3600, "14:00:00 b")});
+    timeline.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&timeline));
+    const QPoint onFirst = timeline.Layout().bars[0].bar.center();
+
+    // What the toolkit sends when the pointer rests on the bar.
+    QHelpEvent rest(QEvent::ToolTip, onFirst, timeline.mapToGlobal(onFirst));
+    QApplication::sendEvent(&timeline, &rest);
+    QCOMPARE(QToolTip::text(), QStringLiteral("details of 7"));
+
+    QSignalSpy activated(&timeline, &CDayTimelineCtrl::BarDoubleClicked);
+    QTest::mouseDClick(&timeline, Qt::LeftButton, {}, timeline.Layout().bars[1].bar.center());
+    QTest::mouseDClick(&timeline, Qt::LeftButton, {}, QPoint(timeline.Layout().bars[0].bar.left() - 40, onFirst.y()));
+    QCOMPARE(activated.size(), 1);
+    QCOMPARE(activated.at(0).at(0).toInt(), 9);
+}
+
+void TestDayTimeline::renders()
+{
+    CDayTimelineCtrl timeline;
+    timeline.resize(1000, 160);
+    timeline.SetBars({Bar(1, "", 6 * 3600, 9 * 3600, "06:00:00 long", kBlue),
+                      Bar(2, "", 12 * 3600, 13 * 3600, "12:00:00 silent", kGrey)});
+    timeline.SetNow(15 * 3600 + 1800);
+    timeline.SetMarker(18 * 3600 + 1800, QStringLiteral("shutdown 18:30:00"));
+    timeline.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&timeline));
+    const QImage shot = timeline.grab().toImage();
+    const TimelineMetrics& m = timeline.Metrics();
+    const int y = timeline.Layout().bars[0].bar.center().y();
+    const auto at = [&](int second) { return shot.pixelColor(XOfSecond(m, second) + 1, y); };
+
+    QCOMPARE(at(8 * 3600 + 2700), kBlue); // inside the bar, right of its label
+    QCOMPARE(at(12 * 3600 + 3000), kGrey);
+    QCOMPARE(at(10 * 3600 + 1800), timeline.palette().base().color()); // between the bars
+    QCOMPARE(shot.pixelColor(XOfSecond(m, 15 * 3600 + 1800), y), QColor(220, 30, 30));
+    // The marker is a dashed line: some of its pixels are drawn, not all.
+    int drawn = 0;
+    const int x = XOfSecond(m, 18 * 3600 + 1800);
+    for (int row = m.top; row < timeline.Layout().bottom; ++row)
+        drawn += shot.pixelColor(x, row) == QColor(90, 40, 140) ? 1 : 0;
+    QVERIFY2(drawn > 0 && drawn < timeline.Layout().bottom - m.top, qPrintable(QString::number(drawn)));
+
+    // Moving the present second moves the line.
+    timeline.SetNow(16 * 3600 + 1800);
+    const QImage moved = timeline.grab().toImage();
+    QCOMPARE(moved.pixelColor(XOfSecond(m, 16 * 3600 + 1800), y), QColor(220, 30, 30));
+    QCOMPARE(moved.pixelColor(XOfSecond(m, 15 * 3600 + 1800), y), timeline.palette().base().color());
+}
+
+QTEST_MAIN(TestDayTimeline)
+#include "TestDayTimeline.moc"
