@@ -87,6 +87,11 @@ int main(int argc, char** argv)
     window()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    Report("the day's plan alone (log, decisions, playlists)", [&] {
+        const DayPlan plan = PlanDay(g_tasks, f.view.view->TodayInputs(QStringLiteral("2026-12-23 12:00:00")));
+        bars = int(plan.bars.size());
+    });
+
     const TickClock tick = MakeTickClock(ParseDateTime(QStringLiteral("2026-12-23 12:00:00")));
     // Timer 6 is the one the window follows; the same second again asks for no new plan.
     Report("a second, window closed (per second)", [&] {

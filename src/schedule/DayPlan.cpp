@@ -131,7 +131,8 @@ DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in)
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const TaskRecord& task = tasks.at(i);
         const QString start = OnToday(task.Time, day);
-        if (start.isEmpty() || !PassesDayTest(task, day.weekdayName))
+        // A time no clock shows (25:00:00) never matches a tick: it is not on the day.
+        if (start.isEmpty() || WallSecond(start) < 0 || !PassesDayTest(task, day.weekdayName))
             continue;
         auto table = tables.find(task.Output);
         if (table == tables.end())

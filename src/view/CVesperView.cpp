@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -88,15 +89,24 @@ void Tag(QWidget* w, int id)
 } // namespace
 
 CVesperView::CVesperView(const ViewServices& services, QWidget* parent)
-    : QWidget(parent), m_services(services), m_dataFolderBox(services.messages)
+    : QWidget(parent), m_services(services), m_dataFolderBox(services.messages),
+      m_logFailureBox(services.messages)
 {
     setFont(FormFont());
     CreateControls();
     m_scheduling = std::make_unique<Scheduling>(*this);
     ConnectControls();
+    // Said after the event that failed, never inside the second that writes it.
+    m_services.log.OnFirstWriteFailure([view = QPointer<CVesperView>(this)](const QString& reason) {
+        if (view)
+            QTimer::singleShot(0, view, [view, reason] { view->ReportLogFailure(reason); });
+    });
 }
 
-CVesperView::~CVesperView() = default;
+CVesperView::~CVesperView()
+{
+    m_services.log.OnFirstWriteFailure({});
+}
 
 QString CVesperView::WelcomeText()
 {
@@ -316,6 +326,16 @@ void CVesperView::ReportDataFolder(const QString& text, MessageBoxes::Icon icon)
 {
     m_services.log.Write(QStringLiteral("data folder: ") + text);
     m_dataFolderBox.Tell(this, QString(), text, icon);
+}
+
+void CVesperView::ReportLogFailure(const QString& reason)
+{
+    m_logFailureBox.Tell(this, QString(),
+                         QStringLiteral("Tocsin cannot write its log %1: %2.\nThe events are kept in memory "
+                                        "(the last %3) and written to the log once it can be written again.")
+                             .arg(m_services.log.Path(), reason)
+                             .arg(AsRunLog::kMaxPendingLines),
+                         MessageBoxes::Icon::Warning);
 }
 
 void CVesperView::InstallToolTips()

@@ -51,6 +51,8 @@ public:
     // A data-folder problem for the user and the log; while one such box is open, a later one
     // is only logged.
     void ReportDataFolder(const QString& text, MessageBoxes::Icon icon = MessageBoxes::Icon::Warning);
+    // The as-run log could not be written (told once per run; the events wait in memory).
+    void ReportLogFailure(const QString& reason);
 
     // The control with this form id (1001, 1019, ...), nullptr when there is none.
     QWidget* Control(int id) const;
@@ -146,6 +148,7 @@ private:
 
     ViewServices m_services;
     UnattendedBox m_dataFolderBox;
+    UnattendedBox m_logFailureBox;
 
     CListCtrlCl* m_taskList = nullptr;
     CGroupCheckBox* m_groupCheck = nullptr;

@@ -82,7 +82,7 @@ def busy_day(d, now):
     tone = os.path.join(d.app_folder, "tone.wav")
     subprocess.run(["sox", "-n", "-r", "44100", "-c", "1", "-b", "16", tone, "synth", "60", "sine", "440",
                     "vol", "0.05"], check=True)
-    tasks = [("assembly", -180, -170), ("announcement", -120, -115), ("old bell", -90, -88), ("music", -10, 25)]
+    tasks = [("assembly", -100, -95), ("announcement", -80, -75), ("old bell", -60, -58), ("music", -10, 25)]
     tasks += [("bell %d" % i, 15 + 20 * i, 17 + 20 * i) for i in range(8)]
     tasks += [("twin", 15, 20), ("no playlist", 50, 52), ("lesson", 60, 105), ("choir", 70, 100)]
     song = ""
@@ -92,14 +92,14 @@ def busy_day(d, now):
         if name != "no playlist":
             d.write_ini(name + ".ini", "[Song]\nSong name0=%s\n[Number of multimedia files]\nNumber=1\n" % tone)
     stamp = lambda minutes: now.strftime("%Y-%m-%d ") + at(minutes)
-    log = ("%s task started: \"assembly\" (slot 0) at %s, by start second\n" % (stamp(-180), stamp(-180)) +
-           "%s entry opened: %s\n" % (stamp(-180), tone) +
-           "%s task ended: end second %s of \"assembly\" (slot 0), playback stopped\n" % (stamp(-170), stamp(-170)) +
-           "%s task started: \"announcement\" (slot 1) at %s, by start second\n" % (stamp(-120), stamp(-120)) +
-           "%s entry failed: /bells/announcement.mp3 (Resource not found.)\n" % stamp(-120))
+    log = ("%s task started: \"assembly\" (slot 0) at %s, by start second\n" % (stamp(-100), stamp(-100)) +
+           "%s entry opened: %s\n" % (stamp(-100), tone) +
+           "%s task ended: end second %s of \"assembly\" (slot 0), playback stopped\n" % (stamp(-95), stamp(-95)) +
+           "%s task started: \"announcement\" (slot 1) at %s, by start second\n" % (stamp(-80), stamp(-80)) +
+           "%s entry failed: /bells/announcement.mp3 (Resource not found.)\n" % stamp(-80))
     with open(os.path.join(d.app_folder, "tocsin.log"), "w") as f:
         f.write(log)
-    d.write_ini("Timer time setting.ini", "[Timer time setting]\nShutdown time=%s\n" % at(300))
+    d.write_ini("Timer time setting.ini", "[Timer time setting]\nShutdown time=%s\n" % at(115))
     d.write_ini("Check control.ini", "[Check control]\nWhether to perform shutdown time=1\n")
     return song
 
@@ -143,17 +143,22 @@ def main(binary, shot_dir):
             print("FAIL: no window appeared")
             return 1
 
-        # Before the import, which could make today a holiday on some dates.
-        shot = os.path.join(shot_dir, "e2e_today_timeline.png")
-        failure = show_today(d, wid, shot)
-        if failure:
-            print("FAIL:", failure, "(screenshot %s)" % shot)
-            return 1
-        print("time line screenshot:", shot)
-        d.xdotool("key", "Escape")
-        if not wait_for(lambda: not d.find_window("^Today's schedule$", 0.2), 10):
-            print("FAIL: Escape did not close the time line")
-            return 1
+        # Before the import, which could make today a holiday on some dates. Close to midnight
+        # the day has no room for bells on both sides of the present second.
+        minutes = now.hour * 60 + now.minute
+        if 120 <= minutes <= 22 * 60:
+            shot = os.path.join(shot_dir, "e2e_today_timeline.png")
+            failure = show_today(d, wid, shot)
+            if failure:
+                print("FAIL:", failure, "(screenshot %s)" % shot)
+                return 1
+            print("time line screenshot:", shot)
+            d.xdotool("key", "Escape")
+            if not wait_for(lambda: not d.find_window("^Today's schedule$", 0.2), 10):
+                print("FAIL: Escape did not close the time line")
+                return 1
+        else:
+            print("time line not checked: too close to midnight for a busy day")
 
         before = d.ini_digests()
         failure = import_calendar(d, wid, broken)

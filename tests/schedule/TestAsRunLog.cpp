@@ -1,5 +1,6 @@
 #include "platform/AsRunLog.h"
 #include "platform/Clock.h"
+#include "platform/TestIniWriteFailure.h"
 #include "schedule/Calendar.h"
 
 #include <QFile>
@@ -16,6 +17,13 @@ private Q_SLOTS:
     void lineForm();
     void rotatesKeepingOneOldCopy();
     void pipeIsNotWaitedFor();
+    void fullDiskKeepsTheEvents();
+    void keptEventsAreBounded();
+    void userToldOncePerRun();
+    void controlCharactersEscaped_data();
+    void controlCharactersEscaped();
+    void longLineShortened_data();
+    void longLineShortened();
 };
 
 static QStringList Lines(const QString& path)
@@ -69,6 +77,133 @@ void TestAsRunLog::pipeIsNotWaitedFor()
     AsRunLog log(clock, path);
     log.Write("task started");
     QVERIFY(!QFileInfo(path).isFile());
+}
+
+// A full disk: nothing is lost while the events fit in memory, and the log says what happened.
+void TestAsRunLog::fullDiskKeepsTheEvents()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tocsin.log");
+    FakeClock clock(system_clock::from_time_t(ParseDateTime("2026-12-06 07:55:00")));
+    AsRunLog log(clock, path);
+    log.Write("before");
+    {
+        FileSizeLimit full;
+        log.Write("task started: \"Morning\"");
+        clock.advance(5s);
+        log.Write("entry opened: /srv/bell.wav");
+        log.Write("task ended: \"Morning\"");
+    }
+    QCOMPARE(Lines(path), QStringList{"2026-12-06 07:55:00 before"}); // no torn line either
+    clock.advance(60s);
+    log.Write("after");
+    QCOMPARE(Lines(path),
+             (QStringList{"2026-12-06 07:55:00 before", "2026-12-06 07:55:00 task started: \"Morning\"",
+                          "2026-12-06 07:55:05 entry opened: /srv/bell.wav",
+                          "2026-12-06 07:55:05 task ended: \"Morning\"",
+                          "2026-12-06 07:56:05 3 events could not be logged until now",
+                          "2026-12-06 07:56:05 after"}));
+    log.Write("later");
+    QCOMPARE(Lines(path).size(), 7); // said once
+}
+
+void TestAsRunLog::keptEventsAreBounded()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tocsin.log");
+    FakeClock clock(system_clock::from_time_t(ParseDateTime("2026-12-06 07:55:00")));
+    AsRunLog log(clock, path);
+    {
+        FileSizeLimit full;
+        for (int i = 0; i < 1000; ++i)
+            log.Write(QStringLiteral("event %1").arg(i));
+    }
+    log.Write("after");
+    const QStringList lines = Lines(path);
+    QCOMPARE(lines.size(), AsRunLog::kMaxPendingLines + 2);
+    QCOMPARE(lines.first(),
+             QStringLiteral("2026-12-06 07:55:00 event %1").arg(1000 - AsRunLog::kMaxPendingLines));
+    QCOMPARE(lines.at(lines.size() - 3), QStringLiteral("2026-12-06 07:55:00 event 999"));
+    QCOMPARE(lines.at(lines.size() - 2),
+             QStringLiteral("2026-12-06 07:55:00 1000 events could not be logged until now"));
+}
+
+void TestAsRunLog::userToldOncePerRun()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tocsin.log");
+    FakeClock clock;
+    AsRunLog log(clock, path);
+    QStringList told;
+    log.OnFirstWriteFailure([&told](const QString& reason) { told.append(reason); });
+    log.Write("fine");
+    for (int round = 0; round < 2; ++round) {
+        FileSizeLimit full;
+        log.Write("lost for now");
+        log.Write("lost for now too");
+    }
+    log.Write("fine again");
+    QCOMPARE(told.size(), 1);
+    QVERIFY(!told.first().isEmpty());
+}
+
+void TestAsRunLog::controlCharactersEscaped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("escape sequence") << QStringLiteral("\x1b[2J\x1b[31mBell")
+                                     << QStringLiteral("\\x1b[2J\\x1b[31mBell");
+    QTest::newRow("delete") << QStringLiteral("Be\x7fll") << QStringLiteral("Be\\x7fll");
+    QTest::newRow("bell, tab, NUL") << QString::fromUtf16(u"a\x07" u"b\tc\0d", 7)
+                                    << QStringLiteral("a\\x07b\\x09c\\x00d");
+    QTest::newRow("C1 control") << QStringLiteral("a\u009b31mb") << QStringLiteral("a\\u009b31mb");
+    QTest::newRow("other text as it stands")
+        << QStringLiteral("Glocke ü 鐘 \\ /") << QStringLiteral("Glocke ü 鐘 \\ /");
+}
+
+void TestAsRunLog::controlCharactersEscaped()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tocsin.log");
+    FakeClock clock(system_clock::from_time_t(ParseDateTime("2026-12-06 07:55:00")));
+    AsRunLog log(clock, path);
+    log.Write(QStringLiteral("task started: \"%1\"").arg(name));
+    QCOMPARE(Lines(path),
+             QStringList{QStringLiteral("2026-12-06 07:55:00 task started: \"%1\"").arg(written)});
+}
+
+void TestAsRunLog::longLineShortened_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("piece"); // what the name is made of, as written
+    QTest::newRow("100 KB task name") << QString(100 * 1024, u'x') << "x";
+    QTest::newRow("not cut inside a character") << QString(3000, QChar(0x9418)) << QStringLiteral("\u9418");
+    QTest::newRow("not cut inside an escape") << QString(3000, QChar(0x1b)) << "\\x1b";
+}
+
+void TestAsRunLog::longLineShortened()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, piece);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tocsin.log");
+    FakeClock clock(system_clock::from_time_t(ParseDateTime("2026-12-06 07:55:00")));
+    AsRunLog log(clock, path);
+    log.Write(QStringLiteral("task started: ") + name);
+    log.Write("next");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray first = file.readLine();
+    QVERIFY2(first.size() <= 4096, qPrintable(QString::number(first.size())));
+    QVERIFY(first.size() > 4000);
+    QVERIFY(first.endsWith(QStringLiteral("…\n").toUtf8()));
+    QString body =
+        QString::fromUtf8(first).chopped(2).mid(QStringLiteral("2026-12-06 07:55:00 task started: ").size());
+    QVERIFY(!body.isEmpty());
+    QCOMPARE(body.replace(piece, QString()), QString()); // whole pieces only
+    QCOMPARE(QString::fromUtf8(file.readLine()), QStringLiteral("2026-12-06 07:55:00 next\n"));
 }
 
 QTEST_GUILESS_MAIN(TestAsRunLog)

@@ -38,6 +38,9 @@ private Q_SLOTS:
     void bars();
     void secondsOfTheTicker_data();
     void secondsOfTheTicker();
+    void eachOutputIsALane();
+    void shutdownMarker_data();
+    void shutdownMarker();
 };
 
 void TestDayPlan::bars_data()
@@ -57,7 +60,8 @@ void TestDayPlan::bars_data()
     QTest::newRow("to come, in start order; other days' tasks are not on the day")
         << QStringList{"12:00:00|12:05:00|Every day", "07:55:00|08:00:00|MondayWednesday",
                        "09:00:00|09:01:00|Tuesday", "2026-12-24 18:00:00|2026-12-24 19:00:00|Specify a date",
-                       "2026-12-23 18:00:00|2026-12-23 19:30:00|Specify a date"}
+                       "2026-12-23 18:00:00|2026-12-23 19:30:00|Specify a date", "25:00:00|25:10:00|Every day",
+                       "|08:00:00|Every day"}
         << "2026-12-23 07:00:00" << "0000000" << none << none << "" << none
         << QStringList{"task1 07:55:00-08:00:00 ToCome: starts at 07:55:00",
                        "task0 12:00:00-12:05:00 ToCome: starts at 12:00:00",
@@ -214,6 +218,46 @@ void TestDayPlan::secondsOfTheTicker()
         // The first reading: an hour later the same text comes again, with a smaller offset.
         QCOMPARE(MakeTickClock(second + 3600).dateTimeText, text);
     }
+}
+
+void TestDayPlan::eachOutputIsALane()
+{
+    // The same second on two outputs: each output's own first slot starts there.
+    QList<TaskRecord> tasks = TaskRows({"08:00:00|08:05:00|Every day", "08:00:00|08:05:00|Every day",
+                                        "08:00:00|08:05:00|Every day"});
+    tasks[1].Output = QStringLiteral("hall");
+    DayInputs in;
+    in.nowText = QStringLiteral("2026-12-23 07:00:00");
+    const DayPlan plan = PlanDay(tasks, in);
+    QCOMPARE(plan.bars.size(), 3);
+    QCOMPARE(plan.bars[0].lane, QString());
+    QCOMPARE(plan.bars[0].state, BarState::ToCome);
+    QCOMPARE(plan.bars[1].lane, QStringLiteral("hall"));
+    QCOMPARE(plan.bars[1].state, BarState::ToCome);
+    QCOMPARE(plan.bars[2].lane, QString());
+    QCOMPARE(plan.bars[2].state, BarState::WillNotRing);
+}
+
+void TestDayPlan::shutdownMarker_data()
+{
+    QTest::addColumn<bool>("box");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("second");
+    QTest::newRow("box 1076 ticked") << true << "17:30:00" << 17 * 3600 + 30 * 60;
+    QTest::newRow("box 1076 not ticked") << false << "17:30:00" << -1;
+    QTest::newRow("no time stored") << true << "" << -1;
+}
+
+void TestDayPlan::shutdownMarker()
+{
+    QFETCH(bool, box);
+    QFETCH(QString, time);
+    QFETCH(int, second);
+    DayInputs in;
+    in.nowText = QStringLiteral("2026-12-23 07:00:00");
+    in.shutdownBox = box;
+    in.shutdownTime = time;
+    QCOMPARE(PlanDay({}, in).shutdownSecond, second);
 }
 
 QTEST_GUILESS_MAIN(TestDayPlan)
