@@ -2,6 +2,7 @@
 
 #include "app/AppIcon.h"
 #include "app/Commands.h"
+#include "app/FramePlacement.h"
 #include "app/TrayController.h"
 #include "controls/CTrueColorToolBar.h"
 #include "platform/MessageBoxes.h"
@@ -13,11 +14,13 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 
 namespace {
 constexpr QSize kMinimumSize{1000, 740};
 constexpr int kButtonSize = 32;
 constexpr int kWebsitePaneWidth = 800;
+constexpr int kEstimatedBorder = 4;
 } // namespace
 
 CMainFrame::CMainFrame(Services services, QWidget* parent)
@@ -56,11 +59,38 @@ void CMainFrame::OnCreate()
 
 void CMainFrame::CenterOnScreen()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const FramePlacement p = PlaceFrame(screen->availableGeometry(), FrameMargins(), size(), kMinimumSize);
+    setMinimumSize(p.minimum);
+    if (p.size != size())
+        resize(p.size);
+    move(p.outerTopLeft); // a window's position is that of its frame
+}
+
+QMargins CMainFrame::FrameMargins() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    if (outer != inner)
+        return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                outer.bottom() - inner.bottom()};
+    // Not framed yet: about a title bar above and thin borders around.
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    return {kEstimatedBorder, title + kEstimatedBorder, kEstimatedBorder, kEstimatedBorder};
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    // The window manager's frame is known only after the window is shown; the first time it is,
+    // the frame is placed again by its real outer size.
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (moved && !m_placedByFrame && isVisible() && frameGeometry() != geometry()) {
+        m_placedByFrame = true;
+        CenterOnScreen();
     }
+    return QMainWindow::event(event);
 }
 
 QAction* CMainFrame::MakeAction(int id, const QString& text)

@@ -33,11 +33,14 @@ public:
     QLabel* StatusPane(int index) const;
     const QString m_websiteText;
 
+    // Centres the frame by its outer rectangle within the screen's available area, lowering the
+    // minimum size where that area is smaller (the form scrolls).
     void CenterOnScreen();
     void OnTrayOpen();
     void OnTrayHide();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -49,10 +52,13 @@ private:
     void CreateStatusBar();
     void MessageMap();
     QAction* MakeAction(int id, const QString& text);
+    // Title bar and borders around the client area: the window manager's once known, else an estimate.
+    QMargins FrameMargins() const;
 
     Services m_services;
     QHash<int, QAction*> m_actions;
     QToolBar* m_toolBar = nullptr;
     QList<QLabel*> m_panes;
     TrayController* m_tray = nullptr;
+    bool m_placedByFrame = false;
 };

@@ -2,15 +2,24 @@
 
 #include <QFontMetrics>
 #include <QStringList>
-
 #include <algorithm>
 
 namespace {
 const QStringList& SongFamilies()
 {
-    static const QStringList families = {QStringLiteral("宋体"),         QStringLiteral("SimSun"),
+    static const QStringList families = {QStringLiteral("宋体"),           QStringLiteral("SimSun"),
                                          QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
                                          QStringLiteral("AR PL UMing HK"), QStringLiteral("AR PL UMing")};
+    return families;
+}
+
+// Latin text in a face whose l, 1 and I differ (the Song faces draw "bell" as "be11") and whose
+// letters are as narrow as the Song face's at the same size, so the headings keep fitting their
+// columns; Chinese text, which these faces lack, falls through to the Song faces.
+const QStringList& LatinFirstFamilies()
+{
+    static const QStringList families =
+        QStringList{QStringLiteral("Inconsolata"), QStringLiteral("DejaVu Sans Mono")} + SongFamilies();
     return families;
 }
 } // namespace
@@ -44,5 +53,7 @@ QFont SongFont(int cellHeight, int averageWidth)
             fit(pixelSize);
         }
     }
+    // The size is the Song face's; the Latin face is drawn at that size.
+    font.setFamilies(LatinFirstFamilies());
     return font;
 }

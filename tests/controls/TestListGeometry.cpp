@@ -5,7 +5,14 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
+#include <algorithm>
+#include <cstdlib>
 
 Q_DECLARE_METATYPE(HeaderBase)
 Q_DECLARE_METATYPE(ColorRules)
@@ -27,6 +34,8 @@ private Q_SLOTS:
     void colorRef();
     void songFont_data();
     void songFont();
+    void latinLettersTellApart_data();
+    void latinLettersTellApart();
 };
 
 void TestListGeometry::gradientRow_data()
@@ -177,12 +186,71 @@ void TestListGeometry::songFont()
     QFETCH(int, cellHeight);
     QFETCH(int, width);
     const QFont font = SongFont(cellHeight, width);
-    QVERIFY2(QFontInfo(font).family().contains(QStringLiteral("UMing")), qPrintable(QFontInfo(font).family()));
-    const QFontMetrics fm(font);
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Inconsolata"));
+    // Chinese text keeps the Song face, found by Qt's font fallback.
+    QTextLayout layout(QString::fromUtf8("\u65e9\u4e0a\u94c3\u58f0"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QVERIFY(!runs.isEmpty());
+    for (const QGlyphRun& run : runs)
+        QVERIFY2(run.rawFont().familyName().contains(QStringLiteral("UMing")),
+                 qPrintable(run.rawFont().familyName()));
+    // The Song face sets the size: its cell height is the one asked for.
+    QFont song = font;
+    song.setFamilies({runs.first().rawFont().familyName()});
+    const QFontMetrics fm(song);
     QVERIFY(fm.height() <= cellHeight);
     QVERIFY(fm.height() >= cellHeight - 2);
     if (width > 0)
         QVERIFY(qAbs(fm.averageCharWidth() - width) <= 1);
+}
+
+// The table's Latin letters l, 1 and I are drawn apart, so "Morning bell" never reads "Morning be11".
+void TestListGeometry::latinLettersTellApart_data()
+{
+    QTest::addColumn<int>("cellHeight");
+    QTest::newRow("row font 15") << 15;
+    QTest::newRow("header font 18") << 18;
+}
+
+void TestListGeometry::latinLettersTellApart()
+{
+    QFETCH(int, cellHeight);
+    const QFont font = SongFont(cellHeight, 0);
+    const auto glyph = [&font, cellHeight](QChar c) {
+        QImage image(cellHeight * 2, cellHeight * 2, QImage::Format_Grayscale8);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, QString(c));
+        return image;
+    };
+    const QList<QChar> letters = {u'l', u'1', u'I'};
+    for (int a = 0; a < letters.size(); ++a)
+        for (int b = a + 1; b < letters.size(); ++b) {
+            const QImage x = glyph(letters[a]);
+            const QImage y = glyph(letters[b]);
+            // Grey levels, not a threshold: a thin face draws these letters mostly in grey.
+            qint64 differing = 0;
+            qint64 inked = 0;
+            for (int row = 0; row < x.height(); ++row)
+                for (int col = 0; col < x.width(); ++col) {
+                    const int inkX = 255 - qGray(x.pixel(col, row));
+                    const int inkY = 255 - qGray(y.pixel(col, row));
+                    inked += std::max(inkX, inkY);
+                    differing += std::abs(inkX - inkY);
+                }
+            // "l" against "1" is the pair that misread names; "I" differs from both by its serifs.
+            const bool lAndOne = letters[a] == u'l' && letters[b] == u'1';
+            QVERIFY2(lAndOne ? differing * 2 >= inked : differing * 10 >= inked * 3,
+                     qPrintable(QStringLiteral("%1 and %2: %3% of the ink differs")
+                                    .arg(letters[a])
+                                    .arg(letters[b])
+                                    .arg(differing * 100 / std::max<qint64>(1, inked))));
+        }
 }
 
 QTEST_MAIN(TestListGeometry)

@@ -31,9 +31,10 @@ time.tzset()
 
 
 class Desktop:
-    def __init__(self, binary, with_pulse=False):
+    def __init__(self, binary, with_pulse=False, screen="1280x1024x24"):
         self.binary = binary
         self.with_pulse = with_pulse
+        self.screen = screen
         self.tmp = tempfile.mkdtemp(prefix="tocsin-e2e-")
         self.procs = []
         self.env = {
@@ -67,7 +68,7 @@ class Desktop:
 
     def start(self):
         r, w = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        self._spawn(["Xvfb", "-displayfd", str(w), "-screen", "0", self.screen, "-nolisten", "tcp"],
                     pass_fds=(w,))
         os.close(w)
         display = b""
