@@ -5,6 +5,7 @@
 #include "store/Playlist.h"
 #include "store/TaskStore.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,7 +49,8 @@ struct DayInputs {
     QStringList holidays;
     QString shutdownTime;
     bool shutdownBox = false;
-    QString playingTask;       // Name of the task playing now; empty when nothing plays
+    // Per lane (output; empty = the default output), the Name of the task playing there now.
+    QHash<QString, QString> playing;
     QList<AsRunEvent> events;  // today's as-run log, oldest first
     // The task's playlist as playback will find it; asked only for bars still to come.
     std::function<PlaylistState(const QString& taskName)> playlist;

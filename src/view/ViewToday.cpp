@@ -15,7 +15,7 @@ DayInputs CVesperView::TodayInputs(const QString& nowText) const
     in.shutdownTime = m_scheduling->ShutdownTime();
     in.shutdownBox = m_scheduling->ShutdownBoxChecked();
     if (m_scheduling->IsPlaying())
-        in.playingTask = m_scheduling->Playback().TaskName();
+        in.playing.insert(QString(), m_scheduling->Playback().TaskName());
     in.events = ReadTodaysEvents(m_services.log.Path(), nowText.left(10));
     in.playlist = [](const QString& name) { return CheckPlaylist(name); };
     return in;

@@ -79,47 +79,49 @@ void TestAsRunLog::pipeIsNotWaitedFor()
     QVERIFY(!QFileInfo(path).isFile());
 }
 
-// A full disk: nothing is lost while the events fit in memory, and the log says what happened.
+// A log of its own at 07:55:00 on a day of the test's zone.
+struct LogFolder {
+    QTemporaryDir dir;
+    QString path = dir.filePath("tocsin.log");
+    FakeClock clock{system_clock::from_time_t(ParseDateTime("2026-12-06 07:55:00"))};
+    AsRunLog log{clock, path};
+};
+
+// A full disk: nothing is lost while the events fit in memory, and the f.log says what happened.
 void TestAsRunLog::fullDiskKeepsTheEvents()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("tocsin.log");
-    FakeClock clock(system_clock::from_time_t(ParseDateTime("2026-12-06 07:55:00")));
-    AsRunLog log(clock, path);
-    log.Write("before");
+    LogFolder f;
+    f.log.Write("before");
     {
         FileSizeLimit full;
-        log.Write("task started: \"Morning\"");
-        clock.advance(5s);
-        log.Write("entry opened: /srv/bell.wav");
-        log.Write("task ended: \"Morning\"");
+        f.log.Write("task started: \"Morning\"");
+        f.clock.advance(5s);
+        f.log.Write("entry opened: /srv/bell.wav");
+        f.log.Write("task ended: \"Morning\"");
     }
-    QCOMPARE(Lines(path), QStringList{"2026-12-06 07:55:00 before"}); // no torn line either
-    clock.advance(60s);
-    log.Write("after");
-    QCOMPARE(Lines(path),
+    QCOMPARE(Lines(f.path), QStringList{"2026-12-06 07:55:00 before"}); // no torn line either
+    f.clock.advance(60s);
+    f.log.Write("after");
+    QCOMPARE(Lines(f.path),
              (QStringList{"2026-12-06 07:55:00 before", "2026-12-06 07:55:00 task started: \"Morning\"",
                           "2026-12-06 07:55:05 entry opened: /srv/bell.wav",
                           "2026-12-06 07:55:05 task ended: \"Morning\"",
                           "2026-12-06 07:56:05 3 events could not be logged until now",
                           "2026-12-06 07:56:05 after"}));
-    log.Write("later");
-    QCOMPARE(Lines(path).size(), 7); // said once
+    f.log.Write("later");
+    QCOMPARE(Lines(f.path).size(), 7); // said once
 }
 
 void TestAsRunLog::keptEventsAreBounded()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("tocsin.log");
-    FakeClock clock(system_clock::from_time_t(ParseDateTime("2026-12-06 07:55:00")));
-    AsRunLog log(clock, path);
+    LogFolder f;
     {
         FileSizeLimit full;
         for (int i = 0; i < 1000; ++i)
-            log.Write(QStringLiteral("event %1").arg(i));
+            f.log.Write(QStringLiteral("event %1").arg(i));
     }
-    log.Write("after");
-    const QStringList lines = Lines(path);
+    f.log.Write("after");
+    const QStringList lines = Lines(f.path);
     QCOMPARE(lines.size(), AsRunLog::kMaxPendingLines + 2);
     QCOMPARE(lines.first(),
              QStringLiteral("2026-12-06 07:55:00 event %1").arg(1000 - AsRunLog::kMaxPendingLines));
@@ -130,19 +132,16 @@ void TestAsRunLog::keptEventsAreBounded()
 
 void TestAsRunLog::userToldOncePerRun()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("tocsin.log");
-    FakeClock clock;
-    AsRunLog log(clock, path);
+    LogFolder f;
     QStringList told;
-    log.OnFirstWriteFailure([&told](const QString& reason) { told.append(reason); });
-    log.Write("fine");
+    f.log.OnFirstWriteFailure([&told](const QString& reason) { told.append(reason); });
+    f.log.Write("fine");
     for (int round = 0; round < 2; ++round) {
         FileSizeLimit full;
-        log.Write("lost for now");
-        log.Write("lost for now too");
+        f.log.Write("lost for now");
+        f.log.Write("lost for now too");
     }
-    log.Write("fine again");
+    f.log.Write("fine again");
     QCOMPARE(told.size(), 1);
     QVERIFY(!told.first().isEmpty());
 }
@@ -154,7 +153,9 @@ void TestAsRunLog::controlCharactersEscaped_data()
     QTest::newRow("escape sequence") << QStringLiteral("\x1b[2J\x1b[31mBell")
                                      << QStringLiteral("\\x1b[2J\\x1b[31mBell");
     QTest::newRow("delete") << QStringLiteral("Be\x7fll") << QStringLiteral("Be\\x7fll");
-    QTest::newRow("bell, tab, NUL") << QString::fromUtf16(u"a\x07" u"b\tc\0d", 7)
+    QTest::newRow("bell, tab, NUL") << QString::fromUtf16(u"a\x07"
+                                                          u"b\tc\0d",
+                                                          7)
                                     << QStringLiteral("a\\x07b\\x09c\\x00d");
     QTest::newRow("C1 control") << QStringLiteral("a\u009b31mb") << QStringLiteral("a\\u009b31mb");
     QTest::newRow("other text as it stands")
@@ -165,12 +166,9 @@ void TestAsRunLog::controlCharactersEscaped()
 {
     QFETCH(QString, name);
     QFETCH(QString, written);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("tocsin.log");
-    FakeClock clock(system_clock::from_time_t(ParseDateTime("2026-12-06 07:55:00")));
-    AsRunLog log(clock, path);
-    log.Write(QStringLiteral("task started: \"%1\"").arg(name));
-    QCOMPARE(Lines(path),
+    LogFolder f;
+    f.log.Write(QStringLiteral("task started: \"%1\"").arg(name));
+    QCOMPARE(Lines(f.path),
              QStringList{QStringLiteral("2026-12-06 07:55:00 task started: \"%1\"").arg(written)});
 }
 
@@ -187,13 +185,10 @@ void TestAsRunLog::longLineShortened()
 {
     QFETCH(QString, name);
     QFETCH(QString, piece);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("tocsin.log");
-    FakeClock clock(system_clock::from_time_t(ParseDateTime("2026-12-06 07:55:00")));
-    AsRunLog log(clock, path);
-    log.Write(QStringLiteral("task started: ") + name);
-    log.Write("next");
-    QFile file(path);
+    LogFolder f;
+    f.log.Write(QStringLiteral("task started: ") + name);
+    f.log.Write("next");
+    QFile file(f.path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray first = file.readLine();
     QVERIFY2(first.size() <= 4096, qPrintable(QString::number(first.size())));

@@ -173,7 +173,8 @@ void TestDayPlan::bars()
     for (int i = 0; i < 7; ++i)
         in.boxes[static_cast<std::size_t>(i)] = ticked.at(i) == u'1';
     in.holidays = holidays;
-    in.playingTask = playing;
+    if (!playing.isEmpty())
+        in.playing.insert(QString(), playing);
     in.events = Log(now.left(10), log);
     in.playlist = [&silentPlaylists](const QString& name) {
         if (silentPlaylists.contains(name + QStringLiteral("=empty")))
