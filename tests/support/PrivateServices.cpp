@@ -5,6 +5,9 @@
 #include <QDBusMessage>
 #include <QDBusServiceWatcher>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -60,7 +63,12 @@ bool PrivatePulse::start()
     QDir().mkpath(m_folder + "/home");
     m_process = std::make_unique<QProcess>();
     m_process->setProcessEnvironment(pulseEnvironment(m_folder));
+    // The server's log goes to a file, never to a pipe: a pipe nobody drains while a test makes
+    // calls fills up after a few hundred connections, and the server then stops answering.
+    const QString logPath = m_folder + "/pulse.log";
+    QFile::remove(logPath);
     m_process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process->setStandardOutputFile(logPath);
     m_process->start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
                                     "--use-pid-file=no", "--log-target=stderr", "--log-level=info",
                                     "--load=module-native-protocol-unix auth-anonymous=1 socket=" + m_folder +
@@ -69,11 +77,14 @@ bool PrivatePulse::start()
                                     "sink_properties=device.description=TocsinTestSink"});
     if (!m_process->waitForStarted(kStartMs))
         return false;
-    QByteArray log;
-    while (!log.contains("Daemon startup complete")) {
-        if (!m_process->waitForReadyRead(kStartMs))
+    QElapsedTimer waited;
+    waited.start();
+    QFile log(logPath);
+    while (!(log.open(QIODevice::ReadOnly) && log.readAll().contains("Daemon startup complete"))) {
+        log.close();
+        if (waited.elapsed() > kStartMs || m_process->state() != QProcess::Running)
             return false;
-        log += m_process->readAll();
+        QThread::msleep(5);
     }
     return true;
 }
