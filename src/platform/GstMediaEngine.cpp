@@ -5,10 +5,12 @@
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
+#include <future>
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
 #include <gst/video/video-info.h>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -63,6 +65,11 @@ struct GstMediaEngine::Impl {
     std::shared_ptr<GstPlaybin> spare;   // a stopped one, ready for the next entry
     // Stopped but perhaps not yet at NULL (or stuck opening): reused once idle.
     std::vector<std::shared_ptr<GstPlaybin>> stopping;
+    // GStreamer's initialisation and the first playbin, made on a thread of their own: on a new
+    // account the plugin registry is scanned first (half a second), and the window must not wait.
+    std::future<std::shared_ptr<GstPlaybin>> firstPlaybin;
+    bool ready = false;
+    QString pendingUri; // an entry opened before that was done, started once it is
     QTimer busTimer;
     QTimer openTimer;
     std::chrono::milliseconds openLimit = kOpenLimit;
@@ -86,6 +93,22 @@ struct GstMediaEngine::Impl {
                                 nullptr);
         g_object_set(frameSize, "caps", caps, nullptr);
         gst_caps_unref(caps);
+    }
+
+    bool Ready()
+    {
+        if (!ready && firstPlaybin.valid() && firstPlaybin.wait_for(0s) == std::future_status::ready) {
+            spare = firstPlaybin.get();
+            ready = true;
+        }
+        return ready;
+    }
+
+    void Begin(const QString& uri)
+    {
+        current = TakePlaybin();
+        ApplyFrameSize();
+        current->Start(uri, paused ? GST_STATE_PAUSED : GST_STATE_PLAYING);
     }
 
     // A stopped playbin if one is ready, else a new one; never waits for a stopping one.
@@ -115,6 +138,7 @@ struct GstMediaEngine::Impl {
             stopping.push_back(std::move(current));
             current.reset();
         }
+        pendingUri.clear();
         active = false;
         opened = false;
         paused = false;
@@ -179,13 +203,17 @@ GstMediaEngine::GstMediaEngine(QString audioSink, QString videoSink, QString dev
                                QObject* parent)
     : MediaEngine(parent), d(std::make_unique<Impl>())
 {
-    InitGstreamerOnce();
     d->audioSink = std::move(audioSink);
     d->videoSink = std::move(videoSink);
     d->device = std::move(device);
     d->server = std::move(server);
     // Ready before the first entry, so opening it costs no set-up.
-    d->spare = GstPlaybin::Create(d->audioSink, d->videoSink, d->workers, d->device, d->server);
+    d->firstPlaybin = std::async(std::launch::async, [audio = d->audioSink, video = d->videoSink,
+                                                      workers = d->workers, device = d->device,
+                                                      server = d->server] {
+        InitGstreamerOnce();
+        return GstPlaybin::Create(audio, video, workers, device, server);
+    });
     d->busTimer.setInterval(kBusPollInterval);
     d->openTimer.setSingleShot(true);
     connect(&d->busTimer, &QTimer::timeout, this, [this] { PollBus(); });
@@ -197,6 +225,9 @@ GstMediaEngine::~GstMediaEngine()
     d->busTimer.stop();
     d->openTimer.stop();
     d->Stop();
+    if (d->firstPlaybin.valid())
+        d->firstPlaybin.wait();
+    d->Ready();
     if (d->spare)
         d->stopping.push_back(std::move(d->spare));
     for (const auto& playbin : d->stopping)
@@ -218,11 +249,12 @@ void GstMediaEngine::Open(const QString& entry, bool startPaused)
         Q_EMIT Failed(d->error);
         return;
     }
-    d->current = d->TakePlaybin();
-    d->ApplyFrameSize();
     d->active = true;
     d->paused = startPaused;
-    d->current->Start(uri, startPaused ? GST_STATE_PAUSED : GST_STATE_PLAYING);
+    if (d->Ready())
+        d->Begin(uri);
+    else
+        d->pendingUri = uri; // the bus poll starts it; the open limit counts from now
     d->openTimer.start(d->openLimit);
     d->busTimer.start();
 }
@@ -263,7 +295,8 @@ void GstMediaEngine::SetPaused(bool paused)
     if (!d->active || d->paused == paused)
         return;
     d->paused = paused;
-    d->current->SetState(paused ? GST_STATE_PAUSED : GST_STATE_PLAYING);
+    if (d->current)
+        d->current->SetState(paused ? GST_STATE_PAUSED : GST_STATE_PLAYING);
 }
 
 bool GstMediaEngine::IsPaused() const
@@ -317,6 +350,8 @@ void GstMediaEngine::OnOpenTimeout()
 
 void GstMediaEngine::PollBus()
 {
+    if (!d->current && !d->pendingUri.isEmpty() && d->Ready())
+        d->Begin(std::exchange(d->pendingUri, QString()));
     if (!d->current)
         return;
     GstElement* playbin = d->current->Element();

@@ -38,7 +38,8 @@ struct WriteResult;
 // The main form: every control of the program, the task table and its filters, the
 // settings panel, holidays, shutdown time, volume and manual-play area. It owns the
 // scheduler's timers. Construct it, host it, then call OnInitialUpdate() once before
-// showing the window: no timer event runs before every stored state is loaded.
+// showing the window: no timer event runs before every stored state is loaded. The mixer and
+// the screen saver are asked from the event loop, once the window is up.
 class CVesperView : public QWidget, public TaskTableView, public PlaybackView {
     Q_OBJECT
 public:
@@ -131,6 +132,7 @@ private:
     void InstallToolTips();
     void LoadShutdownTimeIntoPicker();
     void LoadHolidayBox();
+    void ShowMasterVolume(); // as read from the mixer
     void SaveHolidayBox();
     // The stored check boxes and their keys, in the file's key order.
     QList<std::pair<QAbstractButton*, const char*>> StoredBoxes() const;
