@@ -58,6 +58,8 @@ bool IsSettledIn(GstElement* element, GstState wanted)
 struct GstMediaEngine::Impl {
     QString audioSink;
     QString videoSink;
+    QString device; // an output's sink name: audio only, into that sink
+    QString server;
     std::shared_ptr<GstPlaybin::Workers> workers = std::make_shared<GstPlaybin::Workers>();
     std::shared_ptr<GstPlaybin> current; // the open entry's playbin
     std::shared_ptr<GstPlaybin> spare;   // a stopped one, ready for the next entry
@@ -124,7 +126,7 @@ struct GstMediaEngine::Impl {
             }
         }
         std::shared_ptr<GstPlaybin> playbin =
-            spare ? std::move(spare) : GstPlaybin::Create(audioSink, videoSink, workers);
+            spare ? std::move(spare) : GstPlaybin::Create(audioSink, videoSink, workers, device, server);
         spare.reset();
         return playbin;
     }
@@ -193,15 +195,24 @@ QString GstMediaEngine::EntryToUri(const QString& entry)
 }
 
 GstMediaEngine::GstMediaEngine(QString audioSink, QString videoSink, QObject* parent)
+    : GstMediaEngine(std::move(audioSink), std::move(videoSink), QString(), QString(), parent)
+{
+}
+
+GstMediaEngine::GstMediaEngine(QString audioSink, QString videoSink, QString device, QString server,
+                               QObject* parent)
     : MediaEngine(parent), d(std::make_unique<Impl>())
 {
     d->audioSink = std::move(audioSink);
     d->videoSink = std::move(videoSink);
+    d->device = std::move(device);
+    d->server = std::move(server);
     // Ready before the first entry, so opening it costs no set-up.
     d->firstPlaybin = std::async(std::launch::async, [audio = d->audioSink, video = d->videoSink,
-                                                      workers = d->workers] {
+                                                      workers = d->workers, device = d->device,
+                                                      server = d->server] {
         InitGstreamerOnce();
-        return GstPlaybin::Create(audio, video, workers);
+        return GstPlaybin::Create(audio, video, workers, device, server);
     });
     d->busTimer.setInterval(kBusPollInterval);
     d->openTimer.setSingleShot(true);
@@ -404,4 +415,9 @@ void GstMediaEngine::PollBus()
         Q_EMIT FrameReady();
     if (!d->active)
         d->busTimer.stop();
+}
+
+std::unique_ptr<GstMediaEngine> GstMediaEngine::ForOutput(const QString& sinkName, const QString& server)
+{
+    return std::unique_ptr<GstMediaEngine>(new GstMediaEngine(QString(), QString(), sinkName, server));
 }
