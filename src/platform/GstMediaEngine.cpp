@@ -19,6 +19,9 @@ namespace {
 // and that video frames are shown at a usable rate.
 constexpr auto kBusPollInterval = 20ms;
 constexpr double kNanosPerSecond = 1e9;
+// Stopped playbins kept for reuse: entries back to back alternate between two, since the last one
+// may still be stopping when the next entry opens.
+constexpr std::size_t kMaxSpares = 2;
 // How long the destructor lets the playbins' workers finish bringing them to NULL.
 constexpr auto kExitGrace = 2s;
 
@@ -57,15 +60,14 @@ struct GstMediaEngine::Impl {
     QString audioSink;
     QString videoSink;
     std::shared_ptr<GstPlaybin::Workers> workers = std::make_shared<GstPlaybin::Workers>();
-    std::shared_ptr<GstPlaybin> current; // the open entry's playbin
-    std::shared_ptr<GstPlaybin> spare;   // a stopped one, ready for the next entry
+    std::shared_ptr<GstPlaybin> current;             // the open entry's playbin
+    std::vector<std::shared_ptr<GstPlaybin>> spares; // stopped, ready for the next entry
     // Stopped but perhaps not yet at NULL (or stuck opening): reused once idle.
     std::vector<std::shared_ptr<GstPlaybin>> stopping;
     QTimer busTimer;
     QTimer openTimer;
     std::chrono::milliseconds openLimit = kOpenLimit;
     bool active = false;
-    bool opened = false; // prerolled: from here on the entry plays (or sits paused)
     bool paused = false;
     QString error;
     VideoFrame frame;
@@ -91,8 +93,8 @@ struct GstMediaEngine::Impl {
     {
         for (auto it = stopping.begin(); it != stopping.end();) {
             if ((*it)->Idle()) {
-                if (!spare)
-                    spare = *it;
+                if (spares.size() < kMaxSpares)
+                    spares.push_back(*it);
                 else
                     (*it)->Retire();
                 it = stopping.erase(it);
@@ -100,9 +102,10 @@ struct GstMediaEngine::Impl {
                 ++it;
             }
         }
-        std::shared_ptr<GstPlaybin> playbin =
-            spare ? std::move(spare) : GstPlaybin::Create(audioSink, videoSink, workers);
-        spare.reset();
+        if (spares.empty())
+            return GstPlaybin::Create(audioSink, videoSink, workers);
+        std::shared_ptr<GstPlaybin> playbin = std::move(spares.back());
+        spares.pop_back();
         return playbin;
     }
 
@@ -114,7 +117,6 @@ struct GstMediaEngine::Impl {
             current.reset();
         }
         active = false;
-        opened = false;
         paused = false;
         frame = VideoFrame{};
     }
@@ -175,7 +177,7 @@ GstMediaEngine::GstMediaEngine(QString audioSink, QString videoSink, QObject* pa
     d->audioSink = std::move(audioSink);
     d->videoSink = std::move(videoSink);
     // Ready before the first entry, so opening it costs no set-up.
-    d->spare = GstPlaybin::Create(d->audioSink, d->videoSink, d->workers);
+    d->spares.push_back(GstPlaybin::Create(d->audioSink, d->videoSink, d->workers));
     d->busTimer.setInterval(kBusPollInterval);
     d->openTimer.setSingleShot(true);
     connect(&d->busTimer, &QTimer::timeout, this, [this] { PollBus(); });
@@ -187,8 +189,9 @@ GstMediaEngine::~GstMediaEngine()
     d->busTimer.stop();
     d->openTimer.stop();
     d->Stop();
-    if (d->spare)
-        d->stopping.push_back(std::move(d->spare));
+    for (auto& playbin : d->spares)
+        d->stopping.push_back(std::move(playbin));
+    d->spares.clear();
     for (const auto& playbin : d->stopping)
         playbin->Retire();
     d->stopping.clear();
@@ -233,8 +236,8 @@ double GstMediaEngine::Position() const
 {
     gint64 position = 0;
     // Before preroll the position is unknown anyway, and the source may still be opening.
-    if (!d->opened || !gst_element_query_position(d->current->Element(), GST_FORMAT_TIME, &position) ||
-        position < 0)
+    if (!d->active || !d->current->Prerolled() ||
+        !gst_element_query_position(d->current->Element(), GST_FORMAT_TIME, &position) || position < 0)
         return 0.0;
     return static_cast<double>(position) / kNanosPerSecond;
 }
@@ -242,8 +245,8 @@ double GstMediaEngine::Position() const
 double GstMediaEngine::Duration() const
 {
     gint64 duration = 0;
-    if (!d->opened || !gst_element_query_duration(d->current->Element(), GST_FORMAT_TIME, &duration) ||
-        duration < 0)
+    if (!d->active || !d->current->Prerolled() ||
+        !gst_element_query_duration(d->current->Element(), GST_FORMAT_TIME, &duration) || duration < 0)
         return 0.0;
     return static_cast<double>(duration) / kNanosPerSecond;
 }
@@ -301,7 +304,7 @@ void GstMediaEngine::Fail(const QString& reason)
 
 void GstMediaEngine::OnOpenTimeout()
 {
-    if (d->active && !d->opened)
+    if (d->active && !d->current->Prerolled())
         Fail(OpenTimeoutReason(d->openLimit));
 }
 
@@ -323,16 +326,6 @@ void GstMediaEngine::PollBus()
             break;
         case GST_MESSAGE_ERROR:
             failure = ErrorText(message);
-            break;
-        case GST_MESSAGE_STATE_CHANGED:
-            if (GST_MESSAGE_SRC(message) == GST_OBJECT(playbin)) {
-                GstState state = GST_STATE_VOID_PENDING;
-                gst_message_parse_state_changed(message, nullptr, &state, nullptr);
-                if (state >= GST_STATE_PAUSED && !d->opened) {
-                    d->opened = true;
-                    d->openTimer.stop();
-                }
-            }
             break;
         case GST_MESSAGE_CLOCK_LOST:
             // The audio output changed under us: take a fresh clock, unless a state change
@@ -366,6 +359,8 @@ void GstMediaEngine::PollBus()
         Q_EMIT Ended();
         return;
     }
+    if (d->active && d->current->Prerolled())
+        d->openTimer.stop();
     if (d->PullFrame())
         Q_EMIT FrameReady();
     if (!d->active)
