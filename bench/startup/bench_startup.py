@@ -1,9 +1,18 @@
-"""Start-up time, idle CPU (shown and hidden in the notification area) and resident memory
-of the built program under a private Xvfb desktop. Not a test: run it by hand.
+"""Start-up time with a fresh and a warm HOME, wake-ups and CPU while shown and while hidden in
+the notification area, and resident memory of the built program under a private Xvfb desktop.
+Not a test: run it by hand.
 
-    python3 bench/startup/bench_startup.py build/src/tocsin [seconds]
+    python3 bench/startup/bench_startup.py build/src/tocsin [seconds] [starts]
+
+A fresh HOME has empty caches (GStreamer's plugin registry, fontconfig's and Qt's caches), as on
+the first start of a new account; a warm HOME is the same HOME on the next start. Wake-ups are
+the process's context switches (all threads) counted by perf stat, or read from /proc when perf
+is not allowed; CPU is its task clock over the same time.
 """
 import os
+import re
+import shutil
+import statistics
 import subprocess
 import sys
 import time
@@ -11,13 +20,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "e2e"))
 from harness import Desktop, wait_for  # noqa: E402
 
-TICKS = os.sysconf("SC_CLK_TCK")
-
-
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICKS
+TITLE = "Tocsin  "
 
 
 def rss_mb(pid):
@@ -28,13 +31,66 @@ def rss_mb(pid):
     return 0.0
 
 
-def cpu_share(pid, seconds):
-    c0, t0 = cpu_seconds(pid), time.monotonic()
+def proc_switches(pid):
+    total = 0
+    for task in os.listdir("/proc/%d/task" % pid):
+        with open("/proc/%d/task/%s/status" % (pid, task)) as f:
+            for line in f:
+                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                    total += int(line.split()[1])
+    return total
+
+
+def proc_cpu_seconds(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def idle_cost(pid, seconds):
+    """(wake-ups per second, CPU in % of one core, how it was measured)."""
+    out = subprocess.run(["perf", "stat", "-x", ",", "-e", "context-switches,task-clock", "-p", str(pid),
+                          "--", "sleep", str(seconds)], capture_output=True, text=True)
+    counts = {}
+    for line in out.stderr.splitlines():
+        parts = line.split(",")
+        if len(parts) > 3 and re.match(r"^[0-9.]+$", parts[0]):
+            counts[parts[2]] = float(parts[0])
+    if "context-switches" in counts and "task-clock" in counts:
+        return counts["context-switches"] / seconds, counts["task-clock"] / 10.0 / seconds, "perf stat"
+    s0, c0, t0 = proc_switches(pid), proc_cpu_seconds(pid), time.monotonic()
     time.sleep(seconds)
-    return 100.0 * (cpu_seconds(pid) - c0) / (time.monotonic() - t0)
+    elapsed = time.monotonic() - t0
+    return ((proc_switches(pid) - s0) / elapsed, 100.0 * (proc_cpu_seconds(pid) - c0) / elapsed,
+            "/proc context switches")
 
 
-def main(binary, seconds):
+def visible_window(d):
+    r = d.xdotool("search", "--onlyvisible", "--name", TITLE)
+    ids = r.stdout.split()
+    return ids[-1] if ids else None
+
+
+def timed_start(d, home):
+    """Milliseconds from launch to the window mapped on the screen, and the running program."""
+    d.env["HOME"] = home
+    t0 = time.monotonic()
+    program = d.run_program()
+    wid = wait_for(lambda: visible_window(d), 30, 0.002)
+    shown_ms = (time.monotonic() - t0) * 1000
+    return (shown_ms if wid else None), program, wid
+
+
+def stop(program):
+    program.terminate()
+    program.wait(10)
+
+
+def summary(values):
+    return "min %4.0f  median %4.0f  max %4.0f ms" % (min(values), statistics.median(values), max(values))
+
+
+def main(binary, seconds, starts):
     d = Desktop(binary).start()
     try:
         tray = d._spawn(["trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "120",
@@ -44,25 +100,41 @@ def main(binary, seconds):
                        "Device=Every day\nRecurrence=Loop Playback\nNotes=\n" % (i, i, i % 24, i % 60, i % 24, i % 60)
                        for i in range(50))
         d.write_ini("song.ini", rows)
-        t0 = time.monotonic()
-        program = d.run_program()
-        wid = d.find_window("Tocsin  ", 30)
-        shown_ms = (time.monotonic() - t0) * 1000
-        if not wid:
-            print("no window")
-            return 1
-        time.sleep(2)
-        print("start-up to window shown: %.0f ms" % shown_ms)
+
+        fresh, warm = [], []
+        for i in range(starts):
+            home = os.path.join(d.tmp, "home-%d" % i)
+            os.makedirs(home)
+            for times in (fresh, warm):
+                ms, program, _ = timed_start(d, home)
+                if ms is None:
+                    print("no window")
+                    print(d.stderr_text())
+                    return 1
+                times.append(ms)
+                time.sleep(1.0)
+                stop(program)
+            shutil.rmtree(home, ignore_errors=True)
+        print("start-up to window shown, fresh HOME (empty caches), %d starts: %s" % (starts, summary(fresh)))
+        print("start-up to window shown, warm HOME,                  %d starts: %s" % (starts, summary(warm)))
+
+        home = os.path.join(d.tmp, "home-idle")
+        os.makedirs(home)
+        _, program, wid = timed_start(d, home)
+        time.sleep(3)
         print("resident memory after start-up: %.1f MB" % rss_mb(program.pid))
-        print("CPU while shown, status line scrolling, over %d s: %.2f%% of one core"
-              % (seconds, cpu_share(program.pid, seconds)))
+        wake, cpu, how = idle_cost(program.pid, seconds)
+        print("shown, status line scrolling, over %d s: %.1f wake-ups/s, CPU %.3f%% of one core (%s)"
+              % (seconds, wake, cpu, how))
         d.xdotool("windowminimize", "--sync", wid)
-        hidden = wait_for(lambda: not d.xdotool("search", "--onlyvisible", "--name", "Tocsin  ").stdout.strip(), 5)
+        hidden = wait_for(lambda: not visible_window(d), 5)
         print("window hidden in the notification area:", bool(hidden))
-        print("CPU while hidden, over %d s: %.2f%% of one core" % (seconds, cpu_share(program.pid, seconds)))
+        time.sleep(1)
+        wake, cpu, how = idle_cost(program.pid, seconds)
+        print("hidden, nothing playing, over %d s: %.1f wake-ups/s, CPU %.3f%% of one core (%s)"
+              % (seconds, wake, cpu, how))
         print("resident memory at the end: %.1f MB" % rss_mb(program.pid))
-        program.terminate()
-        program.wait(10)
+        stop(program)
         tray.terminate()
         return 0
     finally:
@@ -70,4 +142,5 @@ def main(binary, seconds):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 60))
+    sys.exit(main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 60,
+                  int(sys.argv[3]) if len(sys.argv) > 3 else 5))

@@ -1,5 +1,6 @@
 #include "controls/CDigitClockCtrl.h"
 
+#include "controls/SeenWatch.h"
 #include "platform/Clock.h"
 
 #include <QPainter>
@@ -37,7 +38,8 @@ QImage WithButtonText(QImage picture, const QColor& buttonText)
 
 } // namespace
 
-CDigitClockCtrl::CDigitClockCtrl(Clock& clock, QWidget* parent) : QWidget(parent), m_clock(clock)
+CDigitClockCtrl::CDigitClockCtrl(Clock& clock, QWidget* parent)
+    : QWidget(parent), m_clock(clock), m_seen(std::make_unique<SeenWatch>(*this))
 {
     for (int i = 0; i < kSegmentPictures; ++i)
         m_digitImages[std::size_t(i)] =
@@ -50,7 +52,17 @@ CDigitClockCtrl::CDigitClockCtrl(Clock& clock, QWidget* parent) : QWidget(parent
     m_clockTimer.setInterval(kClockPeriod);
     connect(&m_clockTimer, &QTimer::timeout, this, &CDigitClockCtrl::OnClockTick);
     m_clockTimer.start();
+    connect(m_seen.get(), &SeenWatch::SeenChanged, this, [this](bool seen) {
+        if (!seen) {
+            m_clockTimer.stop();
+            return;
+        }
+        OnClockTick();
+        m_clockTimer.start();
+    });
 }
+
+CDigitClockCtrl::~CDigitClockCtrl() = default;
 
 void CDigitClockCtrl::OnClockTick()
 {

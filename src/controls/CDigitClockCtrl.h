@@ -7,16 +7,20 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class Clock;
+class SeenWatch;
 
 // The date and time strip: YYYY-MM-DD HH:MM:SS in 19 seven-segment cells, read from the clock once a
 // second. Cells are client width / 19 wide; pixels left over on the right keep the erase colour
-// (the palette's window-text colour). The strip starts its timer when it is made.
+// (the palette's window-text colour). The strip starts its timer when it is made; the timer rests
+// while the strip cannot be seen, and the strip shows the time at once when it can again.
 class CDigitClockCtrl : public QWidget {
     Q_OBJECT
 public:
     explicit CDigitClockCtrl(Clock& clock, QWidget* parent = nullptr);
+    ~CDigitClockCtrl() override;
 
     // One tick of the one-second timer; tests call it directly.
     void OnClockTick();
@@ -37,4 +41,5 @@ private:
     int m_cellHeight = 0;
     std::array<int, kClockCells> m_cells;
     QTimer m_clockTimer;
+    std::unique_ptr<SeenWatch> m_seen;
 };

@@ -1,5 +1,7 @@
 #include "controls/CScrollTextCtrl.h"
 
+#include "controls/SeenWatch.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,7 +16,7 @@ constexpr int kPeriodScale = 10000; // period in ms = kPeriodScale / |speed|
 
 } // namespace
 
-CScrollTextCtrl::CScrollTextCtrl(QWidget* parent) : CSegmentTextCtrl(parent)
+CScrollTextCtrl::CScrollTextCtrl(QWidget* parent) : CSegmentTextCtrl(parent), m_seen(std::make_unique<SeenWatch>(*this))
 {
     // The paint covers every pixel, and an opaque widget lets scroll() move pixels instead of
     // repainting the whole line on every tick.
@@ -24,6 +26,7 @@ CScrollTextCtrl::CScrollTextCtrl(QWidget* parent) : CSegmentTextCtrl(parent)
     m_tick.setSingleShot(true);
     m_tick.setTimerType(Qt::PreciseTimer);
     connect(&m_tick, &QTimer::timeout, this, [this] { OnTick(m_armedId); });
+    connect(m_seen.get(), &SeenWatch::SeenChanged, this, &CScrollTextCtrl::OnSeenChanged);
     SetSpeed(0);
 }
 
@@ -77,7 +80,16 @@ void CScrollTextCtrl::ArmTick()
         m_lastChainId = 1;
     m_timerId = m_lastChainId;
     m_armedId = m_timerId;
-    m_tick.start(std::chrono::milliseconds(m_period));
+    if (m_seen->IsSeen())
+        m_tick.start(std::chrono::milliseconds(m_period));
+}
+
+void CScrollTextCtrl::OnSeenChanged(bool seen)
+{
+    if (!seen)
+        m_tick.stop();
+    else if (m_timerId != 0 && !m_tick.isActive())
+        m_tick.start(std::chrono::milliseconds(m_period)); // the same chain, from the same place
 }
 
 void CScrollTextCtrl::CancelTick()

@@ -3,12 +3,16 @@
 #include "controls/CSegmentTextCtrl.h"
 
 #include <QTimer>
+#include <memory>
+
+class SeenWatch;
 
 // The status line: moves its segments one pixel per tick, left for a positive speed and right for a
 // negative one, and brings the text in again from the other side once it has left.
 // Each tick is a one-shot timer that carries the id of its chain; a tick with any other id is dropped,
 // so a new speed never leaves two chains running. Presses and releases go on to the parent window
-// (which lets the user drag the main window by the line).
+// (which lets the user drag the main window by the line). While the line cannot be seen its chain
+// waits, and it moves on from where it stood once the line shows again.
 class CScrollTextCtrl : public CSegmentTextCtrl {
     Q_OBJECT
 public:
@@ -38,6 +42,7 @@ protected:
 private:
     void ArmTick();
     void CancelTick();
+    void OnSeenChanged(bool seen);
     void PassToParent(QMouseEvent* event);
 
     int m_speed = 0;
@@ -49,4 +54,5 @@ private:
     long long m_moves = 0;
     QTimer m_tick;     // one shot at a time
     int m_armedId = 0; // the id the armed shot carries
+    std::unique_ptr<SeenWatch> m_seen;
 };

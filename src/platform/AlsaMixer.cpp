@@ -119,8 +119,10 @@ int AlsaMixer::bounded(std::function<int()> work)
     auto promise = std::make_shared<std::promise<int>>();
     std::future<int> result = promise->get_future();
     std::thread([promise, busy = m_busy, work = std::move(work)] {
-        promise->set_value(work());
+        const int value = work();
+        // Free the mixer before answering: a caller that asks again at once must not find it busy.
         busy->store(false);
+        promise->set_value(value);
     }).detach();
     if (result.wait_for(m_budget) != std::future_status::ready)
         return -1;

@@ -5,10 +5,12 @@
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
+#include <future>
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
 #include <gst/video/video-info.h>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -59,11 +61,18 @@ bool IsSettledIn(GstElement* element, GstState wanted)
 struct GstMediaEngine::Impl {
     QString audioSink;
     QString videoSink;
+    QString device; // an output's sink name: audio only, into that sink
+    QString server;
     std::shared_ptr<GstPlaybin::Workers> workers = std::make_shared<GstPlaybin::Workers>();
     std::shared_ptr<GstPlaybin> current;             // the open entry's playbin
     std::vector<std::shared_ptr<GstPlaybin>> spares; // stopped, ready for the next entry
     // Stopped but perhaps not yet at NULL (or stuck opening): reused once idle.
     std::vector<std::shared_ptr<GstPlaybin>> stopping;
+    // GStreamer's initialisation and the first playbin, made on a thread of their own: on a new
+    // account the plugin registry is scanned first (half a second), and the window must not wait.
+    std::future<std::shared_ptr<GstPlaybin>> firstPlaybin;
+    bool ready = false;
+    QString pendingUri; // an entry opened before that was done, started once it is
     QTimer busTimer;
     QTimer openTimer;
     std::chrono::milliseconds openLimit = kOpenLimit;
@@ -88,6 +97,22 @@ struct GstMediaEngine::Impl {
         gst_caps_unref(caps);
     }
 
+    bool Ready()
+    {
+        if (!ready && firstPlaybin.valid() && firstPlaybin.wait_for(0s) == std::future_status::ready) {
+            spares.push_back(firstPlaybin.get());
+            ready = true;
+        }
+        return ready;
+    }
+
+    void Begin(const QString& uri)
+    {
+        current = TakePlaybin();
+        ApplyFrameSize();
+        current->Start(uri, paused ? GST_STATE_PAUSED : GST_STATE_PLAYING);
+    }
+
     // A stopped playbin if one is ready, else a new one; never waits for a stopping one.
     std::shared_ptr<GstPlaybin> TakePlaybin()
     {
@@ -103,7 +128,7 @@ struct GstMediaEngine::Impl {
             }
         }
         if (spares.empty())
-            return GstPlaybin::Create(audioSink, videoSink, workers);
+            return GstPlaybin::Create(audioSink, videoSink, workers, device, server);
         std::shared_ptr<GstPlaybin> playbin = std::move(spares.back());
         spares.pop_back();
         return playbin;
@@ -116,6 +141,7 @@ struct GstMediaEngine::Impl {
             stopping.push_back(std::move(current));
             current.reset();
         }
+        pendingUri.clear();
         active = false;
         paused = false;
         frame = VideoFrame{};
@@ -171,13 +197,25 @@ QString GstMediaEngine::EntryToUri(const QString& entry)
 }
 
 GstMediaEngine::GstMediaEngine(QString audioSink, QString videoSink, QObject* parent)
+    : GstMediaEngine(std::move(audioSink), std::move(videoSink), QString(), QString(), parent)
+{
+}
+
+GstMediaEngine::GstMediaEngine(QString audioSink, QString videoSink, QString device, QString server,
+                               QObject* parent)
     : MediaEngine(parent), d(std::make_unique<Impl>())
 {
-    InitGstreamerOnce();
     d->audioSink = std::move(audioSink);
     d->videoSink = std::move(videoSink);
+    d->device = std::move(device);
+    d->server = std::move(server);
     // Ready before the first entry, so opening it costs no set-up.
-    d->spares.push_back(GstPlaybin::Create(d->audioSink, d->videoSink, d->workers));
+    d->firstPlaybin =
+        std::async(std::launch::async, [audio = d->audioSink, video = d->videoSink, workers = d->workers,
+                                        device = d->device, server = d->server] {
+            InitGstreamerOnce();
+            return GstPlaybin::Create(audio, video, workers, device, server);
+        });
     d->busTimer.setInterval(kBusPollInterval);
     d->openTimer.setSingleShot(true);
     connect(&d->busTimer, &QTimer::timeout, this, [this] { PollBus(); });
@@ -189,6 +227,9 @@ GstMediaEngine::~GstMediaEngine()
     d->busTimer.stop();
     d->openTimer.stop();
     d->Stop();
+    if (d->firstPlaybin.valid())
+        d->firstPlaybin.wait();
+    d->Ready();
     for (auto& playbin : d->spares)
         d->stopping.push_back(std::move(playbin));
     d->spares.clear();
@@ -211,11 +252,12 @@ void GstMediaEngine::Open(const QString& entry, bool startPaused)
         Q_EMIT Failed(d->error);
         return;
     }
-    d->current = d->TakePlaybin();
-    d->ApplyFrameSize();
     d->active = true;
     d->paused = startPaused;
-    d->current->Start(uri, startPaused ? GST_STATE_PAUSED : GST_STATE_PLAYING);
+    if (d->Ready())
+        d->Begin(uri);
+    else
+        d->pendingUri = uri; // the bus poll starts it; the open limit counts from now
     d->openTimer.start(d->openLimit);
     d->busTimer.start();
 }
@@ -236,7 +278,7 @@ double GstMediaEngine::Position() const
 {
     gint64 position = 0;
     // Before preroll the position is unknown anyway, and the source may still be opening.
-    if (!d->active || !d->current->Prerolled() ||
+    if (!d->current || !d->current->Prerolled() ||
         !gst_element_query_position(d->current->Element(), GST_FORMAT_TIME, &position) || position < 0)
         return 0.0;
     return static_cast<double>(position) / kNanosPerSecond;
@@ -245,7 +287,7 @@ double GstMediaEngine::Position() const
 double GstMediaEngine::Duration() const
 {
     gint64 duration = 0;
-    if (!d->active || !d->current->Prerolled() ||
+    if (!d->current || !d->current->Prerolled() ||
         !gst_element_query_duration(d->current->Element(), GST_FORMAT_TIME, &duration) || duration < 0)
         return 0.0;
     return static_cast<double>(duration) / kNanosPerSecond;
@@ -256,7 +298,8 @@ void GstMediaEngine::SetPaused(bool paused)
     if (!d->active || d->paused == paused)
         return;
     d->paused = paused;
-    d->current->SetState(paused ? GST_STATE_PAUSED : GST_STATE_PLAYING);
+    if (d->current)
+        d->current->SetState(paused ? GST_STATE_PAUSED : GST_STATE_PLAYING);
 }
 
 bool GstMediaEngine::IsPaused() const
@@ -304,12 +347,14 @@ void GstMediaEngine::Fail(const QString& reason)
 
 void GstMediaEngine::OnOpenTimeout()
 {
-    if (d->active && !d->current->Prerolled())
+    if (d->active && (!d->current || !d->current->Prerolled()))
         Fail(OpenTimeoutReason(d->openLimit));
 }
 
 void GstMediaEngine::PollBus()
 {
+    if (!d->current && !d->pendingUri.isEmpty() && d->Ready())
+        d->Begin(std::exchange(d->pendingUri, QString()));
     if (!d->current)
         return;
     GstElement* playbin = d->current->Element();
@@ -365,4 +410,9 @@ void GstMediaEngine::PollBus()
         Q_EMIT FrameReady();
     if (!d->active)
         d->busTimer.stop();
+}
+
+std::unique_ptr<GstMediaEngine> GstMediaEngine::ForOutput(const QString& sinkName, const QString& server)
+{
+    return std::unique_ptr<GstMediaEngine>(new GstMediaEngine(QString(), QString(), sinkName, server));
 }

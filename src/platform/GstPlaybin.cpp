@@ -22,8 +22,31 @@ GstElement* MakeSink(const QString& description, const char* what)
 
 } // namespace
 
+namespace {
+
+void PlayOnlyInto(GstElement* playbin, const QString& device, const QString& server)
+{
+    GstElement* sink = gst_element_factory_make("pulsesink", nullptr);
+    if (!sink)
+        qFatal("media engine: GStreamer's pulsesink is missing (gstreamer1.0-plugins-good)");
+    g_object_set(sink, "device", device.toUtf8().constData(), nullptr);
+    if (!server.isEmpty())
+        g_object_set(sink, "server", server.toUtf8().constData(), nullptr);
+    g_object_set(playbin, "audio-sink", sink, nullptr);
+    // Video and subtitles are not decoded at all: an output has no screen.
+    constexpr guint kVideo = 1U << 0U;
+    constexpr guint kText = 1U << 2U;
+    constexpr guint kVis = 1U << 3U;
+    guint flags = 0;
+    g_object_get(playbin, "flags", &flags, nullptr);
+    g_object_set(playbin, "flags", flags & ~(kVideo | kText | kVis), nullptr);
+}
+
+} // namespace
+
 std::shared_ptr<GstPlaybin> GstPlaybin::Create(const QString& audioSink, const QString& videoSink,
-                                               std::shared_ptr<Workers> workers)
+                                               std::shared_ptr<Workers> workers, const QString& device,
+                                               const QString& server)
 {
     std::shared_ptr<GstPlaybin> self(new GstPlaybin);
     self->m_workers = std::move(workers);
@@ -47,6 +70,8 @@ std::shared_ptr<GstPlaybin> GstPlaybin::Create(const QString& audioSink, const Q
         }
         g_object_set(self->m_playbin, "video-sink", video, nullptr);
     }
+    if (!device.isEmpty())
+        PlayOnlyInto(self->m_playbin, device, server);
     // Seen in the thread that posts it, so that the UI thread knows of the preroll at once, not on
     // its next look at the bus; the message still goes to the bus.
     GstBus* bus = gst_element_get_bus(self->m_playbin);

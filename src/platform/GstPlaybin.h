@@ -22,9 +22,12 @@ public:
         int running = 0;
     };
 
-    // Sinks are gst-launch descriptions; empty leaves playbin's own choice.
+    // Sinks are gst-launch descriptions; empty leaves playbin's own choice. A device instead
+    // plays audio only, into the sound server's sink of that name (on server, empty for the
+    // usual one); the name is a property of the sink, never part of a description.
     static std::shared_ptr<GstPlaybin> Create(const QString& audioSink, const QString& videoSink,
-                                              std::shared_ptr<Workers> workers);
+                                              std::shared_ptr<Workers> workers, const QString& device = {},
+                                              const QString& server = {});
     ~GstPlaybin();
     GstPlaybin(const GstPlaybin&) = delete;
     GstPlaybin& operator=(const GstPlaybin&) = delete;

@@ -1,5 +1,6 @@
 #include "playback/CWMPPlayer4.h"
 
+#include "controls/SeenWatch.h"
 #include "platform/MediaEngine.h"
 #include "playback/EnginePlayer.h"
 
@@ -42,7 +43,8 @@ void CWMPPlayer4::Settings::setAutoStart(bool on)
 CWMPPlayer4::CWMPPlayer4(MediaEngine& engine, QWidget* parent)
     : QWidget(parent), m_engine(engine), m_core(new EnginePlayer(engine, nullptr, this)),
       m_playPause(new QToolButton(this)), m_stop(new QToolButton(this)),
-      m_position(new QSlider(Qt::Horizontal, this)), m_time(new QLabel(this)), m_refresh(new QTimer(this))
+      m_position(new QSlider(Qt::Horizontal, this)), m_time(new QLabel(this)), m_refresh(new QTimer(this)),
+      m_seen(std::make_unique<SeenWatch>(*this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_playPause->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
@@ -73,6 +75,14 @@ CWMPPlayer4::CWMPPlayer4(MediaEngine& engine, QWidget* parent)
     connect(&m_engine, &MediaEngine::FrameReady, this, &CWMPPlayer4::OnFrameReady);
     connect(&m_engine, &MediaEngine::Ended, this, &CWMPPlayer4::OnEntryOver);
     connect(&m_engine, &MediaEngine::Failed, this, &CWMPPlayer4::OnEntryOver);
+    connect(m_seen.get(), &SeenWatch::SeenChanged, this, [this](bool seen) {
+        if (!seen) {
+            m_refresh->stop();
+            return;
+        }
+        OnRefresh();
+        StartRefresh();
+    });
 }
 
 CWMPPlayer4::~CWMPPlayer4() = default;
@@ -92,8 +102,7 @@ void CWMPPlayer4::setURL(const QString& entry)
 {
     m_frame = QImage();
     m_core->setURL(entry);
-    if (m_engine.IsActive())
-        m_refresh->start();
+    StartRefresh();
     OnRefresh();
     update();
 }
@@ -182,6 +191,12 @@ void CWMPPlayer4::OnRefresh()
     m_position->setRange(0, static_cast<int>(duration));
     m_position->setValue(static_cast<int>(position));
     m_time->setText(ClockText(position));
+}
+
+void CWMPPlayer4::StartRefresh()
+{
+    if (m_engine.IsActive() && m_seen->IsSeen())
+        m_refresh->start();
 }
 
 void CWMPPlayer4::OnEntryOver()

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 class AsRunLog;
 class EnginePlayer;
@@ -13,9 +14,11 @@ class QLabel;
 class QSlider;
 class QToolButton;
 class QTimer;
+class SeenWatch;
 
 // The embedded player (control 1077): video painted in its rectangle, a small transport
-// bar under it. No error dialogs: a failed entry's reason goes to the as-run log.
+// bar under it. No error dialogs: a failed entry's reason goes to the as-run log. The bar is
+// refreshed only while it can be seen.
 class CWMPPlayer4 : public QWidget, public MediaPlayer {
     Q_OBJECT
 public:
@@ -71,6 +74,7 @@ private:
     void OnStop();
     void OnRefresh();
     void OnEntryOver();
+    void StartRefresh();
 
     MediaEngine& m_engine;
     EnginePlayer* m_core;
@@ -80,4 +84,5 @@ private:
     QSlider* m_position;
     QLabel* m_time;
     QTimer* m_refresh;
+    std::unique_ptr<SeenWatch> m_seen;
 };

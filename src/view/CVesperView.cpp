@@ -128,6 +128,11 @@ const TaskPlayback& CVesperView::Playback() const
     return m_scheduling->Playback();
 }
 
+const OutputPlayback* CVesperView::Outputs() const
+{
+    return m_scheduling->Outputs();
+}
+
 QWidget* CVesperView::Control(int id) const
 {
     if (id == kLabelId)
@@ -274,7 +279,6 @@ void CVesperView::ConnectControls()
 void CVesperView::OnInitialUpdate(const EarlierDataCopy& copied)
 {
     LoadShutdownTimeIntoPicker();
-    m_services.screenSaver.inhibit();
     m_modeRadios[0]->setChecked(true);
     LoadHolidayBox();
     m_holidayDate->setDate(QDateTime::fromSecsSinceEpoch(std::chrono::duration_cast<std::chrono::seconds>(
@@ -285,11 +289,13 @@ void CVesperView::OnInitialUpdate(const EarlierDataCopy& copied)
     {
         const QSignalBlocker quiet(m_volumeSlider);
         m_volumeSlider->setRange(0, kVolumeMax);
-        const int volume = m_services.mixer.GetMasterVolume();
-        m_volumeSlider->setValue(volume < 0 ? 0 : volume);
-        // A volume that cannot be read says so instead of showing 4294967295.
-        m_volumeLabel->setText(volume < 0 ? QStringLiteral("no mixer") : QString::number(volume));
     }
+    // The sound server and the screen saver may be slow to answer (a hung server costs the whole
+    // budget of its call), so they are asked once the window is up, before the first second.
+    QTimer::singleShot(0, this, [this] {
+        m_services.screenSaver.inhibit();
+        ShowMasterVolume();
+    });
 
     ConfigureTaskList();
     OnShowAll();
@@ -315,6 +321,15 @@ void CVesperView::OnInitialUpdate(const EarlierDataCopy& copied)
             ReportDataFolder(text,
                              onlyGoodNews ? MessageBoxes::Icon::Information : MessageBoxes::Icon::Warning);
         });
+}
+
+void CVesperView::ShowMasterVolume()
+{
+    const QSignalBlocker quiet(m_volumeSlider);
+    const int volume = m_services.mixer.GetMasterVolume();
+    m_volumeSlider->setValue(volume < 0 ? 0 : volume);
+    // A volume that cannot be read says so instead of showing 4294967295.
+    m_volumeLabel->setText(volume < 0 ? QStringLiteral("no mixer") : QString::number(volume));
 }
 
 void CVesperView::ReportDataFolder(const QString& text, MessageBoxes::Icon icon)

@@ -28,6 +28,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTimeEdit;
+class OutputPlayback;
 class TaskPlayback;
 class TimerHost;
 class ToolTipRelay;
@@ -37,7 +38,8 @@ struct WriteResult;
 // The main form: every control of the program, the task table and its filters, the
 // settings panel, holidays, shutdown time, volume and manual-play area. It owns the
 // scheduler's timers. Construct it, host it, then call OnInitialUpdate() once before
-// showing the window: no timer event runs before every stored state is loaded.
+// showing the window: no timer event runs before every stored state is loaded. The mixer and
+// the screen saver are asked from the event loop, once the window is up.
 class CVesperView : public QWidget, public TaskTableView, public PlaybackView {
     Q_OBJECT
 public:
@@ -62,6 +64,8 @@ public:
 
     TimerHost& Timers();
     const TaskPlayback& Playback() const;
+    // The players of the outputs other than the default; nullptr without sound outputs.
+    const OutputPlayback* Outputs() const;
     CWMPPlayer4& Player() const { return *m_player; }
     ToolTipRelay& ToolTips() const { return *m_toolTip; }
     int SelectedRow() const override { return m_selectedRow; }
@@ -128,6 +132,7 @@ private:
     void InstallToolTips();
     void LoadShutdownTimeIntoPicker();
     void LoadHolidayBox();
+    void ShowMasterVolume(); // as read from the mixer
     void SaveHolidayBox();
     // The stored check boxes and their keys, in the file's key order.
     QList<std::pair<QAbstractButton*, const char*>> StoredBoxes() const;

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void drawnCellByCell_data();
     void drawnCellByCell();
     void midnightRollsEveryCell();
+    void restsWhileHiddenAndShowsTheTimeAtOnce();
 };
 
 void TestDigitClock::cells_data()
@@ -204,6 +205,27 @@ void TestDigitClock::midnightRollsEveryCell()
     auto* timer = strip.findChild<QTimer*>();
     QVERIFY(timer && timer->isActive());
     QCOMPARE(timer->interval(), 1000);
+}
+
+void TestDigitClock::restsWhileHiddenAndShowsTheTimeAtOnce()
+{
+    FakeClock clock(At(2026, 12, 24, 8, 0, 0));
+    QWidget window;
+    auto* strip = new CDigitClockCtrl(clock, &window);
+    strip->setGeometry(0, 0, 266, 23);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* timer = strip->findChild<QTimer*>();
+    QVERIFY(timer && timer->isActive());
+
+    window.hide();
+    QTRY_VERIFY(!timer->isActive());
+    clock.advance(std::chrono::minutes(90));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The time of the moment, not the one it was hidden at, and no wait for the next tick.
+    QCOMPARE(ToList(strip->Cells()), ToList(ClockCells({2026, 12, 24, 9, 30, 0})));
+    QVERIFY(timer->isActive());
 }
 
 QTEST_MAIN(TestDigitClock)

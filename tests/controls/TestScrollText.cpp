@@ -56,6 +56,8 @@ private Q_SLOTS:
     void fontFollowsHeight();
     void pressesReachParent_data();
     void pressesReachParent();
+    void restsWhileNotSeen_data();
+    void restsWhileNotSeen();
 };
 
 void TestScrollText::speed_data()
@@ -344,6 +346,45 @@ void TestScrollText::pressesReachParent()
         QCOMPARE(p.button, button);
         QCOMPARE(p.pos, QPoint(35, 43));
     }
+}
+
+void TestScrollText::restsWhileNotSeen_data()
+{
+    QTest::addColumn<bool>("minimise"); // else the window is hidden (as in the notification area)
+    QTest::newRow("window hidden") << false;
+    QTest::newRow("window minimised") << true;
+}
+
+void TestScrollText::restsWhileNotSeen()
+{
+    QFETCH(bool, minimise);
+    QWidget window;
+    window.resize(200, 40);
+    auto* line = new CScrollTextCtrl(&window);
+    line->setGeometry(0, 0, 200, 15);
+    line->AddSegment(TextSegment("status", quint32(kOrange)));
+    line->SetSpeed(500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(ActiveTicks(*line).size(), 1);
+    for (int i = 0; i < 3; ++i)
+        line->OnTick(line->TimerId());
+    const int x = line->TextX();
+    const int chain = line->TimerId();
+
+    minimise ? window.showMinimized() : window.hide();
+    QTRY_COMPARE(ActiveTicks(*line).size(), 0);
+    QCOMPARE(line->TextX(), x);
+
+    minimise ? window.showNormal() : window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The same chain goes on from the same place.
+    QTRY_COMPARE(ActiveTicks(*line).size(), 1);
+    QCOMPARE(ActiveTicks(*line).first()->interval(), 20);
+    QCOMPARE(line->TimerId(), chain);
+    QCOMPARE(line->TextX(), x);
+    line->OnTick(chain);
+    QCOMPARE(line->TextX(), x - 1);
 }
 
 QTEST_MAIN(TestScrollText)

@@ -13,6 +13,11 @@
 
 using namespace std::chrono_literals;
 
+// Rows about values read and set through the card get a generous budget: the plugin's own
+// connection to the server can take longer than the product's budget on a loaded machine, and
+// the budget itself is judged by the rows that are about it.
+constexpr auto kValueBudget = 5s;
+
 // The mixer adapters against a null-sink server of the test's own; ALSA reaches it through the
 // pulse control plugin, named "testmixer" in an ALSA configuration of the test's own.
 class TestMixer : public QObject {
@@ -95,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(m_pulse->pactlSucceeds({"set-sink-mute", "@DEFAULT_SINK@", muted ? "1" : "0"}));
         std::unique_ptr<Mixer> mixer;
         if (alsa)
-            mixer = std::make_unique<AlsaMixer>("testmixer");
+            mixer = std::make_unique<AlsaMixer>("testmixer", "Master", kValueBudget);
         else
             mixer = std::make_unique<PulseMixer>(m_pulse->server());
         QCOMPARE(mixer->LastMuteSeen(), -1); // nothing asked yet
@@ -146,13 +151,26 @@ private Q_SLOTS:
     {
         QFETCH(quint32, value);
         QFETCH(int, read);
-        AlsaMixer mixer("testmixer");
+        AlsaMixer mixer("testmixer", "Master", kValueBudget);
         QCOMPARE(mixer.SetMasterVolume(value), 0);
         const QList<quint32> volumes = m_pulse->sinkVolumes();
         QCOMPARE(volumes.size(), 2);
         QCOMPARE(volumes.at(0), volumes.at(1));
         QCOMPARE(PulseMixer::fromPulse(volumes.at(0)), read);
         QCOMPARE(mixer.GetMasterVolume(), read);
+    }
+
+    // A volume set and read back at once, as a task's start does: the second call must not find
+    // the first one's worker still holding the mixer.
+    void alsaCallsBackToBackAllAnswer()
+    {
+        AlsaMixer mixer("testmixer", "Master", kValueBudget);
+        for (int i = 0; i < 100; ++i) {
+            const int set = mixer.SetMasterVolume(20000);
+            const int read = mixer.GetMasterVolume();
+            if (set != 0 || read != 20000)
+                QFAIL(qPrintable(QString("call %1: set %2, read %3").arg(i).arg(set).arg(read)));
+        }
     }
 
     void alsaMappingRoundTrips_data()
@@ -255,7 +273,7 @@ private Q_SLOTS:
     void masterVolumeReachesTheCardWhenTheServerIsAway()
     {
         MasterVolume volume(std::make_unique<PulseMixer>("unix:" + m_dir.filePath("absent")),
-                            std::make_unique<AlsaMixer>("testmixer"));
+                            std::make_unique<AlsaMixer>("testmixer", "Master", kValueBudget));
         QCOMPARE(volume.SetMasterVolume(30000), 0);
         QCOMPARE(m_pulse->sinkVolumes(), QList<quint32>({30000, 30000}));
         QCOMPARE(volume.GetMasterVolume(), 30000);

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void entryToUri();
     void entryLifetime_data();
     void entryLifetime();
+    void entryOpenedAsTheEngineStarts();
     void closeStopsAtOnce();
     void newEntryReplacesPlayingOne();
     void slowStreamCountsAsPlaying();
@@ -153,6 +154,25 @@ void TestMediaEngine::entryLifetime()
     QVERIFY2(log.contains(QStringLiteral("entry opened: %1\n").arg(entry)), qPrintable(log));
     QCOMPARE(log.contains(QStringLiteral("entry failed: %1 (%2)").arg(entry, m_engine->ErrorReason())),
              !plays);
+}
+
+void TestMediaEngine::entryOpenedAsTheEngineStarts()
+{
+    // A fresh engine makes its GStreamer side on a thread of its own; an entry that comes
+    // meanwhile (a task resumed at start-up) counts as playing at once and plays when it can.
+    QVERIFY(testmedia::MakeWav(Path(QStringLiteral("bell.wav")), 300ms));
+    m_player.reset();
+    m_engine = std::make_unique<GstMediaEngine>(kNullSink, kNullSink);
+    m_player = std::make_unique<EnginePlayer>(*m_engine, m_log.get());
+    QSignalSpy ended(m_engine.get(), &MediaEngine::Ended);
+    QSignalSpy failed(m_engine.get(), &MediaEngine::Failed);
+    m_player->setURL(Path(QStringLiteral("bell.wav")));
+    QVERIFY(m_player->currentPosition() > 0.0);
+    QTRY_VERIFY(m_engine->Position() > 0.1);
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() + failed.count() > 0, kEndTimeoutMs);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(m_player->currentPosition(), 0.0);
 }
 
 void TestMediaEngine::closeStopsAtOnce()

@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -19,6 +20,7 @@ private Q_SLOTS:
     void videoIsPaintedInItsArea();
     void stopButtonClosesTheEntry();
     void failedEntryIsLoggedNotShown();
+    void hiddenPlayerPlaysOnWithoutRefreshingItsBar();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -102,6 +104,24 @@ void TestPlayerWidget::failedEntryIsLoggedNotShown()
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
     QVERIFY2(text.contains(QStringLiteral("entry failed: %1 (").arg(missing)), qPrintable(text));
+}
+
+void TestPlayerWidget::hiddenPlayerPlaysOnWithoutRefreshingItsBar()
+{
+    const QString bell = m_dir->filePath(QStringLiteral("long.wav"));
+    QVERIFY(testmedia::MakeWav(bell, 30s));
+    m_player->setURL(bell);
+    auto refreshing = [this] {
+        const auto timers = m_player->findChildren<QTimer*>();
+        return std::any_of(timers.begin(), timers.end(), [](const QTimer* t) { return t->isActive(); });
+    };
+    QVERIFY(refreshing());
+    m_player->hide();
+    QVERIFY(!refreshing());
+    QVERIFY(m_player->controls().currentPosition() > 0.0); // the sound goes on
+    m_player->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_player.get()));
+    QTRY_VERIFY(refreshing());
 }
 
 QTEST_MAIN(TestPlayerWidget)

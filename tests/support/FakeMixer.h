@@ -7,7 +7,11 @@
 // Test double: a mixer that holds one value, or answers nothing when absent.
 class FakeMixer final : public Mixer {
 public:
-    int GetMasterVolume() override { return present ? int(value) : -1; }
+    int GetMasterVolume() override
+    {
+        ++reads;
+        return present ? int(value) : -1;
+    }
     int SetMasterVolume(std::uint32_t v) override
     {
         sets.append(v);
@@ -22,4 +26,5 @@ public:
     std::uint32_t value = 0;
     int mute = 0;              // the switch as a present mixer reports it
     QList<std::uint32_t> sets; // every value asked for, in order
+    int reads = 0;
 };

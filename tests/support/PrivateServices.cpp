@@ -5,6 +5,9 @@
 #include <QDBusMessage>
 #include <QDBusServiceWatcher>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -60,7 +63,12 @@ bool PrivatePulse::start()
     QDir().mkpath(m_folder + "/home");
     m_process = std::make_unique<QProcess>();
     m_process->setProcessEnvironment(pulseEnvironment(m_folder));
+    // The server's log goes to a file, never to a pipe: a pipe nobody drains while a test makes
+    // calls fills up after a few hundred connections, and the server then stops answering.
+    const QString logPath = m_folder + "/pulse.log";
+    QFile::remove(logPath);
     m_process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process->setStandardOutputFile(logPath);
     m_process->start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
                                     "--use-pid-file=no", "--log-target=stderr", "--log-level=info",
                                     "--load=module-native-protocol-unix auth-anonymous=1 socket=" + m_folder +
@@ -69,11 +77,14 @@ bool PrivatePulse::start()
                                     "sink_properties=device.description=TocsinTestSink"});
     if (!m_process->waitForStarted(kStartMs))
         return false;
-    QByteArray log;
-    while (!log.contains("Daemon startup complete")) {
-        if (!m_process->waitForReadyRead(kStartMs))
+    QElapsedTimer waited;
+    waited.start();
+    QFile log(logPath);
+    while (!(log.open(QIODevice::ReadOnly) && log.readAll().contains("Daemon startup complete"))) {
+        log.close();
+        if (waited.elapsed() > kStartMs || m_process->state() != QProcess::Running)
             return false;
-        log += m_process->readAll();
+        QThread::msleep(5);
     }
     return true;
 }
@@ -111,12 +122,32 @@ bool PrivatePulse::pactlSucceeds(const QStringList& arguments) const
     return runPactl(m_folder, arguments, &out);
 }
 
-QList<quint32> PrivatePulse::sinkVolumes() const
+bool PrivatePulse::running() const
+{
+    return m_process && m_process->state() == QProcess::Running;
+}
+
+QByteArray PrivatePulse::log() const
+{
+    return m_process ? m_process->readAll() : QByteArray();
+}
+
+std::unique_ptr<QProcess> PrivatePulse::record(const QString& source) const
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(pulseEnvironment(m_folder));
+    process->start("parec", {"-d", source, "--format=s16le", "--rate=8000", "--channels=1", "--latency-msec=20"});
+    if (!process->waitForStarted(kStartMs))
+        return nullptr;
+    return process;
+}
+
+QList<quint32> PrivatePulse::sinkVolumes(const QString& sink) const
 {
     // "Volume: front-left: 30000 /  46% / -20.34 dB,   front-right: 30000 / ..."
     static const QRegularExpression channel(R"([\w-]+: (\d+) /)");
     QList<quint32> volumes;
-    const QString text = pactl({"get-sink-volume", "@DEFAULT_SINK@"}).section('\n', 0, 0);
+    const QString text = pactl({"get-sink-volume", sink}).section('\n', 0, 0);
     for (auto it = channel.globalMatch(text); it.hasNext();)
         volumes.append(it.next().captured(1).toUInt());
     return volumes;

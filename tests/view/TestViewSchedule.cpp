@@ -54,7 +54,11 @@ void TestViewSchedule::noTimerBeforeStartUp()
     for (int id : {0, 1, 3, 6})
         QVERIFY(view.Timers().IsRunning(id));
     QVERIFY(!view.Timers().IsRunning(9));
-    QCOMPARE(f.screenSaver.inhibits, 1);
+    // Slow answers are not waited for before the window is shown: asked from the event loop.
+    QCOMPARE(f.screenSaver.inhibits, 0);
+    QCOMPARE(f.mixer.reads, 0);
+    QTRY_COMPARE(f.screenSaver.inhibits, 1);
+    QCOMPARE(f.mixer.reads, 1);
 }
 
 void TestViewSchedule::firstTickSeesStoredState_data()

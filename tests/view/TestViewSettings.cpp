@@ -360,8 +360,8 @@ void TestViewSettings::volumeAtStart()
     auto* slider = f.control<QSlider>(1056);
     QCOMPARE(slider->minimum(), 0);
     QCOMPARE(slider->maximum(), 65535);
+    QTRY_COMPARE(f.control<QLabel>(1057)->text(), label); // read once the window is up
     QCOMPARE(slider->value(), position);
-    QCOMPARE(f.control<QLabel>(1057)->text(), label);
     QVERIFY2(f.mixer.sets.isEmpty(), "reading the volume at start sets nothing");
 }
 
