@@ -5,6 +5,7 @@
 #include "platform/GstMediaEngine.h"
 #include "platform/LogindPower.h"
 #include "platform/MasterVolume.h"
+#include "platform/PulseOutputs.h"
 #include "platform/QtDialogs.h"
 #include "platform/ScreenSaverInhibitor.h"
 #include "platform/ServiceNotifier.h"
@@ -31,6 +32,7 @@ CompositionRoot::CompositionRoot()
       m_media(std::make_unique<GstMediaEngine>(GstMediaEngine::DefaultAudioSink(),
                                                GstMediaEngine::DefaultVideoSink())),
       m_log(std::make_unique<AsRunLog>(*m_clock, AppFile(QStringLiteral("tocsin.log")))),
+      m_outputs(std::make_unique<PulseOutputs>()),
       m_notifier(std::make_unique<ServiceNotifier>()),
       m_autostart(std::make_unique<SessionAutostart>(SessionAutostart::ForThisSession(
           QCoreApplication::applicationFilePath(),
@@ -46,7 +48,7 @@ CompositionRoot::~CompositionRoot() = default;
 ViewServices CompositionRoot::Services()
 {
     return ViewServices{*m_clock, *m_messages, *m_pickers, *m_mixer, *m_power,
-                        *m_screenSaver, *m_shell, *m_media, *m_log};
+                        *m_screenSaver, *m_shell, *m_media, *m_log, m_outputs.get()};
 }
 
 MessageBoxes& CompositionRoot::Messages()

@@ -13,6 +13,7 @@ class ScreenSaver;
 class ServiceNotifier;
 class SessionAutostart;
 class Shell;
+class SoundOutputs;
 struct ViewServices;
 
 // The one place where the real platform adapters are chosen and built. Tests build their
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<Shell> m_shell;
     std::unique_ptr<MediaEngine> m_media;
     std::unique_ptr<AsRunLog> m_log;
+    std::unique_ptr<SoundOutputs> m_outputs;
     std::unique_ptr<ServiceNotifier> m_notifier;
     std::unique_ptr<SessionAutostart> m_autostart;
 };

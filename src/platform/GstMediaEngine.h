@@ -26,6 +26,10 @@ public:
     // holding an appsink named "frames" delivers its frames through LastFrame().
     GstMediaEngine(QString audioSink, QString videoSink, QObject* parent = nullptr);
     ~GstMediaEngine() override;
+    // Audio only, into the sound server's sink of this name (server: an address, empty for the
+    // usual one). The name is set as the sink's device property, never parsed as part of a
+    // pipeline description.
+    static std::unique_ptr<GstMediaEngine> ForOutput(const QString& sinkName, const QString& server = {});
 
     void Open(const QString& entry, bool startPaused = false) override;
     void Close() override;
@@ -46,6 +50,8 @@ public:
     static QString OpenTimeoutReason(std::chrono::milliseconds limit);
 
 private:
+    GstMediaEngine(QString audioSink, QString videoSink, QString device, QString server,
+                   QObject* parent = nullptr);
     void PollBus();
     void OnOpenTimeout();
     void Fail(const QString& reason);

@@ -25,8 +25,31 @@ GstElement* MakeSink(const QString& description, const char* what)
 
 } // namespace
 
+namespace {
+
+void PlayOnlyInto(GstElement* playbin, const QString& device, const QString& server)
+{
+    GstElement* sink = gst_element_factory_make("pulsesink", nullptr);
+    if (!sink)
+        qFatal("media engine: GStreamer's pulsesink is missing (gstreamer1.0-plugins-good)");
+    g_object_set(sink, "device", device.toUtf8().constData(), nullptr);
+    if (!server.isEmpty())
+        g_object_set(sink, "server", server.toUtf8().constData(), nullptr);
+    g_object_set(playbin, "audio-sink", sink, nullptr);
+    // Video and subtitles are not decoded at all: an output has no screen.
+    constexpr guint kVideo = 1U << 0U;
+    constexpr guint kText = 1U << 2U;
+    constexpr guint kVis = 1U << 3U;
+    guint flags = 0;
+    g_object_get(playbin, "flags", &flags, nullptr);
+    g_object_set(playbin, "flags", flags & ~(kVideo | kText | kVis), nullptr);
+}
+
+} // namespace
+
 std::shared_ptr<GstPlaybin> GstPlaybin::Create(const QString& audioSink, const QString& videoSink,
-                                               std::shared_ptr<Workers> workers)
+                                               std::shared_ptr<Workers> workers, const QString& device,
+                                               const QString& server)
 {
     std::shared_ptr<GstPlaybin> self(new GstPlaybin);
     self->m_workers = std::move(workers);
@@ -55,6 +78,13 @@ std::shared_ptr<GstPlaybin> GstPlaybin::Create(const QString& audioSink, const Q
         }
         g_object_set(self->m_playbin, "video-sink", video, nullptr);
     }
+    if (!device.isEmpty())
+        PlayOnlyInto(self->m_playbin, device, server);
+    // Seen in the thread that posts it, so that the UI thread knows of the preroll at once, not on
+    // its next look at the bus; the message still goes to the bus.
+    GstBus* bus = gst_element_get_bus(self->m_playbin);
+    gst_bus_set_sync_handler(bus, &GstPlaybin::OnMessage, self.get(), nullptr);
+    gst_object_unref(bus);
     {
         std::lock_guard lock(self->m_workers->mutex);
         ++self->m_workers->running;
@@ -67,6 +97,9 @@ std::shared_ptr<GstPlaybin> GstPlaybin::Create(const QString& audioSink, const Q
 GstPlaybin::~GstPlaybin()
 {
     gst_element_set_state(m_playbin, GST_STATE_NULL);
+    GstBus* bus = gst_element_get_bus(m_playbin);
+    gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
+    gst_object_unref(bus);
     gst_object_unref(m_playbin);
 }
 
@@ -77,10 +110,24 @@ void GstPlaybin::Start(const QString& uri, GstState target)
         m_stopped = false;
     }
     m_startResult = GST_STATE_CHANGE_ASYNC;
+    m_prerolled = false;
     Post([this, uri = uri.toUtf8(), target] {
         g_object_set(m_playbin, "uri", uri.constData(), nullptr);
         m_startResult = gst_element_set_state(m_playbin, target);
     });
+}
+
+GstBusSyncReply GstPlaybin::OnMessage(GstBus*, GstMessage* message, gpointer self)
+{
+    auto* playbin = static_cast<GstPlaybin*>(self);
+    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_STATE_CHANGED &&
+        GST_MESSAGE_SRC(message) == GST_OBJECT(playbin->m_playbin)) {
+        GstState state = GST_STATE_VOID_PENDING;
+        gst_message_parse_state_changed(message, nullptr, &state, nullptr);
+        if (state >= GST_STATE_PAUSED)
+            playbin->m_prerolled = true;
+    }
+    return GST_BUS_PASS;
 }
 
 void GstPlaybin::SetState(GstState target)

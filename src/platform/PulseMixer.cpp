@@ -27,8 +27,8 @@ void onSuccess(pa_context*, int success, void* userdata)
 
 } // namespace
 
-PulseMixer::PulseMixer(QString server, std::chrono::milliseconds budget)
-    : m_server(std::move(server)), m_budget(budget)
+PulseMixer::PulseMixer(QString server, std::chrono::milliseconds budget, QString sink)
+    : m_server(std::move(server)), m_budget(budget), m_sink(sink.isEmpty() ? QByteArray(kDefaultSink) : sink.toUtf8())
 {
 }
 
@@ -129,7 +129,7 @@ bool PulseMixer::readSink(Sink* sink, Deadline deadline)
         s->loudest = pa_cvolume_max(&info->volume);
         s->muted = info->mute != 0;
     };
-    pa_operation* op = pa_context_get_sink_info_by_name(m_context, kDefaultSink, onInfo, sink);
+    pa_operation* op = pa_context_get_sink_info_by_name(m_context, m_sink.constData(), onInfo, sink);
     if (!op)
         return false;
     const bool finished = runUntil(&sink->done, deadline);
@@ -162,7 +162,7 @@ bool PulseMixer::trySet(std::uint32_t value, Deadline deadline)
     pa_cvolume volume;
     pa_cvolume_set(&volume, static_cast<unsigned>(sink.channels), toPulse(value));
     Flag flag;
-    pa_operation* op = pa_context_set_sink_volume_by_name(m_context, kDefaultSink, &volume, onSuccess, &flag);
+    pa_operation* op = pa_context_set_sink_volume_by_name(m_context, m_sink.constData(), &volume, onSuccess, &flag);
     if (!op)
         return false;
     const bool finished = runUntil(&flag.done, deadline);
@@ -197,4 +197,40 @@ int PulseMixer::SetMasterVolume(std::uint32_t value)
     if (wasReady && !ready() && trySet(value, deadline))
         return 0;
     return -1;
+}
+
+QList<SoundOutput> PulseMixer::ListSinks()
+{
+    const Deadline deadline = Clock::now() + m_budget;
+    struct Listing {
+        bool done = false;
+        QList<SoundOutput> sinks;
+    } listing;
+    auto onInfo = [](pa_context*, const pa_sink_info* info, int eol, void* userdata) {
+        auto* l = static_cast<Listing*>(userdata);
+        if (eol != 0) {
+            l->done = true;
+            return;
+        }
+        l->sinks.append({QString::fromUtf8(info->name), QString::fromUtf8(info->description)});
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const bool wasReady = ready();
+        if (!connect(deadline))
+            return {};
+        listing = Listing{};
+        pa_operation* op = pa_context_get_sink_info_list(m_context, onInfo, &listing);
+        const bool finished = op && runUntil(&listing.done, deadline);
+        if (op) {
+            if (!finished)
+                pa_operation_cancel(op);
+            pa_operation_unref(op);
+        }
+        if (finished)
+            return listing.sinks;
+        // As for the volume: a kept connection that died since gets one fresh attempt.
+        if (!wasReady || ready())
+            break;
+    }
+    return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Mixer.h"
+#include "platform/SoundOutputs.h"
 
 #include <QString>
 #include <chrono>
@@ -8,7 +9,7 @@
 struct pa_mainloop;
 struct pa_context;
 
-// Master volume of the PulseAudio (or PipeWire) default sink. One connection is kept and made
+// Master volume of one PulseAudio (or PipeWire) sink, the default one unless named. One connection is kept and made
 // again when the sound server goes away; every call is bounded by a deadline so a missing or
 // hung server cannot freeze the caller.
 class PulseMixer final : public Mixer {
@@ -16,7 +17,9 @@ public:
     static constexpr auto kDefaultBudget = std::chrono::milliseconds(450);
 
     // server: a PulseAudio server address ("unix:/path"); empty means the library's usual choice.
-    explicit PulseMixer(QString server = {}, std::chrono::milliseconds budget = kDefaultBudget);
+    // sink: a sink's name; empty means the server's default sink.
+    explicit PulseMixer(QString server = {}, std::chrono::milliseconds budget = kDefaultBudget,
+                        QString sink = {});
     ~PulseMixer() override;
     PulseMixer(const PulseMixer&) = delete;
     PulseMixer& operator=(const PulseMixer&) = delete;
@@ -25,6 +28,8 @@ public:
     // 0 on success, -1 when the server did not take the value.
     int SetMasterVolume(std::uint32_t value) override;
     int LastMuteSeen() const override { return m_lastMute; }
+    // Every sink the server lists, within the same deadline; empty when it does not answer.
+    QList<SoundOutput> ListSinks();
 
     // The mapping between 0..65535 and PulseAudio's 0..PA_VOLUME_NORM; every value round-trips.
     static std::uint32_t toPulse(std::uint32_t value);
@@ -51,6 +56,7 @@ private:
 
     QString m_server;
     std::chrono::milliseconds m_budget;
+    QByteArray m_sink;
     pa_mainloop* m_loop = nullptr;
     pa_context* m_context = nullptr;
     // After a connection attempt ran into its deadline, further attempts wait a little so that a

@@ -33,8 +33,8 @@ void SeedRandomOnce()
 } // namespace
 
 TaskPlayback::TaskPlayback(PlaybackView& view, MediaPlayer& player, Mixer& mixer, TimerHost& timers,
-                           AsRunLog* log)
-    : m_view(view), m_player(player), m_mixer(mixer), m_timers(timers), m_log(log)
+                           AsRunLog* log, int advanceTimer)
+    : m_view(view), m_player(player), m_mixer(mixer), m_timers(timers), m_log(log), m_advanceTimer(advanceTimer)
 {
     SeedRandomOnce();
 }
@@ -63,7 +63,7 @@ void TaskPlayback::LoadTaskPlaylist(const QString& name, const QString& mode)
                          .arg(PlaylistPath(name)));
     m_timers.SetTimer(kStartCheckTimer, Milliseconds(kStartCheckPeriod));
     m_player.close();
-    m_timers.SetTimer(kAdvanceTimer, Milliseconds(kAdvancePeriod));
+    m_timers.SetTimer(m_advanceTimer, Milliseconds(kAdvancePeriod));
     // The first entry plays now, at the start second: waiting for the first poll made every
     // bell three seconds late and left a task shorter than the poll silent.
     AdvancePlayback();
@@ -80,7 +80,7 @@ void TaskPlayback::AdvancePlayback()
 
     if (m_playIndex >= m_playCount && mode == PlayMode::Sequential) {
         m_playIndex = 0;
-        m_timers.KillTimer(kAdvanceTimer);
+        m_timers.KillTimer(m_advanceTimer);
         // The pass is over. Going on would start line 0 again whenever the last entry
         // has already ended (a bell shorter than the poll), ringing it twice. The log line
         // keeps a restart inside the task's window from ringing the pass again.
@@ -132,8 +132,8 @@ void TaskPlayback::OnStopPlaying()
 
 void TaskPlayback::Stop(const QString& event)
 {
-    const bool wasPlaying = m_timers.IsRunning(kAdvanceTimer) || m_player.currentPosition() != 0.0;
-    m_timers.KillTimer(kAdvanceTimer);
+    const bool wasPlaying = m_timers.IsRunning(m_advanceTimer) || m_player.currentPosition() != 0.0;
+    m_timers.KillTimer(m_advanceTimer);
     m_player.close();
     // Any task's end second stops playback; only note it when something was going on.
     if (wasPlaying && m_log)

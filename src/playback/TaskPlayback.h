@@ -51,9 +51,10 @@ inline constexpr std::chrono::milliseconds kAdvancePeriod{3000};
 // by timer 9 every 3 s, stopped by the end check or the stop button. UI thread only.
 class TaskPlayback {
 public:
-    // All references outlive this object; log may be null.
+    // All references outlive this object; log may be null. advanceTimer is the id of this
+    // playback's poll (the embedded player's is timer 9; each other output has its own).
     TaskPlayback(PlaybackView& view, MediaPlayer& player, Mixer& mixer, TimerHost& timers,
-                 AsRunLog* log = nullptr);
+                 AsRunLog* log = nullptr, int advanceTimer = kAdvanceTimer);
 
     void StartTask(const TaskRecord& task);
     void LoadTaskPlaylist(const QString& name, const QString& mode);
@@ -80,6 +81,7 @@ private:
     Mixer& m_mixer;
     TimerHost& m_timers;
     AsRunLog* m_log;
+    int m_advanceTimer;
 
     QString m_taskName;
     QString m_taskMode;

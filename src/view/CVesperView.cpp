@@ -128,6 +128,11 @@ const TaskPlayback& CVesperView::Playback() const
     return m_scheduling->Playback();
 }
 
+const OutputPlayback* CVesperView::Outputs() const
+{
+    return m_scheduling->Outputs();
+}
+
 QWidget* CVesperView::Control(int id) const
 {
     if (id == kLabelId)

@@ -28,6 +28,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTimeEdit;
+class OutputPlayback;
 class TaskPlayback;
 class TimerHost;
 class ToolTipRelay;
@@ -63,6 +64,8 @@ public:
 
     TimerHost& Timers();
     const TaskPlayback& Playback() const;
+    // The players of the outputs other than the default; nullptr without sound outputs.
+    const OutputPlayback* Outputs() const;
     CWMPPlayer4& Player() const { return *m_player; }
     ToolTipRelay& ToolTips() const { return *m_toolTip; }
     int SelectedRow() const override { return m_selectedRow; }

@@ -27,6 +27,11 @@ CVesperView::Scheduling::Scheduling(CVesperView& view)
       m_playback(view, *view.m_player, view.m_services.mixer, m_timers, &view.m_services.log),
       m_core(*this, g_tasks, g_holidays, &view.m_services.log), m_refusalBox(view.m_services.messages)
 {
+    if (view.m_services.outputs) {
+        m_outputs = std::make_unique<OutputPlayback>(*view.m_services.outputs, m_timers, g_tasks,
+                                                     &view.m_services.log);
+        m_core.SetOutputPlayers(m_outputs.get());
+    }
     QObject::connect(&m_timers, &TimerHost::Timer, &m_core, &SchedulerCore::OnTimer);
     QObject::connect(&m_timers, &TimerHost::ClockStepped, &m_core, &SchedulerCore::OnClockStepped);
     QObject::connect(&m_timers, &TimerHost::ClockCorrected, &m_core, &SchedulerCore::OnClockCorrected);
@@ -79,6 +84,8 @@ void CVesperView::Scheduling::AdvancePlayback()
 void CVesperView::Scheduling::ShutDownComputer()
 {
     m_view.m_player->close();
+    if (m_outputs)
+        m_outputs->StopAll();
     for (int id : kShutdownStops)
         m_timers.KillTimer(id);
     QPointer<CVesperView> view(&m_view);

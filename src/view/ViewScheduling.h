@@ -1,9 +1,12 @@
 #pragma once
 
+#include "playback/OutputPlayback.h"
 #include "playback/TaskPlayback.h"
 #include "schedule/SchedulerCore.h"
 #include "schedule/TimerHost.h"
 #include "view/CVesperView.h"
+
+#include <memory>
 
 // The view's scheduler side: its timers, the tick decisions and the playing task.
 // It answers the scheduler's questions from the view's boxes, read afresh at every event.
@@ -14,6 +17,8 @@ public:
     TimerHost& Timers() { return m_timers; }
     const TaskPlayback& Playback() const { return m_playback; }
     TaskPlayback& Playback() { return m_playback; }
+    // The other outputs' players; nullptr when the view was given no outputs.
+    const OutputPlayback* Outputs() const { return m_outputs.get(); }
     // Timers 0, 1, 3 and 6: the last step of start-up, once every stored state is loaded.
     void StartTimers();
 
@@ -32,6 +37,7 @@ private:
     CVesperView& m_view;
     TimerHost m_timers;
     TaskPlayback m_playback;
+    std::unique_ptr<OutputPlayback> m_outputs;
     SchedulerCore m_core;
     UnattendedBox m_refusalBox;
 };

@@ -9,6 +9,7 @@ class Mixer;
 class Power;
 class ScreenSaver;
 class Shell;
+class SoundOutputs;
 
 // Everything the main form reaches outside the process, built once by the composition
 // root and handed in. Every object must outlive the view.
@@ -22,4 +23,6 @@ struct ViewServices {
     Shell& shell;
     MediaEngine& media; // the embedded player (control 1077) plays through it
     AsRunLog& log;
+    // The sound server's other outputs; without them, tasks that name an output do not play.
+    SoundOutputs* outputs = nullptr;
 };

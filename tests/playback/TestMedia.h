@@ -24,8 +24,8 @@ inline void PutLe(QByteArray& out, std::uint32_t value, int bytes)
         out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-// 8 kHz mono 16-bit, a quiet 440 Hz tone.
-inline QByteArray WavBytes(std::chrono::milliseconds length)
+// 8 kHz mono 16-bit, a quiet tone (440 Hz unless asked).
+inline QByteArray WavBytes(std::chrono::milliseconds length, double hz = 440)
 {
     constexpr std::uint32_t kRate = 8000;
     const auto samples = static_cast<std::uint32_t>(kRate * length.count() / 1000);
@@ -42,7 +42,7 @@ inline QByteArray WavBytes(std::chrono::milliseconds length)
     out.append("data");
     PutLe(out, samples * 2, 4);
     for (std::uint32_t i = 0; i < samples; ++i) {
-        const auto v = static_cast<std::int16_t>(3000 * std::sin(2 * M_PI * 440 * i / kRate));
+        const auto v = static_cast<std::int16_t>(3000 * std::sin(2 * M_PI * hz * i / kRate));
         PutLe(out, static_cast<std::uint16_t>(v), 2);
     }
     return out;
@@ -54,9 +54,9 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-inline bool MakeWav(const QString& path, std::chrono::milliseconds length)
+inline bool MakeWav(const QString& path, std::chrono::milliseconds length, double hz = 440)
 {
-    return WriteFile(path, WavBytes(length));
+    return WriteFile(path, WavBytes(length, hz));
 }
 
 // Format 0, one track: one middle C for a quarter note (0.5 s at the default tempo).

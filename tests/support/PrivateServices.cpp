@@ -122,12 +122,32 @@ bool PrivatePulse::pactlSucceeds(const QStringList& arguments) const
     return runPactl(m_folder, arguments, &out);
 }
 
-QList<quint32> PrivatePulse::sinkVolumes() const
+bool PrivatePulse::running() const
+{
+    return m_process && m_process->state() == QProcess::Running;
+}
+
+QByteArray PrivatePulse::log() const
+{
+    return m_process ? m_process->readAll() : QByteArray();
+}
+
+std::unique_ptr<QProcess> PrivatePulse::record(const QString& source) const
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(pulseEnvironment(m_folder));
+    process->start("parec", {"-d", source, "--format=s16le", "--rate=8000", "--channels=1", "--latency-msec=20"});
+    if (!process->waitForStarted(kStartMs))
+        return nullptr;
+    return process;
+}
+
+QList<quint32> PrivatePulse::sinkVolumes(const QString& sink) const
 {
     // "Volume: front-left: 30000 /  46% / -20.34 dB,   front-right: 30000 / ..."
     static const QRegularExpression channel(R"([\w-]+: (\d+) /)");
     QList<quint32> volumes;
-    const QString text = pactl({"get-sink-volume", "@DEFAULT_SINK@"}).section('\n', 0, 0);
+    const QString text = pactl({"get-sink-volume", sink}).section('\n', 0, 0);
     for (auto it = channel.globalMatch(text); it.hasNext();)
         volumes.append(it.next().captured(1).toUInt());
     return volumes;

@@ -21,8 +21,14 @@ public:
     // Runs pactl against this server; its standard output, or an empty text on failure.
     QString pactl(const QStringList& arguments) const;
     bool pactlSucceeds(const QStringList& arguments) const;
-    // The raw channel volumes of the default sink as pactl reports them.
-    QList<quint32> sinkVolumes() const;
+    // The raw channel volumes of a sink (the default one unless named) as pactl reports them.
+    QList<quint32> sinkVolumes(const QString& sink = QStringLiteral("@DEFAULT_SINK@")) const;
+    // False once the server has ended (or was never started).
+    bool running() const;
+    // What the server has said on its standard error so far.
+    QByteArray log() const;
+    // parec of a source as raw 8 kHz mono 16-bit samples on its standard output, read as they come.
+    std::unique_ptr<QProcess> record(const QString& source) const;
 
 private:
     QString m_folder;

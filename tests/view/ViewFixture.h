@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/MediaEngine.h"
 #include "platform/Shell.h"
+#include "platform/SoundOutputs.h"
 #include "schedule/Calendar.h"
 #include "store/AppFolder.h"
 #include "support/FakeDialogs.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -39,6 +41,29 @@ public:
     QStringList opened;
     bool active = false;
     bool paused = false;
+};
+
+// The sound server's other outputs: those listed are available; every engine and mixer made for
+// a sink is kept here (by sink name) so that a test can see what played where and how loud.
+class FakeSoundOutputs final : public SoundOutputs {
+public:
+    QList<SoundOutput> List() override { return listed; }
+    std::unique_ptr<MediaEngine> MakeEngine(const QString& sink) override
+    {
+        auto engine = std::make_unique<FakeMediaEngine>();
+        engines[sink] = engine.get();
+        return engine;
+    }
+    std::unique_ptr<Mixer> MakeMixer(const QString& sink) override
+    {
+        auto mixer = std::make_unique<FakeMixer>();
+        mixers[sink] = mixer.get();
+        return mixer;
+    }
+
+    QList<SoundOutput> listed;
+    QMap<QString, FakeMediaEngine*> engines;
+    QMap<QString, FakeMixer*> mixers;
 };
 
 class FakeShell final : public Shell {
@@ -83,7 +108,7 @@ struct ViewFixture {
     CVesperView& make()
     {
         view = std::make_unique<CVesperView>(
-            ViewServices{clock, messages, pickers, mixer, power, screenSaver, shell, media, log});
+            ViewServices{clock, messages, pickers, mixer, power, screenSaver, shell, media, log, &outputs});
         return *view;
     }
     CVesperView& start()
@@ -103,11 +128,13 @@ struct ViewFixture {
     FakeScreenSaver screenSaver;
     FakeShell shell;
     FakeMediaEngine media;
+    FakeSoundOutputs outputs;
     AsRunLog log;
     std::unique_ptr<CVesperView> view;
 };
 
-// song.ini text holding these tasks in order (Name, Time, Duration, Type, Device, Recurrence).
+// song.ini text holding these tasks in order (Name, Time, Duration, Type, Device, Recurrence,
+// and an Output when a seventh field is given).
 inline QByteArray SongIni(const QList<QStringList>& tasks)
 {
     static const char* keys[] = {"Name", "Time", "Duration", "Type", "Device", "Recurrence"};
@@ -117,6 +144,8 @@ inline QByteArray SongIni(const QList<QStringList>& tasks)
         for (int k = 0; k < 6; ++k)
             text += QByteArray(keys[k]) + "=" + tasks[i].value(k).toUtf8() + "\r\n";
         text += "Notes=\r\n";
+        if (!tasks[i].value(6).isEmpty())
+            text += "Output=" + tasks[i].value(6).toUtf8() + "\r\n";
     }
     return text;
 }

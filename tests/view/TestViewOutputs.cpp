@@ -1,0 +1,119 @@
+// Tasks on the sound server's other outputs, played by the real form over fake engines: each
+// output plays its own task at its own volume, the default output goes on as it always did.
+#include "ViewFixture.h"
+#include "playback/OutputPlayback.h"
+#include "schedule/TimerHost.h"
+#include "store/Playlist.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+void Tick(ViewFixture& f)
+{
+    f.clock.advance(1s);
+    f.view->Timers().PollClock();
+}
+
+// Two bells at 10:00:01: one on the default output, one on "campus"; the campus one ends first.
+CVesperView& StartTwoBells(ViewFixture& f, const QString& campusEnd = QStringLiteral("10:00:03"))
+{
+    f.outputs.listed = {{"campus", "Campus speakers"}, {"hall", "Hall"}};
+    f.write(QStringLiteral("song.ini"),
+            SongIni({{"Main", "10:00:01", "10:00:05", "30000", "Every day", "Loop Playback"},
+                     {"Yard", "10:00:01", campusEnd, "50000", "Every day", "Loop Playback", "campus"}}));
+    if (!WritePlaylist(QStringLiteral("Main"), {QStringLiteral("/media/main.wav")}) ||
+        !WritePlaylist(QStringLiteral("Yard"), {QStringLiteral("/media/yard.wav")}))
+        qFatal("cannot write the playlists");
+    CVesperView& view = f.start();
+    Tick(f); // 10:00:01
+    return view;
+}
+
+} // namespace
+
+class TestViewOutputs : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void eachOutputPlaysItsOwnTaskAtItsOwnVolume();
+    void anEndStopsOnlyItsOwnOutput();
+    void stopButtonServesTheDefaultOutput();
+    void shutdownSilencesEveryOutput();
+    void anOutputThatIsNotThereRingsNowhere();
+};
+
+void TestViewOutputs::eachOutputPlaysItsOwnTaskAtItsOwnVolume()
+{
+    ViewFixture f;
+    CVesperView& view = StartTwoBells(f);
+    QCOMPARE(f.media.opened, QStringList{"/media/main.wav"});
+    QCOMPARE(f.mixer.sets, QList<std::uint32_t>{30000});
+    QCOMPARE(f.outputs.engines.keys(), QStringList{"campus"});
+    QCOMPARE(f.outputs.engines["campus"]->opened, QStringList{"/media/yard.wav"});
+    QCOMPARE(f.outputs.mixers["campus"]->sets, QList<std::uint32_t>{50000});
+    // The form's own controls keep showing the default output's task.
+    QCOMPARE(view.Playback().TaskName(), QStringLiteral("Main"));
+    QCOMPARE(view.Outputs()->PlaybackOn("campus")->TaskName(), QStringLiteral("Yard"));
+    const QByteArray log = f.read(QStringLiteral("tocsin.log"));
+    QVERIFY2(log.contains("task started: \"Yard\" (slot 1) on output \"campus\" at 2026-12-23 10:00:01"),
+             log.constData());
+}
+
+void TestViewOutputs::anEndStopsOnlyItsOwnOutput()
+{
+    ViewFixture f;
+    CVesperView& view = StartTwoBells(f);
+    Tick(f);
+    Tick(f); // 10:00:03: the campus bell's end
+    QVERIFY(!f.outputs.engines["campus"]->active);
+    QVERIFY(!view.Outputs()->IsPlayingOn("campus"));
+    QVERIFY(f.media.active);
+    QVERIFY(view.Timers().IsRunning(9));
+}
+
+void TestViewOutputs::stopButtonServesTheDefaultOutput()
+{
+    ViewFixture f;
+    CVesperView& view = StartTwoBells(f);
+    QTest::mouseClick(view.Control(1061), Qt::LeftButton);
+    QVERIFY(!f.media.active);
+    QVERIFY(f.outputs.engines["campus"]->active);
+    QVERIFY(view.Outputs()->IsPlayingOn("campus"));
+}
+
+void TestViewOutputs::shutdownSilencesEveryOutput()
+{
+    ViewFixture f;
+    f.power.offOk = true;
+    f.write(QStringLiteral("Check control.ini"), "[Check control]\r\nWhether to perform shutdown time=1\r\n");
+    f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
+    CVesperView& view = StartTwoBells(f, QStringLiteral("10:00:30"));
+    QVERIFY(f.outputs.engines["campus"]->active);
+    Tick(f); // 10:00:02
+    QCOMPARE(f.power.powerOffs, 1);
+    QVERIFY(!f.media.active);
+    QVERIFY(!f.outputs.engines["campus"]->active);
+    QVERIFY(!view.Outputs()->IsPlayingOn("campus"));
+}
+
+void TestViewOutputs::anOutputThatIsNotThereRingsNowhere()
+{
+    ViewFixture f;
+    f.outputs.listed = {{"hall", "Hall"}};
+    f.write(QStringLiteral("song.ini"),
+            SongIni({{"Yard", "10:00:01", "10:00:09", "50000", "Every day", "Loop Playback", "campus"}}));
+    QVERIFY(WritePlaylist(QStringLiteral("Yard"), {QStringLiteral("/media/yard.wav")}));
+    CVesperView& view = f.start();
+    Tick(f);
+    QVERIFY(f.media.opened.isEmpty());
+    QVERIFY(f.mixer.sets.isEmpty());
+    QVERIFY(f.outputs.engines.isEmpty());
+    QVERIFY(!view.Outputs()->IsPlayingOn("campus"));
+    const QByteArray log = f.read(QStringLiteral("tocsin.log"));
+    QVERIFY2(log.contains("entry failed: output campus is not available"), log.constData());
+}
+
+QTEST_MAIN(TestViewOutputs)
+#include "TestViewOutputs.moc"
