@@ -7,6 +7,7 @@
 // Usage: QT_QPA_PLATFORM=offscreen bench_memory [starts] [audio sink]
 //        (defaults: 1000, "fakesink sync=true"; "pulsesink" for a private PulseAudio null sink)
 
+#include "ResidentMemory.h"
 #include "TestMedia.h"
 #include "ViewFixture.h"
 #include "platform/GstMediaEngine.h"
@@ -26,15 +27,6 @@ namespace {
 constexpr int kSpacing = 30;         // fake seconds between two starts
 constexpr auto kRealPerStart = 60ms; // wall-clock time the engine gets per start
 constexpr const char* kModes[] = {"Sequential play", "Loop Playback", "Random Playback"};
-
-double ResidentMiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 int Threads()
 {
