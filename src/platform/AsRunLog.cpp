@@ -1,6 +1,7 @@
 #include "platform/AsRunLog.h"
 
 #include "platform/Clock.h"
+#include "platform/LinkRule.h"
 #include "schedule/Calendar.h"
 
 #include <QFile>
@@ -83,6 +84,10 @@ void AsRunLog::Write(const QString& event)
 
 bool AsRunLog::Append(const QByteArray& bytes, QString* reason) const
 {
+    if (const QString refusal = LinkRefusal(m_path); !refusal.isEmpty()) {
+        *reason = refusal;
+        return false;
+    }
     const QFileInfo info(m_path);
     if (info.exists() && !info.isFile()) {
         // A pipe or device there would block the scheduler on open.
