@@ -4,10 +4,11 @@ runs paplay. Not a test: run it by hand.
 
     python3 bench/onset/bench_onset.py build/src/tocsin [tasks] [spacing seconds] [task seconds]
 
-Defaults: 10 tasks one minute apart, each 3 s long, playing a 2 s tone. The program plays into
-a private PulseAudio null sink, the shell loop into a second one; both monitors are recorded
-with every sample placed on the wall clock (see MonitorRecorder), so the figures include the
-sound server's own latency of a few milliseconds for both alike.
+Defaults: 10 tasks one minute apart, each 3 s long, playing a 2 s tone. The program and the
+shell loop play into the same private PulseAudio null sink, the loop half-way between two of the
+program's start seconds; its monitor is recorded with every sample placed on the wall clock (see
+MonitorRecorder), so both sets of figures share one time base and include the sound server's own
+latency alike. The spacing must leave room for the tone between the two.
 """
 import datetime
 import os
@@ -24,7 +25,7 @@ LEAD = 6  # seconds from launch to the first start second
 SHELL_LOOP = r'''
 for t in "$@"; do
   sleep "$(awk -v t="$t" -v n="$(date +%s.%N)" 'BEGIN { d = t - n; if (d < 0) d = 0; printf "%.6f", d }')"
-  paplay -d shell_sink "$TONE" &
+  paplay -d tocsin_test "$TONE" &
 done
 wait
 '''
@@ -48,12 +49,12 @@ def onsets_at(recorder, seconds):
 
 def main(binary, count, spacing, length):
     global COUNT
+    if spacing < 2 * (length + 2):
+        print("spacing must be at least %d s" % (2 * (length + 2)))
+        return 2
     COUNT = count
     d = Desktop(binary, with_pulse=True).start()
     try:
-        subprocess.run(["pactl", "load-module", "module-null-sink", "sink_name=shell_sink", "rate=44100"],
-                       env=d.env, check=True, capture_output=True)
-        subprocess.run(["pactl", "set-default-sink", "tocsin_test"], env=d.env, check=True)
         tone = os.path.join(d.app_folder, "tone.wav")
         subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", tone, "synth", "2", "sine", "440",
                         "vol", "0.5"], check=True)
@@ -68,10 +69,9 @@ def main(binary, count, spacing, length):
         d.write_ini("song.ini", song)
         d.write_ini("bell.ini", "[Song]\nSong name0=%s\n[Number of multimedia files]\nNumber=1\n" % tone)
 
-        program_rec = MonitorRecorder(d)
-        shell_rec = MonitorRecorder(d, source="shell_sink.monitor")
-        if not (program_rec.wait_until_running() and shell_rec.wait_until_running()):
-            print("the monitors give nothing")
+        recorder = MonitorRecorder(d)
+        if not recorder.wait_until_running():
+            print("the monitor gives nothing")
             return 1
         program = d.run_program()
         if not d.find_window("Tocsin  "):
@@ -79,25 +79,29 @@ def main(binary, count, spacing, length):
             print(d.stderr_text())
             return 1
         shell_env = dict(d.env, TONE=tone)
-        loop = d._spawn(["bash", "-c", SHELL_LOOP, "loop"] + ["%.0f" % s.timestamp() for s in starts],
-                        env=shell_env)
-        last = starts[-1] + datetime.timedelta(seconds=length + 2)
+        loop_seconds = [s.timestamp() + spacing // 2 for s in starts]
+        loop = d._spawn(["bash", "-c", SHELL_LOOP, "loop"] + ["%.0f" % s for s in loop_seconds], env=shell_env)
+        last = starts[-1] + datetime.timedelta(seconds=spacing // 2 + 4)
         print("%d tasks %d s apart, %d s long, 2 s tone; the run ends at %s"
               % (count, spacing, length, last.strftime("%H:%M:%S")))
         wait_for(lambda: datetime.datetime.now() > last, (last - datetime.datetime.now()).total_seconds() + 30, 0.5)
         loop.wait(10)
-        program_rec.stop()
-        shell_rec.stop()
+        recorder.stop()
         program.terminate()
         program.wait(10)
 
-        seconds = [s.timestamp() for s in starts]
-        mine, theirs = onsets_at(program_rec, seconds), onsets_at(shell_rec, seconds)
+        mine = onsets_at(recorder, [s.timestamp() for s in starts])
+        theirs = onsets_at(recorder, loop_seconds)
         print("onset after the start second (sound reaching the null sink):")
         print(figures("Tocsin", mine))
         print(figures("sleep + paplay", theirs))
         if mine and theirs:
-            print("median ratio Tocsin / shell loop: %.1f" % (statistics.median(mine) / statistics.median(theirs)))
+            # The time base can sit a few milliseconds early (the sink renders a block ahead), which
+            # the shell loop shows: it cannot sound before its second. The difference is exact.
+            print("Tocsin later than the shell loop, median: %.1f ms"
+                  % (1000 * (statistics.median(mine) - statistics.median(theirs))))
+            if statistics.median(theirs) > 0:
+                print("median ratio Tocsin / shell loop: %.1f" % (statistics.median(mine) / statistics.median(theirs)))
         return 0
     finally:
         d.stop()
