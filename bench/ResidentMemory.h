@@ -4,7 +4,7 @@
 #include <QList>
 #include <unistd.h>
 
-// This process's resident memory now, in MiB.
+// The process's resident memory in MiB, as /proc/self/statm counts it.
 inline double ResidentMiB()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
