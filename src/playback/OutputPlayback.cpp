@@ -114,6 +114,12 @@ void OutputPlayback::StopPlaybackOn(const QString& output)
         found->second->playback.StopPlayback();
 }
 
+void OutputPlayback::StopByUserOn(const QString& output)
+{
+    if (const auto found = m_players.find(output); found != m_players.end())
+        found->second->playback.OnStopPlaying();
+}
+
 bool OutputPlayback::OnOutputTimer(int id)
 {
     for (auto& [name, output] : m_players) {

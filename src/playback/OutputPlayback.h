@@ -36,6 +36,8 @@ public:
     bool OnOutputTimer(int id) override;
     void Prepare(const QStringList& outputs) override;
 
+    // The stop button of an output: as "Stop the Currently Playing" does for the default one.
+    void StopByUserOn(const QString& output);
     // The daily shutdown: every output falls silent.
     void StopAll();
     // The playback of an output that has played, nullptr for one that never has.
