@@ -1,10 +1,13 @@
 // Figures for the media engine with null sinks:
 //  - time from setting an entry to a real engine position above 0 (median of 20), WAV and MIDI;
-//  - resident memory after 1,000 short entries played back to back, against entry 10.
+//  - resident memory after 1,000 short entries played back to back, against entry 10;
+//  - what Open() itself costs the UI thread with a stopped playbin to reuse, and what making a new
+//    one costs (Open() does that while every playbin it has is stuck opening an entry or stopping).
 // Usage: bench_media [entries]   (default 1000)
 
 #include "TestMedia.h"
 #include "platform/GstMediaEngine.h"
+#include "platform/GstPlaybin.h"
 #include "playback/EnginePlayer.h"
 
 #include <QCoreApplication>
@@ -65,6 +68,50 @@ void TimeToPosition(GstMediaEngine& engine, const QString& entry, const char* la
                 ms[ms.size() / 2], ms.front(), ms.back(), kRuns);
 }
 
+double OpenMs(GstMediaEngine& engine, const QString& entry)
+{
+    QElapsedTimer timer;
+    timer.start();
+    engine.Open(entry);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void Settle(std::chrono::milliseconds pause)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < pause.count())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+void Report(const char* label, std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    std::printf("%s: median %.2f ms, max %.2f (%zu runs)\n", label,
+                ms[ms.size() / 2], ms.back(), ms.size());
+}
+
+// Open() with a stopped playbin to reuse, and the making of a new one, which Open() does when
+// every playbin it has is busy (stuck opening an entry, or still stopping).
+void OpenCost(GstMediaEngine& engine, const QString& entry, const QString& sink)
+{
+    std::vector<double> reused, fresh;
+    const auto workers = std::make_shared<GstPlaybin::Workers>();
+    for (int i = 0; i < kRuns; ++i) {
+        engine.Close();
+        Settle(50ms); // the stopped playbin goes back to NULL on its own thread
+        reused.push_back(OpenMs(engine, entry));
+        QElapsedTimer timer;
+        timer.start();
+        const auto playbin = GstPlaybin::Create(sink, sink, workers);
+        fresh.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        playbin->Retire();
+    }
+    engine.Close();
+    Report("Open() on the UI thread, a stopped playbin reused", reused);
+    Report("a new playbin made on the UI thread", fresh);
+}
+
 void MemoryOverEntries(GstMediaEngine& engine, const QString& entry, int entries)
 {
     EnginePlayer player(engine);
@@ -106,5 +153,6 @@ int main(int argc, char** argv)
     TimeToPosition(engine, wav, "WAV");
     TimeToPosition(engine, midi, "MIDI");
     MemoryOverEntries(engine, shortWav, entries);
+    OpenCost(engine, wav, sink);
     return 0;
 }

@@ -16,6 +16,7 @@ public:
     PowerOffCheck(Power& power, MessageBoxes& messages, QAbstractButton& shutdownBox, QObject* parent = nullptr);
 
     QString Answer() const { return m_answer; }
+    bool Answered() const { return m_answered; }
     static QString WarningText(const QString& answer);
 
 private:

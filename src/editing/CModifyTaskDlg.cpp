@@ -48,6 +48,8 @@ void CModifyTaskDlg::ShowVolume(const QString& volume)
 
 void CModifyTaskDlg::LoadHandOver(const TaskRecord& handOver)
 {
+    m_storedOutput = handOver.Output;
+    OfferOutputs({});
     const QString& mode = handOver.Recurrence;
     if (mode == kSequentialPlay)
         m_sequential->setChecked(true);

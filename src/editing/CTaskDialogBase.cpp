@@ -31,6 +31,8 @@ const QString kUrlHint = QStringLiteral(
 const std::array<const char*, kDaysInWeek> kDayCaptions = {"Mon ", "Tue ", "Wed ", "Thu ",
                                                            "Fri ", "Sat ", "Sun"};
 constexpr int kFirstDayId = 1085;
+constexpr int kOutputId = 1201;
+const QString kDefaultOutput = QStringLiteral("Default output");
 
 template <typename W> W* Named(W* widget, int id)
 {
@@ -47,6 +49,7 @@ CTaskDialogBase::CTaskDialogBase(const TaskDialogTexts& texts, TaskTableView& ta
     CreateControls(texts);
     ConnectControls();
     m_volume->addItems(VolumeChoices());
+    OfferOutputs({});
     const QDateTime now = Now();
     m_date->setDate(now.date());
     m_startTime->setTime(now.time());
@@ -111,6 +114,12 @@ void CTaskDialogBase::CreateControls(const TaskDialogTexts& texts)
     timeLayout->addWidget(m_endTime, 0, 3);
     timeLayout->addWidget(new QLabel(QStringLiteral("Select the volume when playing:"), timeBox), 1, 0, 1, 2);
     timeLayout->addWidget(m_volume, 1, 2, 1, 2);
+    m_output = Named(new QComboBox(timeBox), kOutputId);
+    m_output->setEditable(true);
+    m_output->setInsertPolicy(QComboBox::NoInsert);
+    m_output->setCompleter(nullptr); // a typed sink name is stored as typed
+    timeLayout->addWidget(new QLabel(QStringLiteral("Output:"), timeBox), 2, 0, 1, 2);
+    timeLayout->addWidget(m_output, 2, 2, 1, 2);
     auto* modeRow = new QHBoxLayout;
     modeRow->addWidget(new QLabel(texts.modeLabel, timeBox));
     m_loop = Named(new QRadioButton(kLoopPlayback, timeBox), 1116);
@@ -249,6 +258,28 @@ void CTaskDialogBase::OnAddAddress()
         m_mediaList->addItem(url);
 }
 
+void CTaskDialogBase::OfferOutputs(const QList<SoundOutput>& sinks)
+{
+    m_output->clear();
+    m_output->addItem(kDefaultOutput, QString());
+    for (const SoundOutput& sink : sinks)
+        m_output->addItem(sink.description.isEmpty() ? sink.name : sink.description, sink.name);
+    int chosen = m_output->findData(m_storedOutput);
+    if (chosen < 0) {
+        // Switched off today perhaps: it must stay the task's output unless the user picks another.
+        m_output->addItem(m_storedOutput, m_storedOutput);
+        chosen = m_output->count() - 1;
+    }
+    m_output->setCurrentIndex(chosen);
+}
+
+QString CTaskDialogBase::ChosenOutput() const
+{
+    const QString text = m_output->currentText();
+    const int shown = m_output->findText(text, Qt::MatchExactly);
+    return shown >= 0 ? m_output->itemData(shown).toString() : text.trimmed();
+}
+
 QStringList CTaskDialogBase::PlaylistEntries() const
 {
     QStringList entries;
@@ -276,6 +307,7 @@ void CTaskDialogBase::WriteFormToRow(int row) const
 {
     for (const CellText& cell : CellsFromForm(FormValues()))
         m_table.SetCell(row, cell.column, cell.text);
+    m_table.SetCell(row, ColOutput, ChosenOutput());
 }
 
 bool CTaskDialogBase::AcceptName(const QString& name)

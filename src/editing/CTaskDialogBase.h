@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/TaskFormLogic.h"
+#include "platform/SoundOutputs.h"
 
 #include <QDialog>
 #include <array>
@@ -37,6 +38,11 @@ class CTaskDialogBase : public QDialog {
 public:
     QWidget* Control(int id) const;
     QStringList PlaylistEntries() const;
+    // Fills the output drop-down: "Default output", these sinks by description, and the task's
+    // stored output by its name when the server does not list it; the stored one is chosen.
+    void OfferOutputs(const QList<SoundOutput>& sinks);
+    // The sink name chosen or typed; empty for the default output.
+    QString ChosenOutput() const;
 
 protected:
     CTaskDialogBase(const TaskDialogTexts& texts, TaskTableView& table, MessageBoxes& messages,
@@ -69,6 +75,8 @@ protected:
     QRadioButton* m_loop = nullptr;               // 1116
     QRadioButton* m_sequential = nullptr;         // 1117
     QRadioButton* m_random = nullptr;             // 1118
+    QComboBox* m_output = nullptr;                // 1201 "Output:"
+    QString m_storedOutput;                       // the task's output when the dialog opened
     QListWidget* m_mediaList = nullptr;           // 1032
     QLineEdit* m_urlEdit = nullptr;               // 1079, add dialog only
 

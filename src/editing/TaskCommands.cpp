@@ -30,14 +30,16 @@ int RowOfSelectedRecord(const TaskTableView& table)
 } // namespace
 
 void OnAddTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
-               const Clock& clock)
+               const Clock& clock, SoundOutputs* outputs)
 {
     CAddTaskDlg dialog(table, messages, pickers, clock, parent);
+    if (outputs)
+        dialog.OfferOutputs(outputs->List());
     dialog.exec();
 }
 
 void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
-                  const Clock& clock)
+                  const Clock& clock, SoundOutputs* outputs)
 {
     const int record = table.SelectedRecord();
     const int row = RowOfSelectedRecord(table);
@@ -52,6 +54,8 @@ void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages,
                               QString(),
                               table.Cell(row, ColOutput)};
     CModifyTaskDlg dialog(handOver, record, table, messages, pickers, clock, parent);
+    if (outputs)
+        dialog.OfferOutputs(outputs->List());
     dialog.exec();
 }
 

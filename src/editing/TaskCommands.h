@@ -4,6 +4,7 @@ class Clock;
 class FilePickers;
 class MessageBoxes;
 class QWidget;
+class SoundOutputs;
 class TaskTableView;
 
 // The task commands of the main view. Each one takes the view's task table and the seams
@@ -21,14 +22,15 @@ class TaskTableView;
 namespace Editing {
 
 // Runs the modal "Add new task of timed playback" dialog; on OK the new task is stored last.
+// outputs (may be null) lists the sinks its output drop-down offers.
 void OnAddTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
-               const Clock& clock);
+               const Clock& clock, SoundOutputs* outputs = nullptr);
 
 // Runs the modal modify dialog on the cells of the row that shows the selected record (the
 // clicked row, or where a refill has since put it; nothing when the table no longer shows it);
 // on OK that record is rewritten in place and its playlist written under the (possibly new) name.
 void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
-                  const Clock& clock);
+                  const Clock& clock, SoundOutputs* outputs = nullptr);
 
 // Asks "Are you sure you want to delete it?"; on Yes removes the selected record from song.ini,
 // renumbers the rest and deletes its playlist file unless another task still uses that name.

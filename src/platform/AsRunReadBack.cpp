@@ -14,23 +14,34 @@ bool IsHex(QChar c)
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
-// Only control characters are written escaped, so only they are restored: a name that holds
-// a backslash of its own reads back as it was typed.
+// The value of `digits` hex digits after "\\<letter>" at i, or -1.
+int EscapedValue(QStringView text, qsizetype i, QChar letter, int digits)
+{
+    if (text[i] != u'\\' || i + 1 + digits >= text.size() || text[i + 1] != letter)
+        return -1;
+    for (int k = 0; k < digits; ++k) {
+        if (!IsHex(text[i + 2 + k]))
+            return -1;
+    }
+    return text.mid(i + 2, digits).toInt(nullptr, 16);
+}
+
+// Only control characters are written escaped (C0 and DEL as \xHH, C1 as \uHHHH), so only they
+// are restored: a name that holds a backslash of its own reads back as it was typed.
 QString Unescape(QStringView text)
 {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\\' && i + 3 < text.size() && text[i + 1] == u'x' && IsHex(text[i + 2]) &&
-            IsHex(text[i + 3])) {
-            const int value = text.mid(i + 2, 2).toInt(nullptr, 16);
-            if (value < 0x20 || value == 0x7f) {
-                out += QChar(value);
-                i += 3;
-                continue;
-            }
+        if (const int c0 = EscapedValue(text, i, u'x', 2); c0 >= 0 && (c0 < 0x20 || c0 == 0x7f)) {
+            out += QChar(c0);
+            i += 3;
+        } else if (const int c1 = EscapedValue(text, i, u'u', 4); c1 >= 0x80 && c1 <= 0x9f) {
+            out += QChar(c1);
+            i += 5;
+        } else {
+            out += text[i];
         }
-        out += text[i];
     }
     return out;
 }

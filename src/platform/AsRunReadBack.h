@@ -39,8 +39,8 @@ struct AsRunEvent {
 QList<AsRunEvent> ReadTodaysEvents(const QString& logPath, const QString& dateText);
 
 // The same from log text already read: one event per line that the reader knows.
-// Control characters written escaped as \xHH (two hex digits) are restored; any other
-// backslash is kept as it stands. A line cut short (a crash mid-write) is left out.
+// Control characters written escaped (\xHH for C0 and DEL, \uHHHH for C1) are restored; any
+// other backslash is kept as it stands. A line cut short (a crash mid-write) is left out.
 QList<AsRunEvent> ParseAsRunText(const QString& text, const QString& dateText);
 
 inline constexpr qint64 kReadBackLimit = 4 * 1024 * 1024;

@@ -21,6 +21,9 @@ namespace {
 // and that video frames are shown at a usable rate.
 constexpr auto kBusPollInterval = 20ms;
 constexpr double kNanosPerSecond = 1e9;
+// Stopped playbins kept for reuse: entries back to back alternate between two, since the last one
+// may still be stopping when the next entry opens.
+constexpr std::size_t kMaxSpares = 2;
 // How long the destructor lets the playbins' workers finish bringing them to NULL.
 constexpr auto kExitGrace = 2s;
 
@@ -61,8 +64,8 @@ struct GstMediaEngine::Impl {
     QString device; // an output's sink name: audio only, into that sink
     QString server;
     std::shared_ptr<GstPlaybin::Workers> workers = std::make_shared<GstPlaybin::Workers>();
-    std::shared_ptr<GstPlaybin> current; // the open entry's playbin
-    std::shared_ptr<GstPlaybin> spare;   // a stopped one, ready for the next entry
+    std::shared_ptr<GstPlaybin> current;             // the open entry's playbin
+    std::vector<std::shared_ptr<GstPlaybin>> spares; // stopped, ready for the next entry
     // Stopped but perhaps not yet at NULL (or stuck opening): reused once idle.
     std::vector<std::shared_ptr<GstPlaybin>> stopping;
     // GStreamer's initialisation and the first playbin, made on a thread of their own: on a new
@@ -74,7 +77,6 @@ struct GstMediaEngine::Impl {
     QTimer openTimer;
     std::chrono::milliseconds openLimit = kOpenLimit;
     bool active = false;
-    bool opened = false; // prerolled: from here on the entry plays (or sits paused)
     bool paused = false;
     QString error;
     VideoFrame frame;
@@ -98,7 +100,7 @@ struct GstMediaEngine::Impl {
     bool Ready()
     {
         if (!ready && firstPlaybin.valid() && firstPlaybin.wait_for(0s) == std::future_status::ready) {
-            spare = firstPlaybin.get();
+            spares.push_back(firstPlaybin.get());
             ready = true;
         }
         return ready;
@@ -116,8 +118,8 @@ struct GstMediaEngine::Impl {
     {
         for (auto it = stopping.begin(); it != stopping.end();) {
             if ((*it)->Idle()) {
-                if (!spare)
-                    spare = *it;
+                if (spares.size() < kMaxSpares)
+                    spares.push_back(*it);
                 else
                     (*it)->Retire();
                 it = stopping.erase(it);
@@ -125,9 +127,10 @@ struct GstMediaEngine::Impl {
                 ++it;
             }
         }
-        std::shared_ptr<GstPlaybin> playbin =
-            spare ? std::move(spare) : GstPlaybin::Create(audioSink, videoSink, workers, device, server);
-        spare.reset();
+        if (spares.empty())
+            return GstPlaybin::Create(audioSink, videoSink, workers, device, server);
+        std::shared_ptr<GstPlaybin> playbin = std::move(spares.back());
+        spares.pop_back();
         return playbin;
     }
 
@@ -140,7 +143,6 @@ struct GstMediaEngine::Impl {
         }
         pendingUri.clear();
         active = false;
-        opened = false;
         paused = false;
         frame = VideoFrame{};
     }
@@ -208,12 +210,12 @@ GstMediaEngine::GstMediaEngine(QString audioSink, QString videoSink, QString dev
     d->device = std::move(device);
     d->server = std::move(server);
     // Ready before the first entry, so opening it costs no set-up.
-    d->firstPlaybin = std::async(std::launch::async, [audio = d->audioSink, video = d->videoSink,
-                                                      workers = d->workers, device = d->device,
-                                                      server = d->server] {
-        InitGstreamerOnce();
-        return GstPlaybin::Create(audio, video, workers, device, server);
-    });
+    d->firstPlaybin =
+        std::async(std::launch::async, [audio = d->audioSink, video = d->videoSink, workers = d->workers,
+                                        device = d->device, server = d->server] {
+            InitGstreamerOnce();
+            return GstPlaybin::Create(audio, video, workers, device, server);
+        });
     d->busTimer.setInterval(kBusPollInterval);
     d->openTimer.setSingleShot(true);
     connect(&d->busTimer, &QTimer::timeout, this, [this] { PollBus(); });
@@ -228,8 +230,9 @@ GstMediaEngine::~GstMediaEngine()
     if (d->firstPlaybin.valid())
         d->firstPlaybin.wait();
     d->Ready();
-    if (d->spare)
-        d->stopping.push_back(std::move(d->spare));
+    for (auto& playbin : d->spares)
+        d->stopping.push_back(std::move(playbin));
+    d->spares.clear();
     for (const auto& playbin : d->stopping)
         playbin->Retire();
     d->stopping.clear();
@@ -275,8 +278,8 @@ double GstMediaEngine::Position() const
 {
     gint64 position = 0;
     // Before preroll the position is unknown anyway, and the source may still be opening.
-    if (!d->opened || !gst_element_query_position(d->current->Element(), GST_FORMAT_TIME, &position) ||
-        position < 0)
+    if (!d->current || !d->current->Prerolled() ||
+        !gst_element_query_position(d->current->Element(), GST_FORMAT_TIME, &position) || position < 0)
         return 0.0;
     return static_cast<double>(position) / kNanosPerSecond;
 }
@@ -284,8 +287,8 @@ double GstMediaEngine::Position() const
 double GstMediaEngine::Duration() const
 {
     gint64 duration = 0;
-    if (!d->opened || !gst_element_query_duration(d->current->Element(), GST_FORMAT_TIME, &duration) ||
-        duration < 0)
+    if (!d->current || !d->current->Prerolled() ||
+        !gst_element_query_duration(d->current->Element(), GST_FORMAT_TIME, &duration) || duration < 0)
         return 0.0;
     return static_cast<double>(duration) / kNanosPerSecond;
 }
@@ -344,7 +347,7 @@ void GstMediaEngine::Fail(const QString& reason)
 
 void GstMediaEngine::OnOpenTimeout()
 {
-    if (d->active && !d->opened)
+    if (d->active && (!d->current || !d->current->Prerolled()))
         Fail(OpenTimeoutReason(d->openLimit));
 }
 
@@ -368,16 +371,6 @@ void GstMediaEngine::PollBus()
             break;
         case GST_MESSAGE_ERROR:
             failure = ErrorText(message);
-            break;
-        case GST_MESSAGE_STATE_CHANGED:
-            if (GST_MESSAGE_SRC(message) == GST_OBJECT(playbin)) {
-                GstState state = GST_STATE_VOID_PENDING;
-                gst_message_parse_state_changed(message, nullptr, &state, nullptr);
-                if (state >= GST_STATE_PAUSED && !d->opened) {
-                    d->opened = true;
-                    d->openTimer.stop();
-                }
-            }
             break;
         case GST_MESSAGE_CLOCK_LOST:
             // The audio output changed under us: take a fresh clock, unless a state change
@@ -411,6 +404,8 @@ void GstMediaEngine::PollBus()
         Q_EMIT Ended();
         return;
     }
+    if (d->active && d->current->Prerolled())
+        d->openTimer.stop();
     if (d->PullFrame())
         Q_EMIT FrameReady();
     if (!d->active)

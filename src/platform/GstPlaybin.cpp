@@ -72,6 +72,11 @@ std::shared_ptr<GstPlaybin> GstPlaybin::Create(const QString& audioSink, const Q
     }
     if (!device.isEmpty())
         PlayOnlyInto(self->m_playbin, device, server);
+    // Seen in the thread that posts it, so that the UI thread knows of the preroll at once, not on
+    // its next look at the bus; the message still goes to the bus.
+    GstBus* bus = gst_element_get_bus(self->m_playbin);
+    gst_bus_set_sync_handler(bus, &GstPlaybin::OnMessage, self.get(), nullptr);
+    gst_object_unref(bus);
     {
         std::lock_guard lock(self->m_workers->mutex);
         ++self->m_workers->running;
@@ -84,6 +89,9 @@ std::shared_ptr<GstPlaybin> GstPlaybin::Create(const QString& audioSink, const Q
 GstPlaybin::~GstPlaybin()
 {
     gst_element_set_state(m_playbin, GST_STATE_NULL);
+    GstBus* bus = gst_element_get_bus(m_playbin);
+    gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
+    gst_object_unref(bus);
     gst_object_unref(m_playbin);
 }
 
@@ -94,10 +102,24 @@ void GstPlaybin::Start(const QString& uri, GstState target)
         m_stopped = false;
     }
     m_startResult = GST_STATE_CHANGE_ASYNC;
+    m_prerolled = false;
     Post([this, uri = uri.toUtf8(), target] {
         g_object_set(m_playbin, "uri", uri.constData(), nullptr);
         m_startResult = gst_element_set_state(m_playbin, target);
     });
+}
+
+GstBusSyncReply GstPlaybin::OnMessage(GstBus*, GstMessage* message, gpointer self)
+{
+    auto* playbin = static_cast<GstPlaybin*>(self);
+    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_STATE_CHANGED &&
+        GST_MESSAGE_SRC(message) == GST_OBJECT(playbin->m_playbin)) {
+        GstState state = GST_STATE_VOID_PENDING;
+        gst_message_parse_state_changed(message, nullptr, &state, nullptr);
+        if (state >= GST_STATE_PAUSED)
+            playbin->m_prerolled = true;
+    }
+    return GST_BUS_PASS;
 }
 
 void GstPlaybin::SetState(GstState target)

@@ -44,6 +44,8 @@ public:
     bool Idle() const;
     // What the worker's last Start got from the state change.
     GstStateChangeReturn StartResult() const { return m_startResult.load(); }
+    // The entry of the last Start has prerolled (reached PAUSED): from here on it can be queried.
+    bool Prerolled() const { return m_prerolled.load(); }
 
     GstElement* Element() const { return m_playbin; }
     GstElement* Frames() const { return m_frames; }
@@ -53,12 +55,14 @@ private:
     GstPlaybin() = default;
     void Post(std::function<void()> job);
     static void Run(std::shared_ptr<GstPlaybin> self);
+    static GstBusSyncReply OnMessage(GstBus* bus, GstMessage* message, gpointer self);
 
     GstElement* m_playbin = nullptr;
     GstElement* m_frames = nullptr;    // appsink inside the video sink, owned by playbin
     GstElement* m_frameSize = nullptr; // capsfilter in front of it, owned by playbin
     std::shared_ptr<Workers> m_workers;
     std::atomic<GstStateChangeReturn> m_startResult{GST_STATE_CHANGE_SUCCESS};
+    std::atomic<bool> m_prerolled{false};
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -2,6 +2,7 @@
 
 #include "platform/IniCodec.h"
 #include "platform/IniLines.h"
+#include "platform/LinkRule.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -73,26 +74,6 @@ ReadStatus ReadBytes(const QString& path, QByteArray* bytes, QString* error)
         return ReadStatus::Partial;
     }
     return ReadStatus::Read;
-}
-
-// A data file that is a symbolic link is written (through the link) only when the link leads into
-// the folder that holds it; otherwise a save would overwrite a file anywhere. Empty when writable.
-QString LinkRefusal(const QString& path)
-{
-    const QFileInfo link(path);
-    if (!link.isSymLink())
-        return {};
-    const QString folder = QFileInfo(link.absolutePath()).canonicalFilePath();
-    QString target = link.canonicalFilePath();
-    if (target.isEmpty()) { // the link leads nowhere yet: judge the folder it would be written in
-        const QFileInfo pointed(link.symLinkTarget());
-        const QString pointedFolder = QFileInfo(pointed.absolutePath()).canonicalFilePath();
-        target = pointedFolder.isEmpty() ? QString() : pointedFolder + u'/' + pointed.fileName();
-    }
-    if (!folder.isEmpty() && target.startsWith(folder + u'/'))
-        return {};
-    return QStringLiteral("it is a symbolic link to %1, outside the folder %2")
-        .arg(link.symLinkTarget(), link.absolutePath());
 }
 
 // The rename is only durable once the folder's entry is on disk as well.

@@ -5,12 +5,14 @@
 // The task commands live with the dialogs; the view hands them its table and seams.
 void CVesperView::OnAddTask()
 {
-    Editing::OnAddTask(this, *this, m_services.messages, m_services.pickers, m_services.clock);
+    Editing::OnAddTask(this, *this, m_services.messages, m_services.pickers, m_services.clock,
+                       m_services.outputs);
 }
 
 void CVesperView::OnModifyTask()
 {
-    Editing::OnModifyTask(this, *this, m_services.messages, m_services.pickers, m_services.clock);
+    Editing::OnModifyTask(this, *this, m_services.messages, m_services.pickers, m_services.clock,
+                          m_services.outputs);
 }
 
 void CVesperView::OnDeleteTask()

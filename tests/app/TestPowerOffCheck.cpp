@@ -1,8 +1,10 @@
 #include "app/PowerOffCheck.h"
+#include "platform/LogindPower.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePower.h"
 
 #include <QCheckBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestPowerOffCheck : public QObject {
@@ -37,6 +39,30 @@ private Q_SLOTS:
         box.click(); // clearing the box never warns
         QCOMPARE(boxes.shown.size(), warned ? 1 : 0);
         QCOMPARE(power.powerOffs, 0);
+    }
+
+    // With nobody listening on the system bus socket the question is still answered (as "no
+    // answer"), so ticking the box warns instead of staying silent.
+    void deadSystemBusWarns()
+    {
+        QTemporaryDir dir;
+        const QDBusConnection dead =
+            QDBusConnection::connectToBus("unix:path=" + dir.filePath("nobody"), "tocsin-test-dead-bus");
+        QVERIFY(!dead.isConnected());
+        {
+            LogindPower power(dead, std::chrono::milliseconds(300));
+            FakeMessageBoxes boxes;
+            QCheckBox box(QStringLiteral("Open regular shutdown"));
+            PowerOffCheck check(power, boxes, box);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QTRY_VERIFY(check.Answered());
+            QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(4, box.height() / 2));
+            QVERIFY(box.isChecked());
+            QCOMPARE(boxes.shown.size(), 1);
+            QCOMPARE(boxes.shown.first().text, PowerOffCheck::WarningText(QString()));
+        }
+        QDBusConnection::disconnectFromBus("tocsin-test-dead-bus");
     }
 };
 

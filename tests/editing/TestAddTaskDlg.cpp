@@ -115,6 +115,7 @@ void TestAddTaskDlg::captions_data()
                                         "Start time:",
                                         "End time:",
                                         "Select the volume when playing:",
+                                        "Output:",
                                         "Playback mode:",
                                         "Add the network URL to the playlist (optional, please refer to the "
                                         "software's help here. Fill in the address first, then click the add "
@@ -126,7 +127,7 @@ void TestAddTaskDlg::captions_data()
     QTest::newRow("modify") << true
                             << QStringList{"The name of task(Required, the name connot be dulicated):",
                                            "Start time:", "End time",
-                                           "Select the volume when playing:", "Play mode:"}
+                                           "Select the volume when playing:", "Play mode:", "Output:"}
                             << QStringList{"Date of play", "Play time", "Playlist content"} << shared;
 }
 

@@ -1,4 +1,7 @@
+#include "platform/AsRunLog.h"
 #include "platform/AsRunReadBack.h"
+#include "platform/Clock.h"
+#include "support/LocalTime.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,6 +41,7 @@ class TestAsRunReadBack : public QObject {
 private Q_SLOTS:
     void eachLine_data();
     void eachLine();
+    void namesComeBackAsWritten();
     void outputNamedAfterTheSlot();
     void onlyTodayAndWholeLines();
     void entriesBelongToTheTaskStartedBefore();
@@ -111,6 +115,24 @@ void TestAsRunReadBack::eachLine()
     QCOMPARE(e.how, how);
     QCOMPARE(e.entry, entry);
     QCOMPARE(e.reason, reason);
+}
+
+// What the log writer escapes, the reader restores: a name full of control characters still
+// names its task.
+void TestAsRunReadBack::namesComeBackAsWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tocsin.log");
+    FakeClock clock(std::chrono::system_clock::from_time_t(LocalTime(2026, 12, 7, 8, 0, 0)));
+    AsRunLog log(clock, path);
+    const QStringList names{QStringLiteral("Bell\x1b[31m red"), QString("tab\there") + QChar(0x7f),
+                            QString("C1 ") + QChar(0x9b) + "2J", QStringLiteral("back\\slash \\x41 kept")};
+    for (const QString& name : names)
+        log.Write(QStringLiteral("pass finished: \"%1\"").arg(name));
+    QStringList read;
+    for (const AsRunEvent& e : ReadTodaysEvents(path, kToday))
+        read << e.task;
+    QCOMPARE(read, names);
 }
 
 void TestAsRunReadBack::outputNamedAfterTheSlot()

@@ -45,6 +45,9 @@ private Q_SLOTS:
         QTest::newRow("every line end in one file")
             << QByteArray("[a]\r\nk=1\nj=2\rm=3\n\rn=4\r\r\n\r\r[b]\rx=5\n") << QStringList{"a", "b"}
             << Lookups{{"a", "k", "1"}, {"a", "j", "2"}, {"a", "m", "3"}, {"a", "n", "4"}, {"b", "x", "5"}};
+        QTest::newRow("every line end in one file, no final line end")
+            << QByteArray("[a]\r\nk=1\nj=2\rm=3\n\rn=4\r\r\n\r\r[b]\rx=5") << QStringList{"a", "b"}
+            << Lookups{{"a", "k", "1"}, {"a", "j", "2"}, {"a", "m", "3"}, {"a", "n", "4"}, {"b", "x", "5"}};
         QTest::newRow("a CR inside a value ends it")
             << QByteArray("[a]\nk=1\r2\n") << QStringList{"a"} << Lookups{{"a", "k", "1"}};
 
@@ -101,6 +104,8 @@ private Q_SLOTS:
 
         QTest::newRow("cut off after the CR of a CR LF")
             << QByteArray("[a]\r\nk=1\r") << QStringList{"a"} << Lookups{{"a", "k", "1"}};
+        QTest::newRow("cut off inside a CR CR LF")
+            << QByteArray("[a]\r\r\nk=1\r\r") << QStringList{"a"} << Lookups{{"a", "k", "1"}};
         QTest::newRow("cut off after the equals sign")
             << QByteArray("[a]\r\nk=") << QStringList{"a"} << Lookups{{"a", "k", ""}};
         QTest::newRow("cut off in the key") << QByteArray("[a]\r\nk=1\r\nke") << QStringList{"a"}

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void fullDiskKeepsTheEvents();
     void keptEventsAreBounded();
     void userToldOncePerRun();
+    void linkOutOfTheFolderIsNotFollowed();
     void controlCharactersEscaped_data();
     void controlCharactersEscaped();
     void longLineShortened_data();
@@ -144,6 +145,26 @@ void TestAsRunLog::userToldOncePerRun()
     f.log.Write("fine again");
     QCOMPARE(told.size(), 1);
     QVERIFY(!told.first().isEmpty());
+}
+
+// The log appends through a link only into its own folder (a link to /etc/passwd, say, is refused).
+void TestAsRunLog::linkOutOfTheFolderIsNotFollowed()
+{
+    QTemporaryDir outside;
+    const QString target = outside.filePath("passwd");
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("root:x:0:0\n");
+    file.close();
+    LogFolder f;
+    QVERIFY(QFile::link(target, f.path));
+    QStringList told;
+    f.log.OnFirstWriteFailure([&told](const QString& reason) { told.append(reason); });
+    f.log.Write("task started: \"Morning\"");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("root:x:0:0\n"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(target), qPrintable(told.first()));
 }
 
 void TestAsRunLog::controlCharactersEscaped_data()
