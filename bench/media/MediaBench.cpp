@@ -5,6 +5,7 @@
 //    one costs (Open() does that while every playbin it has is stuck opening an entry or stopping).
 // Usage: bench_media [entries]   (default 1000)
 
+#include "ResidentMemory.h"
 #include "TestMedia.h"
 #include "platform/GstMediaEngine.h"
 #include "platform/GstPlaybin.h"
@@ -25,15 +26,6 @@ namespace {
 
 constexpr int kRuns = 20;
 constexpr qint64 kGiveUpMs = 10000;
-
-double ResidentMiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 bool WaitFor(const std::function<bool()>& done)
 {

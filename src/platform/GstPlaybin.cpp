@@ -4,6 +4,9 @@
 
 namespace {
 
+// playbin's GST_PLAY_FLAG_SOFT_VOLUME.
+constexpr guint kSoftVolumeFlag = 1u << 4;
+
 GstElement* MakeSink(const QString& description, const char* what)
 {
     if (description.isEmpty())
@@ -54,7 +57,12 @@ std::shared_ptr<GstPlaybin> GstPlaybin::Create(const QString& audioSink, const Q
     if (!self->m_playbin)
         qFatal("media engine: GStreamer's playbin is missing (gstreamer1.0-plugins-base)");
     gst_object_ref_sink(self->m_playbin);
-    // The only volume this program handles is the master volume.
+    // The only volume this program handles is the master volume. Without a software volume
+    // stage the stream's level is untouched; with it, every entry played left a few kilobytes
+    // behind (GStreamer 1.22), which over a bell computer's days adds up to megabytes.
+    guint flags = 0;
+    g_object_get(self->m_playbin, "flags", &flags, nullptr);
+    g_object_set(self->m_playbin, "flags", flags & ~kSoftVolumeFlag, nullptr);
     g_object_set(self->m_playbin, "volume", 1.0, nullptr);
     if (GstElement* audio = MakeSink(audioSink, "audio"))
         g_object_set(self->m_playbin, "audio-sink", audio, nullptr);

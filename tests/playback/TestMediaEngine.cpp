@@ -4,6 +4,7 @@
 #include "platform/AsRunLog.h"
 #include "platform/Clock.h"
 #include "platform/GstMediaEngine.h"
+#include "platform/GstPlaybin.h"
 #include "playback/EnginePlayer.h"
 #include "support/PrivateServices.h"
 
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void entryLifetime();
     void entryOpenedAsTheEngineStarts();
     void closeStopsAtOnce();
+    void streamLevelIsLeftAlone();
     void newEntryReplacesPlayingOne();
     void slowStreamCountsAsPlaying();
     void entryThatBlocks_data();
@@ -188,6 +190,43 @@ void TestMediaEngine::closeStopsAtOnce()
     QVERIFY(!m_engine->IsActive());
     m_player->close(); // closing twice is harmless
     QCOMPARE(ended.count(), 0);
+}
+
+// Only the master volume is ever changed, so a pipeline needs no software volume stage; with one,
+// every entry played left a few kilobytes behind (GStreamer 1.22), megabytes over a bell
+// computer's days.
+void TestMediaEngine::streamLevelIsLeftAlone()
+{
+    QVERIFY(testmedia::MakeWav(Path(QStringLiteral("bell.wav")), 2s));
+    gst_init(nullptr, nullptr);
+    auto workers = std::make_shared<GstPlaybin::Workers>();
+    std::shared_ptr<GstPlaybin> playbin = GstPlaybin::Create(kNullSink, kNullSink, workers);
+    playbin->Start(GstMediaEngine::EntryToUri(Path(QStringLiteral("bell.wav"))), GST_STATE_PAUSED);
+    QTRY_VERIFY([&] {
+        GstState state = GST_STATE_VOID_PENDING;
+        return gst_element_get_state(playbin->Element(), &state, nullptr, 0) == GST_STATE_CHANGE_SUCCESS &&
+               state == GST_STATE_PAUSED;
+    }());
+    QStringList factories;
+    GstIterator* it = gst_bin_iterate_recurse(GST_BIN(playbin->Element()));
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+        GstElementFactory* factory = gst_element_get_factory(GST_ELEMENT(g_value_get_object(&item)));
+        if (factory)
+            factories << QString::fromUtf8(GST_OBJECT_NAME(factory));
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(it);
+    QVERIFY2(factories.contains(QStringLiteral("wavparse")), qPrintable(factories.join(u' ')));
+    QVERIFY2(!factories.contains(QStringLiteral("volume")), qPrintable(factories.join(u' ')));
+    playbin->Stop();
+    playbin->Retire();
+    playbin.reset();
+    QTRY_VERIFY([&] {
+        std::lock_guard lock(workers->mutex);
+        return workers->running == 0;
+    }());
 }
 
 void TestMediaEngine::newEntryReplacesPlayingOne()
