@@ -1,4 +1,5 @@
 #include "ViewFixture.h"
+#include "schedule/TimerHost.h"
 #include "store/Playlist.h"
 
 using Icon = MessageBoxes::Icon;
