@@ -249,6 +249,7 @@ void TestSchedulerCore::editsReachEveryOutput()
                                           "stop 2026-12-07 08:00:01 on hall",
                                           "start 1 start second 2026-12-07 08:00:02 on campus",
                                           "stop 2026-12-07 08:00:03 on campus"}));
+    QCOMPARE(rig.host.prepared, QStringList{"campus"}); // the players stand ready for the table as it is
     QFile file(dir.filePath("tocsin.log"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
