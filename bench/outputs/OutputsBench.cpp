@@ -124,7 +124,15 @@ int RunOnce(int outputs)
         timers.SetTimer(id, 1000);
 
     std::vector<double> onset(static_cast<size_t>(outputs), -1);
+    // The longest the UI thread went without looking, around the start: a blocked thread would
+    // make every onset late alike.
+    double longestGapMs = 0;
+    auto lastLook = system_clock::now();
     const auto watch = [&] {
+        const auto now = system_clock::now();
+        if (now > startAt - 500ms && now < startAt + 500ms)
+            longestGapMs = std::max(longestGapMs, double(duration_cast<microseconds>(now - lastLook).count()) / 1000.0);
+        lastLook = now;
         for (qsizetype i = 0; i < sinks.engines.size(); ++i) {
             double& at = onset[static_cast<size_t>(i)];
             if (at < 0 && sinks.engines[i].second->Position() > 0)
@@ -147,8 +155,8 @@ int RunOnce(int outputs)
                 playing, cpu * 100, ResidentMiB(), idleMiB);
     std::sort(onset.begin(), onset.end());
     std::printf("outputs %d onset after the start second: best %.1f ms, median %.1f ms, worst %.1f ms; "
-                "the start check took %.1f ms\n",
-                outputs, onset.front(), onset[onset.size() / 2], onset.back(), startCheckMs);
+                "the start check took %.1f ms, the UI thread's longest pause %.1f ms\n",
+                outputs, onset.front(), onset[onset.size() / 2], onset.back(), startCheckMs, longestGapMs);
     return playing == outputs ? 0 : 1;
 }
 
