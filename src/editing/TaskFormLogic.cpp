@@ -23,7 +23,7 @@ int VolumeChoiceFor(const QStringList& choices, const QString& text)
     if (text.isEmpty())
         return -1;
     for (int i = 0; i < choices.size(); ++i)
-        if (choices[i].startsWith(text, Qt::CaseInsensitive))
+        if (choices[i] == text)
             return i;
     return -1;
 }

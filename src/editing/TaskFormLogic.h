@@ -29,8 +29,9 @@ const std::array<QString, kDaysInWeek>& RuleDayNames();
 // The eight volumes the combo offers, in the order shown.
 QStringList VolumeChoices();
 
-// Index of the first choice that begins with text (case-insensitive), -1 when none does.
-// An empty text selects nothing, so an empty stored volume reopens empty.
+// Index of the choice equal to text, -1 when none is. Only an exact match selects: a stored "6"
+// or "3000" must reopen as it stands, or OK would store a volume ten thousand or ten times
+// louder than the user typed. An empty text selects nothing, so an empty volume reopens empty.
 int VolumeChoiceFor(const QStringList& choices, const QString& text);
 
 // Days whose name occurs in a weekly rule (case-sensitive substring, as the scheduler tests).

@@ -6,9 +6,7 @@
 #include <QUrl>
 #include <chrono>
 #include <future>
-#include <gst/app/gstappsink.h>
 #include <gst/gst.h>
-#include <gst/video/video-info.h>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -85,16 +83,8 @@ struct GstMediaEngine::Impl {
 
     void ApplyFrameSize() const
     {
-        GstElement* frameSize = current ? current->FrameSize() : nullptr;
-        if (!frameSize)
-            return;
-        GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGB",
-                                            "pixel-aspect-ratio", GST_TYPE_FRACTION, 1, 1, nullptr);
-        if (videoWidth > 0 && videoHeight > 0)
-            gst_caps_set_simple(caps, "width", G_TYPE_INT, videoWidth, "height", G_TYPE_INT, videoHeight,
-                                nullptr);
-        g_object_set(frameSize, "caps", caps, nullptr);
-        gst_caps_unref(caps);
+        if (current)
+            current->SetFrameSize(videoWidth, videoHeight);
     }
 
     bool Ready()
@@ -147,34 +137,7 @@ struct GstMediaEngine::Impl {
         frame = VideoFrame{};
     }
 
-    bool PullFrame()
-    {
-        GstElement* frames = current ? current->Frames() : nullptr;
-        if (!frames)
-            return false;
-        GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(frames), 0);
-        if (!sample)
-            return false;
-        GstVideoInfo info;
-        GstBuffer* buffer = gst_sample_get_buffer(sample);
-        GstMapInfo map;
-        bool got = false;
-        if (buffer && gst_video_info_from_caps(&info, gst_sample_get_caps(sample)) &&
-            gst_buffer_map(buffer, &map, GST_MAP_READ)) {
-            frame.width = GST_VIDEO_INFO_WIDTH(&info);
-            frame.height = GST_VIDEO_INFO_HEIGHT(&info);
-            frame.stride = GST_VIDEO_INFO_PLANE_STRIDE(&info, 0);
-            const auto needed = static_cast<gsize>(frame.stride) * static_cast<gsize>(frame.height);
-            if (map.size >= needed) {
-                frame.rgb =
-                    QByteArray(reinterpret_cast<const char*>(map.data), static_cast<qsizetype>(needed));
-                got = true;
-            }
-            gst_buffer_unmap(buffer, &map);
-        }
-        gst_sample_unref(sample);
-        return got;
-    }
+    bool PullFrame() { return current && current->PullFrame(&frame); }
 };
 
 QString GstMediaEngine::DefaultAudioSink()

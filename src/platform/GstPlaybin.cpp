@@ -1,5 +1,7 @@
 #include "platform/GstPlaybin.h"
 
+#include <gst/app/gstappsink.h>
+#include <gst/video/video-info.h>
 #include <thread>
 
 namespace {
@@ -186,4 +188,43 @@ void GstPlaybin::Run(std::shared_ptr<GstPlaybin> self)
     std::lock_guard lock(workers->mutex);
     --workers->running;
     workers->done.notify_all();
+}
+
+void GstPlaybin::SetFrameSize(int width, int height) const
+{
+    if (!m_frameSize)
+        return;
+    GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGB", "pixel-aspect-ratio",
+                                        GST_TYPE_FRACTION, 1, 1, nullptr);
+    if (width > 0 && height > 0)
+        gst_caps_set_simple(caps, "width", G_TYPE_INT, width, "height", G_TYPE_INT, height, nullptr);
+    g_object_set(m_frameSize, "caps", caps, nullptr);
+    gst_caps_unref(caps);
+}
+
+bool GstPlaybin::PullFrame(VideoFrame* frame) const
+{
+    if (!m_frames)
+        return false;
+    GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(m_frames), 0);
+    if (!sample)
+        return false;
+    GstVideoInfo info;
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    GstMapInfo map;
+    bool got = false;
+    if (buffer && gst_video_info_from_caps(&info, gst_sample_get_caps(sample)) &&
+        gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+        frame->width = GST_VIDEO_INFO_WIDTH(&info);
+        frame->height = GST_VIDEO_INFO_HEIGHT(&info);
+        frame->stride = GST_VIDEO_INFO_PLANE_STRIDE(&info, 0);
+        const auto needed = static_cast<gsize>(frame->stride) * static_cast<gsize>(frame->height);
+        if (map.size >= needed) {
+            frame->rgb = QByteArray(reinterpret_cast<const char*>(map.data), static_cast<qsizetype>(needed));
+            got = true;
+        }
+        gst_buffer_unmap(buffer, &map);
+    }
+    gst_sample_unref(sample);
+    return got;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MediaEngine.h"
+
 #include <QString>
 #include <atomic>
 #include <condition_variable>
@@ -48,8 +50,11 @@ public:
     bool Prerolled() const { return m_prerolled.load(); }
 
     GstElement* Element() const { return m_playbin; }
-    GstElement* Frames() const { return m_frames; }
-    GstElement* FrameSize() const { return m_frameSize; }
+    // Video frames (when the video sink holds an appsink "frames") are scaled into width x height,
+    // aspect kept; 0 x 0 leaves the stream's size.
+    void SetFrameSize(int width, int height) const;
+    // The newest frame since the last call, into frame; false when there is none.
+    bool PullFrame(VideoFrame* frame) const;
 
 private:
     GstPlaybin() = default;

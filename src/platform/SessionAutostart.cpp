@@ -53,20 +53,29 @@ SessionAutostart SessionAutostart::ForThisSession(const QString& programPath, co
 {
     // The user manager's private socket: systemd runs this session's services.
     const bool userManager = !runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QStringLiteral("/systemd/private"));
-    if (userManager && !unitFile.isEmpty() && QFileInfo(unitFile).isFile())
-        return {Kind::SystemdUnit,
-                configHome + QStringLiteral("/systemd/user/graphical-session.target.wants/") + kUnitName,
-                QFileInfo(unitFile).absoluteFilePath()};
-    return {Kind::DesktopEntry, configHome + QStringLiteral("/autostart/tocsin.desktop"), programPath};
+    const QString entry = configHome + QStringLiteral("/autostart/tocsin.desktop");
+    if (userManager && !unitFile.isEmpty() && QFileInfo(unitFile).isFile()) {
+        SessionAutostart unit(Kind::SystemdUnit,
+                              configHome + QStringLiteral("/systemd/user/graphical-session.target.wants/") + kUnitName,
+                              QFileInfo(unitFile).absoluteFilePath());
+        unit.m_program = programPath;
+        unit.m_entry = entry;
+        return unit;
+    }
+    return {Kind::DesktopEntry, entry, programPath};
 }
 
 bool SessionAutostart::IsOn() const
 {
-    const QFileInfo info(m_path);
-    return info.exists() || info.isSymLink();
+    for (const QString& path : {m_path, m_entry}) {
+        const QFileInfo info(path);
+        if (!path.isEmpty() && (info.exists() || info.isSymLink()))
+            return true;
+    }
+    return false;
 }
 
-QByteArray SessionAutostart::DesktopEntryText(const QString& programPath)
+QByteArray SessionAutostart::DesktopEntryText(const QString& programPath, bool besideUnit)
 {
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
@@ -76,39 +85,63 @@ QByteArray SessionAutostart::DesktopEntryText(const QString& programPath)
                           "Icon=tocsin\n"
                           "Terminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(QuotedExec(programPath))
-        .toUtf8();
+               .arg(QuotedExec(programPath))
+               .toUtf8() +
+           (besideUnit ? QByteArrayLiteral("X-systemd-skip=true\n") : QByteArray());
 }
+
+namespace {
+
+// Empty on success, else why not.
+QString WriteEntry(const QString& path, const QString& program, bool besideUnit)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    file.write(SessionAutostart::DesktopEntryText(program, besideUnit));
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace
 
 QString SessionAutostart::SetOn(bool on)
 {
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!on) {
-        if (!IsOn())
-            return {};
-        if (::unlink(QFile::encodeName(m_path).constData()) != 0)
-            return QStringLiteral("Tocsin could not remove %1 (%2), so it will still start with the desktop "
-                                  "session.")
-                .arg(m_path, ErrnoText());
+        for (const QString& path : {m_path, m_entry}) {
+            const QFileInfo info(path);
+            if (path.isEmpty() || (!info.exists() && !info.isSymLink()))
+                continue;
+            if (::unlink(QFile::encodeName(path).constData()) != 0)
+                return QStringLiteral("Tocsin could not remove %1 (%2), so it will still start with the desktop "
+                                      "session.")
+                    .arg(path, ErrnoText());
+        }
         return {};
     }
-    const auto failed = [this](const QString& why) {
+    const auto failed = [](const QString& path, const QString& why) {
         return QStringLiteral("Tocsin could not write %1 (%2), so it will not start with the desktop session.")
-            .arg(m_path, why);
+            .arg(path, why);
     };
     if (!QDir().mkpath(folder))
-        return failed(QStringLiteral("the folder %1 cannot be created").arg(folder));
+        return failed(m_path, QStringLiteral("the folder %1 cannot be created").arg(folder));
     if (m_kind == Kind::SystemdUnit) {
         ::unlink(QFile::encodeName(m_path).constData()); // a stale link to an older unit
         if (::symlink(QFile::encodeName(m_target).constData(), QFile::encodeName(m_path).constData()) != 0)
-            return failed(ErrnoText());
+            return failed(m_path, ErrnoText());
+        const QString entryFolder = QFileInfo(m_entry).absolutePath();
+        const QString why = QDir().mkpath(entryFolder)
+                                ? WriteEntry(m_entry, m_program, true)
+                                : QStringLiteral("the folder %1 cannot be created").arg(entryFolder);
+        if (!why.isEmpty()) {
+            ::unlink(QFile::encodeName(m_path).constData()); // on or off as a whole
+            return failed(m_entry, why);
+        }
         return {};
     }
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
-    file.write(DesktopEntryText(m_target));
-    if (!file.commit())
-        return failed(file.errorString());
+    if (const QString why = WriteEntry(m_path, m_target, false); !why.isEmpty())
+        return failed(m_path, why);
     return {};
 }

@@ -6,7 +6,10 @@
 // "Start with the desktop session". Where a systemd user manager runs the session and Tocsin's
 // user unit is installed, the unit is enabled (its link in graphical-session.target.wants), so
 // that systemd restarts a crashed or hung Tocsin; otherwise an XDG autostart entry starts the
-// running program with the session, as every desktop understands it.
+// running program with the session, as every desktop understands it. A user manager also runs
+// under desktops whose own session manager never reaches graphical-session.target (Xfce, LXDE,
+// a bare window manager): so beside the link goes an autostart entry that systemd's autostart
+// generator skips, and only those desktops start.
 class SessionAutostart {
 public:
     enum class Kind { DesktopEntry, SystemdUnit };
@@ -22,16 +25,19 @@ public:
 
     Kind kind() const { return m_kind; }
     QString path() const { return m_path; }
-    // The check mark: the file (or link) exists.
+    // The check mark: the file (or link, or the entry beside it) exists.
     bool IsOn() const;
     // Empty on success, else what the user is told.
     QString SetOn(bool on);
 
     // The autostart entry's text; Exec quotes the program path as the desktop entry rules ask.
-    static QByteArray DesktopEntryText(const QString& programPath);
+    // besideUnit: the unit starts it where systemd starts the session's autostart entries.
+    static QByteArray DesktopEntryText(const QString& programPath, bool besideUnit = false);
 
 private:
     Kind m_kind;
     QString m_path;
     QString m_target;
+    QString m_program; // SystemdUnit: the program the entry beside the link starts
+    QString m_entry;   // SystemdUnit: that entry
 };

@@ -13,6 +13,9 @@
 
 namespace {
 
+// Long enough for every start of one second, short enough that a sink switched off since is seen.
+constexpr auto kListKeptFor = std::chrono::milliseconds(500);
+
 // The manual-play area of an output that has no window: the same state, kept in memory.
 class HeadlessPlaybackView final : public PlaybackView {
 public:
@@ -37,6 +40,7 @@ struct OutputPlayback::Output {
         : engine(outputs.MakeEngine(sink)), player(*engine, log), mixer(outputs.MakeMixer(sink)),
           playback(view, player, *mixer, timers, log, timer), timerId(timer)
     {
+        mixer->GetMasterVolume(); // connects now, not at the first entry
     }
 
     HeadlessPlaybackView view;
@@ -69,27 +73,51 @@ void OutputPlayback::StartTaskOn(const QString& output, int slot, StartReason wh
     Q_UNUSED(why); // the scheduler notes the reason in the as-run log
     if (slot < 0 || slot >= m_tasks.size())
         return;
-    const QList<SoundOutput> listed = m_outputs.List();
-    const bool available = std::any_of(listed.begin(), listed.end(),
-                                       [&](const SoundOutput& o) { return o.name == output; });
-    if (!available) {
+    if (!Listed(output)) {
         StopPlaybackOn(output);
         if (m_log)
             m_log->Write(QStringLiteral("entry failed: output %1 is not available").arg(output));
         return;
     }
+    PlayerOf(output).playback.StartTask(m_tasks.at(slot));
+}
+
+bool OutputPlayback::Listed(const QString& output)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_listedAt > kListKeptFor) {
+        m_listed = m_outputs.List();
+        m_listedAt = now;
+    }
+    return std::any_of(m_listed.begin(), m_listed.end(), [&](const SoundOutput& o) { return o.name == output; });
+}
+
+OutputPlayback::Output& OutputPlayback::PlayerOf(const QString& output)
+{
     auto found = m_players.find(output);
     if (found == m_players.end()) {
         const int timer = kFirstTimerId + static_cast<int>(m_players.size());
         found = m_players.emplace(output, std::make_unique<Output>(m_outputs, output, m_timers, m_log, timer)).first;
     }
-    found->second->playback.StartTask(m_tasks.at(slot));
+    return *found->second;
+}
+
+void OutputPlayback::Prepare(const QStringList& outputs)
+{
+    for (const QString& output : outputs)
+        PlayerOf(output);
 }
 
 void OutputPlayback::StopPlaybackOn(const QString& output)
 {
     if (const auto found = m_players.find(output); found != m_players.end())
         found->second->playback.StopPlayback();
+}
+
+void OutputPlayback::StopByUserOn(const QString& output)
+{
+    if (const auto found = m_players.find(output); found != m_players.end())
+        found->second->playback.OnStopPlaying();
 }
 
 bool OutputPlayback::OnOutputTimer(int id)

@@ -4,11 +4,13 @@
 
 #include <QList>
 #include <QString>
+#include <chrono>
 #include <map>
 #include <memory>
 
+#include "platform/SoundOutputs.h"
+
 class AsRunLog;
-class SoundOutputs;
 class TaskPlayback;
 class TimerHost;
 struct TaskRecord;
@@ -32,7 +34,10 @@ public:
     void StartTaskOn(const QString& output, int slot, StartReason why) override;
     void StopPlaybackOn(const QString& output) override;
     bool OnOutputTimer(int id) override;
+    void Prepare(const QStringList& outputs) override;
 
+    // The stop button of an output: as "Stop the Currently Playing" does for the default one.
+    void StopByUserOn(const QString& output);
     // The daily shutdown: every output falls silent.
     void StopAll();
     // The playback of an output that has played, nullptr for one that never has.
@@ -41,10 +46,15 @@ public:
 
 private:
     struct Output;
+    Output& PlayerOf(const QString& output);
+    bool Listed(const QString& output);
 
     SoundOutputs& m_outputs;
     TimerHost& m_timers;
     const QList<TaskRecord>& m_tasks;
     AsRunLog* m_log;
     std::map<QString, std::unique_ptr<Output>> m_players;
+    // The server's list as the last start found it: the starts of one second share one question.
+    QList<SoundOutput> m_listed;
+    std::chrono::steady_clock::time_point m_listedAt{};
 };

@@ -21,6 +21,19 @@ struct Run {
     bool playlistEmpty = false;
 };
 
+// The latest run still open of the task an end line names. Tasks on other outputs play at the
+// same time, so the run started last is not always the one that ended.
+Run* OpenRunOf(QList<Run>& runs, const AsRunEvent& end)
+{
+    for (qsizetype i = runs.size() - 1; i >= 0; --i) {
+        const AsRunEvent& started = *runs[i].started;
+        if (runs[i].ended == nullptr && started.task == end.task &&
+            (end.kind != Kind::Ended || started.output == end.output))
+            return &runs[i];
+    }
+    return nullptr;
+}
+
 QList<Run> RunsOf(const QList<AsRunEvent>& events)
 {
     QList<Run> runs;
@@ -38,14 +51,15 @@ QList<Run> RunsOf(const QList<AsRunEvent>& events)
         case Kind::Ended:
         case Kind::PassFinished:
         case Kind::StoppedByUser:
-            if (run.ended == nullptr)
-                run.ended = &e;
+            if (Run* open = OpenRunOf(runs, e))
+                open->ended = &e;
             break;
         case Kind::EntryOpened:
             ++run.opened;
             break;
         case Kind::EntryFailed:
-            run.failures.append(QStringLiteral("%1: %2").arg(e.entry, e.reason));
+            run.failures.append(e.reason.isEmpty() ? e.entry
+                                                   : QStringLiteral("%1: %2").arg(e.entry, e.reason));
             break;
         case Kind::PlaylistMissing:
             run.playlistMissing = true;
@@ -179,7 +193,8 @@ DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in)
     for (const Run& run : runs) {
         int found = -1;
         for (int b = 0; b < planned.size(); ++b)
-            if (planned[b].bar.name == run.started->task && planned[b].evaluated <= run.started->second)
+            if (planned[b].bar.name == run.started->task && planned[b].bar.lane == run.started->output &&
+                planned[b].evaluated <= run.started->second)
                 found = b;
         if (found >= 0)
             runOf[found] = &run;

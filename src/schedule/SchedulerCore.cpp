@@ -107,6 +107,9 @@ void SchedulerCore::OnTimer(int id, const TickClock& tick)
         }
         break;
     case kResumeCheck:
+        // Once a second, after the checks: a start second then costs no set-up.
+        if (m_players)
+            m_players->Prepare(m_tables.Outputs());
         if (resumeDue)
             Resume(tick);
         break;

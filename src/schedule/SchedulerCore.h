@@ -73,6 +73,8 @@ public:
     // An event of a timer that is not the scheduler's own (an output's playlist advance), after
     // the day skips; false when no output owns that timer.
     virtual bool OnOutputTimer(int id) = 0;
+    // These outputs are in use: have their players ready before a start second needs them.
+    virtual void Prepare(const QStringList& outputs) = 0;
 };
 
 class SchedulerCore : public QObject {

@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -101,6 +102,11 @@ CTodayScheduleDlg::CTodayScheduleDlg(QWidget* parent) : QDialog(parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     column->addWidget(m_scroll, 1);
+    m_stops = new QWidget(this);
+    auto* stopRow = new QHBoxLayout(m_stops);
+    stopRow->setContentsMargins(0, 0, 0, 0);
+    stopRow->addStretch(1);
+    column->addWidget(m_stops);
     column->addWidget(Legend(this));
     resize(kInitialSize);
     MessageMap();
@@ -130,6 +136,27 @@ void CTodayScheduleDlg::ShowPlan(const DayPlan& plan)
         shutdown = QStringLiteral("shutdown ") + ClockText(plan.shutdownSecond) +
                    (plan.skipReason.isEmpty() ? QString() : QStringLiteral(" (not today)"));
     m_timeline->SetMarker(plan.shutdownSecond, shutdown);
+    ShowStopButtons(plan);
+}
+
+void CTodayScheduleDlg::ShowStopButtons(const DayPlan& plan)
+{
+    QStringList outputs;
+    for (const DayBar& bar : plan.bars)
+        if (!bar.lane.isEmpty() && !outputs.contains(bar.lane))
+            outputs.append(bar.lane);
+    if (outputs == m_stopOutputs)
+        return;
+    m_stopOutputs = outputs;
+    auto* row = static_cast<QHBoxLayout*>(m_stops->layout());
+    for (QPushButton* old : m_stops->findChildren<QPushButton*>())
+        delete old;
+    for (const QString& output : outputs) {
+        auto* stop = new QPushButton(QStringLiteral("Stop on %1").arg(output), m_stops);
+        stop->setObjectName(QStringLiteral("stop:") + output);
+        row->insertWidget(row->count() - 1, stop);
+        connect(stop, &QPushButton::clicked, this, [this, output] { Q_EMIT StopRequested(output); });
+    }
 }
 
 void CTodayScheduleDlg::ShowNow(int wallSecond)

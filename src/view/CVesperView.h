@@ -115,6 +115,8 @@ public:
     DayInputs TodayInputs(const QString& nowText) const;
     // The scheduler's own answer: a task's playlist runs or the player has media open.
     bool IsPlaying() const;
+    // What "Stop the Currently Playing" does, for an output other than the default one.
+    void OnStopOutput(const QString& output);
     void SaveShutdownTime();
 
 protected:

@@ -30,6 +30,7 @@ void TodaySchedule::OnOpen()
         m_window = new CTodayScheduleDlg(&m_windowParent);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_window, &CTodayScheduleDlg::ModifyRequested, this, &TodaySchedule::OnModifyRequested);
+        connect(m_window, &CTodayScheduleDlg::StopRequested, this, &TodaySchedule::OnStopRequested);
         if (!m_now.isEmpty())
             Replan(m_now);
     }
@@ -67,6 +68,13 @@ void TodaySchedule::Replan(const QString& nowText)
         m_window->ShowPlan(m_plan);
         m_window->ShowNow(WallSecond(nowText));
     }
+}
+
+void TodaySchedule::OnStopRequested(const QString& output)
+{
+    m_view.OnStopOutput(output);
+    if (!m_now.isEmpty())
+        Replan(m_now);
 }
 
 void TodaySchedule::OnModifyRequested(int slot)

@@ -31,6 +31,7 @@ private:
     void OnTimer(int id, const TickClock& tick);
     void Replan(const QString& nowText);
     void OnModifyRequested(int slot);
+    void OnStopRequested(const QString& output);
 
     CVesperView& m_view;
     const AsRunLog& m_log;

@@ -71,6 +71,12 @@ void CVesperView::Scheduling::StartTask(int slot, StartReason why)
     m_playback.StartTask(g_tasks[slot]);
 }
 
+void CVesperView::Scheduling::StopOutput(const QString& output)
+{
+    if (m_outputs)
+        m_outputs->StopByUserOn(output);
+}
+
 void CVesperView::Scheduling::StopPlayback()
 {
     m_playback.StopPlayback();

@@ -19,6 +19,7 @@ public:
     TaskPlayback& Playback() { return m_playback; }
     // The other outputs' players; nullptr when the view was given no outputs.
     const OutputPlayback* Outputs() const { return m_outputs.get(); }
+    void StopOutput(const QString& output);
     // Timers 0, 1, 3 and 6: the last step of start-up, once every stored state is loaded.
     void StartTimers();
 

@@ -16,6 +16,11 @@ DayInputs CVesperView::TodayInputs(const QString& nowText) const
     in.shutdownBox = m_scheduling->ShutdownBoxChecked();
     if (m_scheduling->IsPlaying())
         in.playing.insert(QString(), m_scheduling->Playback().TaskName());
+    if (const OutputPlayback* outputs = m_scheduling->Outputs()) {
+        for (const QString& output : outputs->OutputsPlayed())
+            if (outputs->IsPlayingOn(output))
+                in.playing.insert(output, outputs->PlaybackOn(output)->TaskName());
+    }
     in.events = ReadTodaysEvents(m_services.log.Path(), nowText.left(10));
     in.playlist = [](const QString& name) { return CheckPlaylist(name); };
     return in;
@@ -36,4 +41,9 @@ void CVesperView::OnModifyRecord(int record)
 bool CVesperView::IsPlaying() const
 {
     return m_scheduling->IsPlaying();
+}
+
+void CVesperView::OnStopOutput(const QString& output)
+{
+    m_scheduling->StopOutput(output);
 }

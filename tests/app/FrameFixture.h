@@ -14,7 +14,7 @@ struct FrameFixture {
         view.start();
         WireCommands(frame, *view.view, ViewServices{view.clock, view.messages, view.pickers, view.mixer,
                                                       view.power, view.screenSaver, view.shell, view.media,
-                                                      view.log});
+                                                      view.log, &view.outputs});
     }
     void trigger(int id) { frame.Action(id)->trigger(); }
 

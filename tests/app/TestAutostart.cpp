@@ -102,8 +102,14 @@ private Q_SLOTS:
         QVERIFY(!f.OpenMenu());
 
         f.ClickItem();
+        const QString entryBeside = f.config + "/autostart/tocsin.desktop";
         if (link) {
             QCOMPARE(QFileInfo(path).symLinkTarget(), f.unit);
+            // Desktops that never reach graphical-session.target start it from this entry;
+            // where systemd starts the session's entries, it skips this one for the unit.
+            QCOMPARE(Read(entryBeside), SessionAutostart::DesktopEntryText(f.program, true));
+            QVERIFY(Read(entryBeside).contains("\nX-systemd-skip=true\n"));
+            QVERIFY(Read(entryBeside).contains("Exec=" + f.program.toUtf8() + "\n"));
         } else {
             QCOMPARE(Read(path), SessionAutostart::DesktopEntryText(f.program));
             QVERIFY(Read(path).contains("Exec=" + f.program.toUtf8() + "\n"));
@@ -111,8 +117,22 @@ private Q_SLOTS:
         QVERIFY(f.OpenMenu());
         f.ClickItem();
         QVERIFY(!QFileInfo(path).exists() && !QFileInfo(path).isSymLink());
+        QVERIFY(!QFileInfo::exists(entryBeside));
         QVERIFY(!f.OpenMenu());
         QCOMPARE(f.boxes.shown.size(), 0);
+    }
+
+    void entryOfAnEarlierSetupIsSwitchedOff()
+    {
+        // Ticked before the unit was installed: the plain entry still starts it, so the mark
+        // shows, and unticking removes it.
+        Fixture f(true, true);
+        QVERIFY(QDir().mkpath(f.config + "/autostart"));
+        QFile(f.config + "/autostart/tocsin.desktop").open(QIODevice::WriteOnly);
+        QVERIFY(f.OpenMenu());
+        f.ClickItem();
+        QVERIFY(!QFileInfo::exists(f.config + "/autostart/tocsin.desktop"));
+        QVERIFY(!f.OpenMenu());
     }
 
     void checkMarkFollowsTheFile()
@@ -164,16 +184,18 @@ private Q_SLOTS:
     {
         if (QStandardPaths::findExecutable("desktop-file-validate").isEmpty())
             QSKIP("desktop-file-validate is not installed");
-        QTemporaryDir dir;
-        QFile file(dir.filePath("tocsin.desktop"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(SessionAutostart::DesktopEntryText("/home/a b/tocsin"));
-        file.close();
-        QProcess validate;
-        validate.start("desktop-file-validate", {file.fileName()});
-        QVERIFY(validate.waitForFinished());
-        const QByteArray said = validate.readAllStandardOutput() + validate.readAllStandardError();
-        QVERIFY2(validate.exitCode() == 0 && said.isEmpty(), said.constData());
+        for (const bool besideUnit : {false, true}) {
+            QTemporaryDir dir;
+            QFile file(dir.filePath("tocsin.desktop"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(SessionAutostart::DesktopEntryText("/home/a b/tocsin", besideUnit));
+            file.close();
+            QProcess validate;
+            validate.start("desktop-file-validate", {file.fileName()});
+            QVERIFY(validate.waitForFinished());
+            const QByteArray said = validate.readAllStandardOutput() + validate.readAllStandardError();
+            QVERIFY2(validate.exitCode() == 0 && said.isEmpty(), said.constData());
+        }
     }
 };
 

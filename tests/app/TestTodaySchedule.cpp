@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void followsTheTicker();
     void doubleClickModifies();
     void closedWindowIsGone();
+    void outputsHaveLanesAndStopButtons();
 };
 
 void TestTodaySchedule::nextBellInTheStatusBar()
@@ -141,6 +143,50 @@ void TestTodaySchedule::closedWindowIsGone()
     QVERIFY(!window);
     f.tick(5s); // seconds go on with no window to draw
     QCOMPARE(f.nextPane(), QStringLiteral("Next: lunch 12:30:00"));
+}
+
+// Tasks on other outputs: a lane each, a task on an output the server does not list is shown as
+// failed, and each output other than the default one has its own stop button.
+void TestTodaySchedule::outputsHaveLanesAndStopButtons()
+{
+    FrameFixture f;
+    f.view.outputs.listed = {{"campus", "Campus speakers"}};
+    f.view.write(QStringLiteral("song.ini"),
+                 SongIni({{"bell", "10:00:05", "10:00:30", "60000", "Every day", "Loop Playback"},
+                          {"yard", "10:00:05", "10:00:30", "40000", "Every day", "Loop Playback", "campus"},
+                          {"hall", "10:00:05", "10:00:30", "40000", "Every day", "Loop Playback", "gone"}}));
+    for (const char* name : {"bell", "yard", "hall"})
+        f.view.write(QString::fromLatin1(name) + QStringLiteral(".ini"),
+                     "[Song]\r\nSong name0=/bells/x.wav\r\n[Number of multimedia files]\r\nNumber=1\r\n");
+    f.start();
+    f.frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.frame));
+    f.view.clock.advance(5s);
+    f.view.view->Timers().PollClock(); // 10:00:05: all three start
+    f.trigger(Command::TodaySchedule);
+    auto* window = f.frame.findChild<CTodayScheduleDlg*>();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const auto stateOf = [window](const QString& lane) {
+        for (const TimelineBar& b : window->Timeline()->Bars())
+            if (b.lane == lane)
+                return b.fill.name();
+        return QString();
+    };
+    const QString playing = BarStateColour(BarState::Playing).name();
+    QCOMPARE(stateOf(QString()), playing);
+    QCOMPARE(stateOf("campus"), playing);
+    QCOMPARE(stateOf("gone"), BarStateColour(BarState::Failed).name());
+
+    auto* stopCampus = window->findChild<QPushButton*>(QStringLiteral("stop:campus"));
+    QVERIFY(stopCampus);
+    QCOMPARE(stopCampus->text(), QStringLiteral("Stop on campus"));
+    QVERIFY(window->findChild<QPushButton*>(QStringLiteral("stop:gone")));
+    QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("stop:")));
+    QTest::mouseClick(stopCampus, Qt::LeftButton);
+    QVERIFY(!f.view.outputs.engines["campus"]->active);
+    QVERIFY(f.view.media.active); // the default output plays on
+    QCOMPARE(stateOf("campus"), BarStateColour(BarState::Done).name());
+    QVERIFY(f.view.read(QStringLiteral("tocsin.log")).contains("task ended: \"yard\" by the stop button"));
 }
 
 QTEST_MAIN(TestTodaySchedule)

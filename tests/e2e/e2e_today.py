@@ -5,6 +5,7 @@ import datetime
 import os
 import subprocess
 import sys
+import time
 
 from harness import Desktop, wait_for
 
@@ -123,7 +124,19 @@ def show_today(d, wid, shot_path):
     return None
 
 
+def keep_the_day_busy():
+    """Close to midnight the day has no room for bells on both sides of the present second: then
+    the test and the program keep the time of a zone where it is about noon now."""
+    hour = time.localtime().tm_hour
+    if 2 <= hour < 22:
+        return
+    offset = 12 - time.gmtime().tm_hour  # whole hours east of UTC
+    os.environ["TZ"] = "<%+03d>%d" % (offset, -offset)
+    time.tzset()
+
+
 def main(binary, shot_dir):
+    keep_the_day_busy()
     d = Desktop(binary).start()
     try:
         year = datetime.date.today().year
@@ -143,22 +156,17 @@ def main(binary, shot_dir):
             print("FAIL: no window appeared")
             return 1
 
-        # Before the import, which could make today a holiday on some dates. Close to midnight
-        # the day has no room for bells on both sides of the present second.
-        minutes = now.hour * 60 + now.minute
-        if 120 <= minutes <= 22 * 60:
-            shot = os.path.join(shot_dir, "e2e_today_timeline.png")
-            failure = show_today(d, wid, shot)
-            if failure:
-                print("FAIL:", failure, "(screenshot %s)" % shot)
-                return 1
-            print("time line screenshot:", shot)
-            d.xdotool("key", "Escape")
-            if not wait_for(lambda: not d.find_window("^Today's schedule$", 0.2), 10):
-                print("FAIL: Escape did not close the time line")
-                return 1
-        else:
-            print("time line not checked: too close to midnight for a busy day")
+        # Before the import, which could make today a holiday on some dates.
+        shot = os.path.join(shot_dir, "e2e_today_timeline.png")
+        failure = show_today(d, wid, shot)
+        if failure:
+            print("FAIL:", failure, "(screenshot %s)" % shot)
+            return 1
+        print("time line screenshot:", shot)
+        d.xdotool("key", "Escape")
+        if not wait_for(lambda: not d.find_window("^Today's schedule$", 0.2), 10):
+            print("FAIL: Escape did not close the time line")
+            return 1
 
         before = d.ini_digests()
         failure = import_calendar(d, wid, broken)

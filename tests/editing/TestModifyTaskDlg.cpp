@@ -139,7 +139,9 @@ void TestModifyTaskDlg::handOverVolume_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("index"); // -1: only the edit text tells
     QTest::addColumn<QString>("shown");
-    QTest::newRow("6 selects 60000") << "6" << 6 << "60000";
+    QTest::newRow("30000 selects the offered 30000") << "30000" << 3 << "30000";
+    QTest::newRow("6 reopens as 6, not 60000") << "6" << -1 << "6";
+    QTest::newRow("3000 reopens as 3000, not 30000") << "3000" << -1 << "3000";
     QTest::newRow("7 shown as typed") << "7" << -1 << "7";
     QTest::newRow("empty stays empty") << "" << -1 << "";
     QTest::newRow("text shown as typed") << "loud" << -1 << "loud";

@@ -67,8 +67,9 @@ void TestTaskFormLogic::volumeChoice_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("index");
     QTest::newRow("exact offered value") << "65535" << 7;
-    QTest::newRow("6 selects 60000, the first beginning with it") << "6" << 6;
-    QTest::newRow("30 selects 30000") << "30" << 3;
+    QTest::newRow("30000 selects 30000") << "30000" << 3;
+    QTest::newRow("6 is not 60000") << "6" << -1;
+    QTest::newRow("3000 is not 30000") << "3000" << -1;
     QTest::newRow("7 matches nothing") << "7" << -1;
     QTest::newRow("longer than any entry") << "600000" << -1;
     QTest::newRow("text") << "loud" << -1;

@@ -11,6 +11,7 @@
 #include "store/AppFolder.h"
 #include "store/Playlist.h"
 #include "support/PrivateServices.h"
+#include "support/SilentDefaultHost.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -70,18 +71,6 @@ struct Recording {
     QByteArray pending{};
 };
 
-// The default output is not under test here: its host plays nothing.
-struct SilentDefault final : SchedulerHost {
-    bool WeekdayBoxChecked(int) const override { return false; }
-    bool ShutdownBoxChecked() const override { return false; }
-    QString ShutdownTime() const override { return {}; }
-    bool IsPlaying() const override { return false; }
-    void StartTask(int, StartReason) override {}
-    void StopPlayback() override {}
-    void ShutDownComputer() override {}
-    void AdvancePlayback() override {}
-};
-
 TaskRecord Task(const QString& name, const QString& volume, const QString& output)
 {
     return {name, "08:00:00", "08:10:00", volume, "Every day", "Loop Playback", {}, output};
@@ -110,7 +99,7 @@ struct Zones {
     PulseOutputs outputs;
     QList<TaskRecord> tasks;
     QStringList holidays;
-    SilentDefault host;
+    SilentDefaultHost host;
     OutputPlayback players;
     SchedulerCore core;
 };

@@ -55,6 +55,8 @@ struct FakeSchedulerHost : SchedulerHost, OutputPlayers {
         playingOn.remove(output);
         calls << QStringLiteral("stop %1 on %2").arg(now, output);
     }
+    void Prepare(const QStringList& outputs) override { prepared = outputs; }
+    QStringList prepared;
     bool OnOutputTimer(int id) override
     {
         calls << QStringLiteral("timer %1 %2").arg(id).arg(now);

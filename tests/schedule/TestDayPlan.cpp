@@ -39,6 +39,7 @@ private Q_SLOTS:
     void secondsOfTheTicker_data();
     void secondsOfTheTicker();
     void eachOutputIsALane();
+    void overlappingRunsOnTwoOutputs();
     void shutdownMarker_data();
     void shutdownMarker();
 };
@@ -237,6 +238,33 @@ void TestDayPlan::eachOutputIsALane()
     QCOMPARE(plan.bars[1].state, BarState::ToCome);
     QCOMPARE(plan.bars[2].lane, QString());
     QCOMPARE(plan.bars[2].state, BarState::WillNotRing);
+}
+
+void TestDayPlan::overlappingRunsOnTwoOutputs()
+{
+    // The hall's task starts while the default output's plays and outlasts it; a third task's
+    // output was not there. Each end line belongs to the task it names, not to the last start.
+    QList<TaskRecord> tasks = TaskRows({"08:00:00|08:30:00|Every day", "08:10:00|08:40:00|Every day",
+                                        "08:05:00|08:20:00|Every day"});
+    tasks[1].Output = QStringLiteral("hall");
+    tasks[2].Output = QStringLiteral("yard");
+    DayInputs in;
+    in.nowText = QStringLiteral("2026-12-23 08:35:00");
+    in.playing.insert(QStringLiteral("hall"), QStringLiteral("task1"));
+    in.events = Log(QStringLiteral("2026-12-23"),
+                    {"08:00:00 task started: \"task0\" (slot 0) at 2026-12-23 08:00:00, by start second",
+                     "08:05:00 task started: \"task2\" (slot 2) on output \"yard\" at 2026-12-23 08:05:00, by "
+                     "start second",
+                     "08:05:00 entry failed: output yard is not available",
+                     "08:10:00 task started: \"task1\" (slot 1) on output \"hall\" at 2026-12-23 08:10:00, by "
+                     "start second",
+                     "08:30:00 task ended: end second 2026-12-23 08:30:00 of \"task0\" (slot 0), playback stopped"});
+    QCOMPARE(Digest(PlanDay(tasks, in)),
+             (QStringList{"task0 08:00:00-08:30:00 Done: started at 08:00:00 by start second, ended at the end "
+                          "second 08:30:00",
+                          "task2 08:05:00-08:20:00 Failed: started at 08:05:00 by start second; failed: output "
+                          "yard is not available",
+                          "task1 08:10:00-08:40:00 Playing: started at 08:10:00 by start second, playing now"}));
 }
 
 void TestDayPlan::shutdownMarker_data()

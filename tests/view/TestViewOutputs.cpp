@@ -109,7 +109,9 @@ void TestViewOutputs::anOutputThatIsNotThereRingsNowhere()
     Tick(f);
     QVERIFY(f.media.opened.isEmpty());
     QVERIFY(f.mixer.sets.isEmpty());
-    QVERIFY(f.outputs.engines.isEmpty());
+    // Its player may stand ready, but opens nothing and sets no volume.
+    QVERIFY(!f.outputs.engines.contains("campus") || f.outputs.engines["campus"]->opened.isEmpty());
+    QVERIFY(!f.outputs.mixers.contains("campus") || f.outputs.mixers["campus"]->sets.isEmpty());
     QVERIFY(!view.Outputs()->IsPlayingOn("campus"));
     const QByteArray log = f.read(QStringLiteral("tocsin.log"));
     QVERIFY2(log.contains("entry failed: output campus is not available"), log.constData());
