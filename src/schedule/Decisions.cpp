@@ -151,9 +151,10 @@ bool OccurrenceDone(const TaskRecord& task, const TickClock& tick, const QList<A
         return false;
     bool done = false;
     // File order is the order things happened; a stamp outside the occurrence (before its start,
-    // or ahead of now, written while the clock was wrong) is not about it.
+    // or ahead of now, written while the clock was wrong) is not about it, nor is a line of
+    // another output (a task of the same name may play there).
     for (const AsRunEvent& e : today) {
-        if (e.task != task.Name || e.stamp < start || e.stamp > tick.dateTimeText)
+        if (e.task != task.Name || e.output != task.Output || e.stamp < start || e.stamp > tick.dateTimeText)
             continue;
         if (e.kind == Kind::Started)
             done = false;
