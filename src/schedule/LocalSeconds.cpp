@@ -2,6 +2,8 @@
 
 #include "schedule/Decisions.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::time_t kSearchSpan = 4 * 60 * 60; // wider than any daylight-saving jump
@@ -43,6 +45,22 @@ TickClock TickOfSecond(std::time_t t)
     TickClock tick = MakeTickClock(t);
     NameSkippedTexts(tick, t, OffsetOf(t - 1), OffsetOf(t));
     return tick;
+}
+
+QString LatestTextBefore(std::time_t t)
+{
+    const QString previous = LocalText(t - 1);
+    const long offset = OffsetOf(t - 1);
+    if (OffsetOf(t - kSearchSpan) <= offset)
+        return previous; // the clocks did not go back lately
+    // The last second before they went back: the offset is higher up to it, this one after it.
+    std::time_t lo = t - kSearchSpan;
+    std::time_t hi = t - 1;
+    while (hi - lo > 1) {
+        const std::time_t mid = lo + (hi - lo) / 2;
+        (OffsetOf(mid) > offset ? lo : hi) = mid;
+    }
+    return std::max(previous, LocalText(lo));
 }
 
 std::time_t SecondOfLocalText(const QString& dateTimeText)

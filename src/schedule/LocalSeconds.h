@@ -14,6 +14,10 @@ TickClock TickOfSecond(std::time_t t);
 // the first and last local texts they jumped over go into tick.skippedFrom and skippedTo.
 void NameSkippedTexts(TickClock& tick, std::time_t t, long previousOffset, long offset);
 
+// The greatest local text the clocks have shown before second t: in the second pass of a
+// repeated autumn hour the last text of the first pass, otherwise the text of t - 1.
+QString LatestTextBefore(std::time_t t);
+
 // The second at which the ticker evaluates this "YYYY-MM-DD HH:MM:SS" text: the text's own
 // second (the first of the two in a repeated autumn hour), or for a text that the clocks jump
 // over, the first second after the jump. -1 when the text is no date-time.

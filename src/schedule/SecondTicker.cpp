@@ -41,7 +41,9 @@ void SecondTicker::Start()
     // Seconds that passed while stopped are not handed out; a second already evaluated
     // before the stop is not handed out again (m_lastText keeps it).
     const std::time_t now = system_clock::to_time_t(m_clock.now());
-    if (!m_started || IsCorrection(now))
+    if (!m_started)
+        m_lastText = LatestTextBefore(now); // started in the repeated autumn hour: its first pass has rung
+    else if (IsCorrection(now))
         m_lastText.clear(); // the clock was corrected while stopped: start afresh
     m_lastEpoch = now - 1;
     m_lastRead = m_lastEpoch;
@@ -58,11 +60,14 @@ void SecondTicker::Stop()
 
 bool SecondTicker::IsCorrection(std::time_t now) const
 {
-    // Measured against the last second examined, so that small steps back in a row still
-    // never hold the bells back for longer than kBackwardLimit. A daylight-saving change moves
-    // only the local texts, never the epoch, so it is never taken for a step.
-    return now - m_lastEpoch > static_cast<std::time_t>(kCorrectionLimit.count()) ||
-           m_lastEpoch - now > static_cast<std::time_t>(kBackwardLimit.count());
+    // Measured against the second due after the last one examined (a poll comes once a second,
+    // so a clock set back 61 s between two polls reads 60 s before the last second), and so that
+    // small steps back in a row still never hold the bells back for longer than kBackwardLimit.
+    // A daylight-saving change moves only the local texts, never the epoch, so it is never
+    // taken for a step.
+    const std::time_t due = m_lastEpoch + 1;
+    return now - due > static_cast<std::time_t>(kCorrectionLimit.count()) ||
+           due - now > static_cast<std::time_t>(kBackwardLimit.count());
 }
 
 void SecondTicker::Restart(std::time_t now)
@@ -81,16 +86,17 @@ void SecondTicker::Poll()
     // seconds must go on reaching the scheduler meanwhile.
     Arm();
     Q_EMIT Polled();
-    const std::time_t lastRead = std::exchange(m_lastRead, now);
+    // The reading this poll should have given had nobody touched the clock.
+    const std::time_t expected = std::exchange(m_lastRead, now) + 1;
     if (IsCorrection(now)) {
         Restart(now);
         const TickClock present = ReadLocal(now).tick;
-        Q_EMIT ClockStepped(ClockStep::Correction, now - lastRead, present);
+        Q_EMIT ClockStepped(ClockStep::Correction, now - expected, present);
         Q_EMIT ClockCorrected(present);
     } else if (now - m_lastEpoch > 1) {
         Q_EMIT ClockStepped(ClockStep::CatchUp, now - m_lastEpoch - 1, ReadLocal(now).tick);
-    } else if (now < lastRead) {
-        Q_EMIT ClockStepped(ClockStep::Wait, now - lastRead, ReadLocal(now).tick);
+    } else if (now + 1 < expected) {
+        Q_EMIT ClockStepped(ClockStep::Wait, now - expected, ReadLocal(now).tick);
     }
     // Members move before each emit, so a handler that re-enters Poll (a nested event loop)
     // carries on from there and the outer loop never hands out a second twice.

@@ -34,7 +34,8 @@ public:
     ~SecondTicker() override;
 
     // Start() arms the first poll at once (from the event loop); the present second is the
-    // first one handed out, unless it was already evaluated before a Stop().
+    // first one handed out, unless it was already evaluated before a Stop() or, at the first
+    // Start(), the clocks already showed it tonight (a start in the repeated autumn hour).
     void Start();
     void Stop();
     bool IsRunning() const { return m_running; }

@@ -248,8 +248,8 @@ class MonitorRecorder:
     """
     RATE = 44100
 
-    def __init__(self, desktop, latency_ms=5):
-        self.proc = desktop._spawn(["parec", "-d", "tocsin_test.monitor", "--raw", "--format=s16le",
+    def __init__(self, desktop, latency_ms=5, source="tocsin_test.monitor"):
+        self.proc = desktop._spawn(["parec", "-d", source, "--raw", "--format=s16le",
                                     "--channels=1", "--rate=%d" % self.RATE, "--latency-msec=%d" % latency_ms],
                                    stdout=subprocess.PIPE)
         self.samples = array.array("h")

@@ -327,6 +327,14 @@ void TestDecisions::resumeKnowsWhatAlreadyRang_data()
         << QStringList{"08:00:00 " + started, "08:02:00 pass finished: \"task0\"",
                        "08:20:00 task started: \"task0\" (slot 0) at 2026-12-07 08:20:00, by resume"}
         << 0;
+    QTest::newRow("its pass stamped before the start by a clock set back a little: not again")
+        << QStringList{"08:00:00 " + started, "07:59:35 pass finished: \"task0\""} << -1;
+    QTest::newRow("stopped, stamped before the start by a clock set back a little: not again")
+        << QStringList{"08:00:00 " + started, "07:59:50 task ended: \"task0\" by the stop button"} << -1;
+    QTest::newRow("an earlier occurrence's start and pass: resumed")
+        << QStringList{"07:00:00 task started: \"task0\" (slot 0) at 2026-12-07 07:00:00, by start second",
+                       "07:00:03 pass finished: \"task0\""}
+        << 0;
     QTest::newRow("finished before this occurrence began: resumed")
         << QStringList{"07:30:00 pass finished: \"task0\""} << 0;
     QTest::newRow("stamped ahead of now by a clock that was fast: resumed")

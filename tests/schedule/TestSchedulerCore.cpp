@@ -125,11 +125,11 @@ void TestSchedulerCore::scenario_data()
         << QList<qint64>{0, 1000, -5401 * 1000, 1000} << QStringList{"start 0 resume 2026-12-07 08:30:00"};
     QTest::newRow("set back 60 s: the bell just rung is not rung twice")
         << "2026-12-07 08:00:58" << QStringList{"08:01:00|08:05:00|Every day"} << "" << QStringList{} << ""
-        << QList<qint64>{0, 1000, 1000, 1000, -60000} + QList<qint64>(62, 1000)
+        << QList<qint64>{0, 1000, 1000, 1000, 1000 - 60000} + QList<qint64>(62, 1000)
         << QStringList{"start 0 start second 2026-12-07 08:01:00"};
     QTest::newRow("set back 61 s: a correction, the bell rings again at its second")
         << "2026-12-07 08:00:58" << QStringList{"08:01:00|08:05:00|Every day"} << "" << QStringList{} << ""
-        << QList<qint64>{0, 1000, 1000, 1000, -61000} + QList<qint64>(62, 1000)
+        << QList<qint64>{0, 1000, 1000, 1000, 1000 - 61000} + QList<qint64>(62, 1000)
         << QStringList{"start 0 start second 2026-12-07 08:01:00", "start 0 start second 2026-12-07 08:01:00"};
     QTest::newRow("spring-gap start runs at 03:00:00")
         << "2026-03-29 01:59:59" << QStringList{"02:30:00|04:00:00|Every day"} << "" << QStringList{} << ""
@@ -321,8 +321,9 @@ void TestSchedulerCore::clockStepsAndSkippedShutdownAreLogged()
     QObject::connect(&rig.timers, &TimerHost::ClockStepped, &core, &SchedulerCore::OnClockStepped);
     rig.host.shutdownTime = "17:30:00";
     rig.host.shutdownBox = true;
-    // Two hours of suspend, a small step back, then the clock set back two hours.
-    rig.Run({0, 7200 * 1000, 1000, -30 * 1000, 1000, -7200 * 1000});
+    // Two hours of suspend, a small step back, then the clock set back two hours (a second
+    // passes between two polls).
+    rig.Run({0, 7200 * 1000, 1000, 1000 - 30 * 1000, 1000, 1000 - 7200 * 1000});
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -332,9 +333,9 @@ void TestSchedulerCore::clockStepsAndSkippedShutdownAreLogged()
     QCOMPARE(lines, (QStringList{
                         "clock step: 7199 s late at 2026-12-07 19:00:00, the seconds passed are evaluated now",
                         "shutdown skipped: the clock reached 17:30:00 5400 s late",
-                        "clock step: back 30 s at 2026-12-07 18:59:31, seconds already evaluated are not "
+                        "clock step: back 30 s at 2026-12-07 18:59:32, seconds already evaluated are not "
                         "evaluated again",
-                        "clock corrected: back 7200 s, now 2026-12-07 16:59:32, evaluated afresh from here",
+                        "clock corrected: back 7200 s, now 2026-12-07 16:59:34, evaluated afresh from here",
                     }));
 }
 

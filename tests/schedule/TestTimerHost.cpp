@@ -21,6 +21,12 @@ QList<qint64> Repeat(qint64 ms, int times)
     return QList<qint64>(times, ms);
 }
 
+// Between two polls a second passes; someone sets the clock back by `seconds` meanwhile.
+qint64 Back(qint64 seconds)
+{
+    return 1000 - seconds * 1000;
+}
+
 struct Event {
     int id;
     TickClock tick;
@@ -69,6 +75,8 @@ private Q_SLOTS:
     void eachSecondOnce();
     void everyStepIsReportedWithItsSize_data();
     void everyStepIsReportedWithItsSize();
+    void startedInsideTheRepeatedHour_data();
+    void startedInsideTheRepeatedHour();
     void orderWithinOneSecond();
     void stopAndStartInsideHandler();
     void killedIdMissesSecondsAndResumesAtThePresent();
@@ -102,28 +110,31 @@ void TestTimerHost::eachSecondOnce_data()
     QTest::newRow("forward three hours still catches up")
         << "2026-12-07 07:00:00" << QList<qint64>{0, 3 * 3600000} << 10801 << "2026-12-07 07:00:00"
         << "2026-12-07 10:00:00" << 10799 << 0 << "";
+    QTest::newRow("forward three hours between two polls still catches up")
+        << "2026-12-07 07:00:00" << QList<qint64>{0, 1000 + 3 * 3600000} << 10802 << "2026-12-07 07:00:00"
+        << "2026-12-07 10:00:01" << 10800 << 0 << "";
     QTest::newRow("forward a day is a correction")
         << "2026-12-07 07:55:00" << QList<qint64>{0, 86400000} << 2 << "2026-12-07 07:55:00"
         << "2026-12-08 07:55:00" << 0 << 1 << "";
     QTest::newRow("back a day is a correction")
-        << "2026-12-07 07:55:00" << QList<qint64>{0, -86400000, 1000} << 3 << "2026-12-07 07:55:00"
-        << "2026-12-06 07:55:01" << 0 << 1 << "";
+        << "2026-12-07 07:55:00" << QList<qint64>{0, Back(86400), 1000} << 3 << "2026-12-07 07:55:00"
+        << "2026-12-06 07:55:02" << 0 << 1 << "";
     QTest::newRow("small step back waits for the clock to pass")
-        << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, -30000, 29000, 1000, 1000} << 3
+        << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, Back(30), 28000, 1000, 1000} << 3
         << "2026-12-07 08:00:00"
         << "2026-12-07 08:00:02" << 0 << 0 << "";
     QTest::newRow("small step back of exactly 60 s still waits")
-        << "2026-12-07 08:00:00" << (QList<qint64>{0, 1000, -60000} + Repeat(1000, 61)) << 3
+        << "2026-12-07 08:00:00" << (QList<qint64>{0, 1000, Back(60)} + Repeat(1000, 60)) << 3
         << "2026-12-07 08:00:00" << "2026-12-07 08:00:02" << 0 << 0 << "";
     QTest::newRow("back 61 s is a correction: evaluated afresh")
-        << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, -61000, 1000} << 4 << "2026-12-07 08:00:00"
-        << "2026-12-07 07:59:01" << 0 << 1 << "";
+        << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, Back(61), 1000} << 4 << "2026-12-07 08:00:00"
+        << "2026-12-07 07:59:02" << 0 << 1 << "";
     QTest::newRow("back two hours (a clock that was fast set right) is a correction")
-        << "2026-12-07 10:00:00" << QList<qint64>{0, 1000, -7200000, 1000} << 4 << "2026-12-07 10:00:00"
-        << "2026-12-07 08:00:02" << 0 << 1 << "";
+        << "2026-12-07 10:00:00" << QList<qint64>{0, 1000, Back(7200), 1000} << 4 << "2026-12-07 10:00:00"
+        << "2026-12-07 08:00:03" << 0 << 1 << "";
     QTest::newRow("two small steps back adding up past 60 s are a correction")
-        << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, -40000, 1000, -40000} << 3 << "2026-12-07 08:00:00"
-        << "2026-12-07 07:58:42" << 0 << 1 << "";
+        << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, Back(40), 1000, Back(40)} << 3 << "2026-12-07 08:00:00"
+        << "2026-12-07 07:58:44" << 0 << 1 << "";
     QTest::newRow("autumn: the repeated hour is evaluated once")
         << "2026-10-25 01:59:59" << (QList<qint64>{0} + Repeat(1000, 7201)) << 3602 << "2026-10-25 01:59:59"
         << "2026-10-25 03:00:00" << 0 << 0 << "";
@@ -191,15 +202,17 @@ void TestTimerHost::everyStepIsReportedWithItsSize_data()
         << "2026-12-07 07:59:58" << QList<qint64>{0, 2400} << QStringList{"catch-up 1 at 08:00:00"};
     QTest::newRow("two hours of suspend")
         << "2026-12-07 17:00:00" << QList<qint64>{0, 7200000} << QStringList{"catch-up 7199 at 19:00:00"};
-    QTest::newRow("forward a day") << "2026-12-07 07:55:00" << QList<qint64>{0, 86400000}
-                                   << QStringList{"correction 86400 at 07:55:00"};
-    QTest::newRow("back 30 s waits") << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, -30000, 1000, 1000}
-                                     << QStringList{"wait -30 at 07:59:31"};
-    QTest::newRow("back two hours") << "2026-12-07 10:00:00" << QList<qint64>{0, 1000, -7200000}
-                                    << QStringList{"correction -7200 at 08:00:01"};
+    QTest::newRow("forward a day") << "2026-12-07 07:55:00" << QList<qint64>{0, 1000 + 86400000}
+                                   << QStringList{"correction 86400 at 07:55:01"};
+    QTest::newRow("back 30 s waits") << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, Back(30), 1000, 1000}
+                                     << QStringList{"wait -30 at 07:59:32"};
+    QTest::newRow("back two hours") << "2026-12-07 10:00:00" << QList<qint64>{0, 1000, Back(7200)}
+                                    << QStringList{"correction -7200 at 08:00:02"};
+    QTest::newRow("back 61 s: a correction") << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, Back(61)}
+                                             << QStringList{"correction -61 at 07:59:01"};
     QTest::newRow("a second small step while waiting")
-        << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, -40000, 1000, -40000}
-        << QStringList{"wait -40 at 07:59:21", "correction -40 at 07:58:42"};
+        << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, Back(40), 1000, Back(40)}
+        << QStringList{"wait -40 at 07:59:22", "correction -40 at 07:58:44"};
     QTest::newRow("the repeated autumn hour is no step")
         << "2026-10-25 02:59:59" << (QList<qint64>{0} + Repeat(1000, 3)) << QStringList{};
     QTest::newRow("the spring gap is no step")
@@ -228,6 +241,36 @@ void TestTimerHost::everyStepIsReportedWithItsSize()
         host.PollClock();
     }
     QCOMPARE(seen, reported);
+}
+
+// A program (re)started during the repeated autumn hour: the texts of its first pass have
+// been shown already, so a bell of that hour does not ring a second time.
+void TestTimerHost::startedInsideTheRepeatedHour_data()
+{
+    QTest::addColumn<int>("after"); // seconds after 01:59:58 summer time (Berlin, 2026-10-25)
+    QTest::addColumn<QStringList>("handedOut");
+    QTest::newRow("first pass: as always") << 3600 << QStringList{"02:59:58", "02:59:59"};
+    QTest::newRow("second pass: nothing until the hour is over") << 7200 << QStringList{"03:00:00", "03:00:01"};
+    QTest::newRow("after the repeated hour: as always")
+        << 7202 << QStringList{"03:00:00", "03:00:01", "03:00:02", "03:00:03"};
+}
+
+void TestTimerHost::startedInsideTheRepeatedHour()
+{
+    QFETCH(int, after);
+    QFETCH(QStringList, handedOut);
+    FakeClock clock(At("2026-10-25 01:59:58") + seconds(after));
+    TimerHost host(clock);
+    Recorder recorder(host);
+    StartSchedulerTimers(host);
+    for (qint64 ms : {0, 1000, 1000, 1000}) {
+        clock.advance(milliseconds(ms));
+        host.PollClock();
+    }
+    QStringList seen;
+    for (const Event& e : recorder.Of(1))
+        seen << e.tick.timeText;
+    QCOMPARE(seen, handedOut);
 }
 
 void TestTimerHost::orderWithinOneSecond()
