@@ -149,16 +149,22 @@ bool OccurrenceDone(const TaskRecord& task, const TickClock& tick, const QList<A
     const QString start = OnToday(task.Time, tick);
     if (start.isEmpty())
         return false;
+    bool began = false;
     bool done = false;
-    // File order is the order things happened; a stamp outside the occurrence (before its start,
-    // or ahead of now, written while the clock was wrong) is not about it.
+    // File order is the order things happened. What follows the occurrence's start line belongs
+    // to it whatever its stamp says: a clock set back a little after the start stamps the pass
+    // before the start. A start for a second before this occurrence's, and any line stamped
+    // ahead of now (written while the clock was fast), are not about it, nor is a line of
+    // another output (a task of the same name may play there).
     for (const AsRunEvent& e : today) {
-        if (e.task != task.Name || e.stamp < start || e.stamp > tick.dateTimeText)
+        if (e.task != task.Name || e.output != task.Output || e.stamp > tick.dateTimeText)
             continue;
-        if (e.kind == Kind::Started)
+        if (e.kind == Kind::Started) {
+            began = start <= e.second && e.second <= tick.dateTimeText;
             done = false;
-        else if (e.kind == Kind::PassFinished || e.kind == Kind::StoppedByUser)
+        } else if (began && (e.kind == Kind::PassFinished || e.kind == Kind::StoppedByUser)) {
             done = true;
+        }
     }
     return done;
 }

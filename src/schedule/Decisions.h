@@ -61,8 +61,8 @@ int TypeToVolume(const QString& type);
 int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QList<AsRunEvent>& today = {});
 
 // Whether the task's occurrence of today, the one that started at its Time, has already run
-// its course: since that second the last of its logged events is a finished Sequential pass
-// or the user's stop, not a fresh start.
+// its course: after its start line (a start for a second from its Time to now) the last of its
+// logged events is a finished Sequential pass or the user's stop, not a fresh start.
 bool OccurrenceDone(const TaskRecord& task, const TickClock& tick, const QList<AsRunEvent>& today);
 
 // A stored time placed on the tick's date ("YYYY-MM-DD HH:MM:SS"), for ordering the day's

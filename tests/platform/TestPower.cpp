@@ -128,11 +128,13 @@ private Q_SLOTS:
     // Whatever the bus does, each request answers once, as a refusal, and nothing comes after.
     void everyRequestAnswersExactlyOnce_data()
     {
-        QTest::addColumn<QString>("bus"); // "dead socket", "closes mid-call", "never replies"
+        QTest::addColumn<QString>("bus"); // "dead socket", "closes mid-call", "never replies", "replies late"
         QTest::addColumn<QString>("reason");
         QTest::newRow("nobody listens on the bus socket") << "dead socket" << "no connection to the system bus";
         QTest::newRow("the bus goes away mid-call") << "closes mid-call" << "no connection to the system bus";
         QTest::newRow("logind never replies") << "never replies" << "did not answer in time";
+        // The refusal stands: a yes that comes after it must not switch anything on again.
+        QTest::newRow("logind answers after the time-out") << "replies late" << "did not answer in time";
     }
     void everyRequestAnswersExactlyOnce()
     {
@@ -156,7 +158,10 @@ private Q_SLOTS:
             for (const char* method : {"CanPowerOff", "PowerOff"})
                 QVERIFY(mock::addMethod(connection, kLogin, kPath, kManager, method,
                                         method == QByteArray("PowerOff") ? "b" : "",
-                                        method == QByteArray("PowerOff") ? "" : "s", "time.sleep(30)"));
+                                        method == QByteArray("PowerOff") ? "" : "s",
+                                        bus == "replies late" ? (method == QByteArray("PowerOff") ? "time.sleep(0.4)"
+                                                                                                 : "time.sleep(0.4); ret = 'yes'")
+                                                              : "time.sleep(30)"));
         }
 
         LogindPower power(connection, timeout);
@@ -175,7 +180,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(can, QStringList{QString()}, 5000);
         QVERIFY(!off.ok);
         QVERIFY2(off.why.contains(reason), qPrintable(off.why));
-        // Past the time-out and the guard: no second answer arrives.
+        // Past the time-out, the guard and a late reply (the mock answers one call after the other):
+        // no second answer arrives.
         QTest::qWait(int(2 * timeout.count()) + 600);
         QCOMPARE(off.calls, 1);
         QCOMPARE(can.size(), 1);
