@@ -1,0 +1,149 @@
+#pragma once
+
+#include "TestHttpServer.h"
+#include "TestMedia.h"
+#include "platform/AsRunLog.h"
+#include "platform/AsRunReadBack.h"
+#include "platform/Clock.h"
+#include "platform/GstMediaEngine.h"
+#include "playback/EnginePlayer.h"
+#include "playback/TaskPlayback.h"
+#include "schedule/Calendar.h"
+#include "schedule/TimerHost.h"
+#include "store/AppFolder.h"
+#include "store/Playlist.h"
+#include "store/TaskStore.h"
+#include "support/FakeMixer.h"
+
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// One task played on the real engine with null sinks, a fake view, mixer and clock, and a
+// private folder. Test classes derive from it and call Start() and Stop() from init() and cleanup().
+
+inline const QString kTask = QStringLiteral("Morning bell");
+
+class FakeView final : public PlaybackView {
+public:
+    PlayMode CheckedPlayMode() const override { return mode; }
+    void CheckPlayMode(PlayMode m) override { mode = m; }
+    QStringList PlaylistLines() const override { return lines; }
+    void SetPlaylistLines(const QStringList& l) override { lines = l; }
+    void SelectPlaylistLine(int index) override { selected = index; }
+    void SetCurrentTaskText(const QString& text) override { taskText = text; }
+    void ShowStatusText(const QString& text) override { status = text; }
+    void ShowVolume(unsigned long v) override { volume = v; }
+
+    PlayMode mode = PlayMode::Sequential;
+    QStringList lines;
+    int selected = -1;
+    QString taskText;
+    QString status;
+    unsigned long volume = 0;
+};
+
+// The real player, noting every entry it is asked to open.
+class RecordingPlayer final : public MediaPlayer {
+public:
+    explicit RecordingPlayer(MediaPlayer& inner) : m_inner(inner) {}
+    void close() override { m_inner.close(); }
+    double currentPosition() const override { return m_inner.currentPosition(); }
+    void setAutoStart(bool on) override
+    {
+        autoStart = on;
+        m_inner.setAutoStart(on);
+    }
+    void setURL(const QString& entry) override
+    {
+        QVERIFY(autoStart); // set before every URL
+        opened.append(entry);
+        m_inner.setURL(entry);
+    }
+    QStringList opened;
+    bool autoStart = false;
+
+private:
+    MediaPlayer& m_inner;
+};
+
+inline TaskRecord Task(const QString& mode, const QString& volume = QStringLiteral("30000"))
+{
+    return TaskRecord{kTask,    QStringLiteral("07:55:00"),  QStringLiteral("08:00:00"),
+                      volume,   QStringLiteral("Every day"), mode,
+                      QString()};
+}
+
+
+class TaskPlaybackFixture : public QObject {
+protected:
+    void Start()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        SetAppFolderOverride(m_dir->path());
+        m_http = std::make_unique<TestHttpServer>();
+        m_log = std::make_unique<AsRunLog>(m_clock, m_dir->filePath(QStringLiteral("tocsin.log")));
+        m_timers = std::make_unique<TimerHost>(m_clock);
+        m_engine = std::make_unique<GstMediaEngine>(kNullSink, kNullSink);
+        m_enginePlayer = std::make_unique<EnginePlayer>(*m_engine, m_log.get());
+        m_player = std::make_unique<RecordingPlayer>(*m_enginePlayer);
+        m_view = FakeView{};
+        m_mixer = FakeMixer{};
+        m_playback = std::make_unique<TaskPlayback>(m_view, *m_player, m_mixer, *m_timers, m_log.get());
+    }
+
+    void Stop()
+    {
+        m_playback.reset();
+        m_player.reset();
+        m_enginePlayer.reset();
+        m_engine.reset();
+        m_timers.reset();
+        m_http.reset();
+    }
+
+    QString Media(const QString& name, std::chrono::milliseconds length)
+    {
+        const QString path = m_dir->filePath(name);
+        if (!testmedia::MakeWav(path, length))
+            qWarning("could not write %s", qPrintable(path));
+        return path;
+    }
+
+    void Playlist(const QStringList& entries) { QVERIFY(WritePlaylist(kTask, entries).ok); }
+
+    // The poll, as timer 9 would run it, once the playing entry is over.
+    void AdvanceWhenOver()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(m_player->currentPosition(), 0.0, kEndTimeoutMs);
+        m_playback->AdvancePlayback();
+    }
+
+    QString LogText() const
+    {
+        QFile file(m_dir->filePath(QStringLiteral("tocsin.log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QList<AsRunEvent> LoggedEvents(AsRunEvent::Kind kind) const
+    {
+        const QString today = FormatTime(std::chrono::system_clock::to_time_t(m_clock.now()), "%Y-%m-%d");
+        QList<AsRunEvent> events = ReadTodaysEvents(m_dir->filePath(QStringLiteral("tocsin.log")), today);
+        events.removeIf([kind](const AsRunEvent& e) { return e.kind != kind; });
+        return events;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TestHttpServer> m_http;
+    FakeClock m_clock;
+    std::unique_ptr<AsRunLog> m_log;
+    std::unique_ptr<TimerHost> m_timers;
+    std::unique_ptr<GstMediaEngine> m_engine;
+    std::unique_ptr<EnginePlayer> m_enginePlayer;
+    std::unique_ptr<RecordingPlayer> m_player;
+    FakeView m_view;
+    FakeMixer m_mixer;
+    std::unique_ptr<TaskPlayback> m_playback;
+};
