@@ -282,11 +282,14 @@ void TestViewSchedule::lateAnswerToShutdown()
         return;
     }
     // Each once, at its own second, in order; the short one also ended at its own second.
-    QCOMPARE(f.media.opened, (QStringList{QStringLiteral("/media/short.wav"), QStringLiteral("/media/bell.mp3")}));
+    QCOMPARE(f.media.opened,
+             (QStringList{QStringLiteral("/media/short.wav"), QStringLiteral("/media/bell.mp3")}));
     QCOMPARE(log.count("task started"), 2);
-    QVERIFY2(log.contains("task started: \"Short\" (slot 1) at 2026-12-23 10:00:03, by catch-up"), log.constData());
+    QVERIFY2(log.contains("task started: \"Short\" (slot 1) at 2026-12-23 10:00:03, by catch-up"),
+             log.constData());
     QVERIFY2(log.contains("task ended: end second 2026-12-23 10:00:04 of \"Short\""), log.constData());
-    QVERIFY2(log.contains("task started: \"Bell\" (slot 0) at 2026-12-23 10:00:05, by catch-up"), log.constData());
+    QVERIFY2(log.contains("task started: \"Bell\" (slot 0) at 2026-12-23 10:00:05, by catch-up"),
+             log.constData());
     QCOMPARE(view.Playback().TaskName(), QStringLiteral("Bell"));
     QVERIFY(view.Player().currentPosition() > 0);
 }
