@@ -36,6 +36,11 @@ QString Stamp(std::time_t t)
 
 } // namespace
 
+QString OnOutputText(const QString& output)
+{
+    return output.isEmpty() ? QString() : QStringLiteral(" on output \"%1\"").arg(output);
+}
+
 AsRunLog::AsRunLog(const Clock& clock, QString path, qint64 maxBytes)
     : m_clock(clock), m_path(std::move(path)), m_maxBytes(maxBytes)
 {

@@ -7,6 +7,11 @@
 
 class Clock;
 
+// " on output "<sink>"" for an output other than the default, nothing for the default one: with
+// several outputs playing at once each line must say where it belongs, and the default output's
+// lines read as they always did. AsRunReadBack reads it back.
+QString OnOutputText(const QString& output);
+
 // The as-run log, AppFolder/tocsin.log: one line per event, for the site's staff.
 // Rotated at maxBytes, keeping one old copy (tocsin.log.1). AsRunReadBack reads today's lines back.
 // A line that cannot be written (a full disk) is kept in memory, the newest kMaxPendingLines of them,

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringView>
 #include <optional>
 
@@ -85,6 +86,18 @@ QString OutputAndRest(QStringView* rest, QStringView end)
     return output;
 }
 
+// The output a playback line ends with (" on output "<sink>"", written for every output but the
+// default) and the line without it; the line as it stands for the default output.
+QStringView TrailingOutput(QStringView event, QString* output)
+{
+    constexpr QStringView open = u" on output \"";
+    const qsizetype at = event.lastIndexOf(open);
+    if (at < 0 || !event.endsWith(u'"') || event.size() < at + open.size() + 2)
+        return event;
+    *output = event.mid(at + open.size(), event.size() - at - open.size() - 1).toString();
+    return event.left(at);
+}
+
 // "<entry> (<reason>)": the reason is the last balanced parenthesis, which may hold
 // parentheses of its own, as may the entry.
 bool SplitReason(QStringView text, QString* entry, QString* reason)
@@ -141,6 +154,7 @@ std::optional<AsRunEvent> ParseEvent(QStringView event)
         e.output = OutputAndRest(&rest, u", ");
         return e;
     }
+    event = TrailingOutput(event, &e.output);
     if (auto name = Between(event, u"task ended: \"", u"\" by the stop button")) {
         e.kind = Kind::StoppedByUser;
         e.task = *name;
@@ -158,8 +172,14 @@ std::optional<AsRunEvent> ParseEvent(QStringView event)
     }
     if (event.startsWith(u"entry failed: ")) {
         e.kind = Kind::EntryFailed;
-        if (!SplitReason(event.mid(14), &e.entry, &e.reason))
+        if (!SplitReason(event.mid(14), &e.entry, &e.reason)) {
             e.entry = event.mid(14).toString();
+            // A task whose output the server did not list: the line names that output itself.
+            QStringView after;
+            if (auto output = Between(event.mid(14), u"output ", u" is not available", &after);
+                output && after.isEmpty() && e.output.isEmpty())
+                e.output = *output;
+        }
         return e;
     }
     for (const auto& [prefix, kind] : {std::pair{QStringView(u"playlist missing: "), Kind::PlaylistMissing},
@@ -197,7 +217,7 @@ QString ReadTail(const QString& path)
 QList<AsRunEvent> ParseAsRunText(const QString& text, const QString& dateText)
 {
     QList<AsRunEvent> events;
-    QString current; // the task whose playlist the entry lines belong to
+    QHash<QString, QString> current; // by output: the task whose playlist its entry lines belong to
     const QString prefix = dateText + u' ';
     qsizetype start = 0;
     while (start < text.size()) {
@@ -214,9 +234,9 @@ QList<AsRunEvent> ParseAsRunText(const QString& text, const QString& dateText)
             continue;
         parsed->stamp = line.left(kStampLength).toString();
         if (parsed->kind == AsRunEvent::Kind::Started)
-            current = parsed->task;
+            current.insert(parsed->output, parsed->task);
         else if (parsed->task.isEmpty())
-            parsed->task = current;
+            parsed->task = current.value(parsed->output);
         events.append(std::move(*parsed));
     }
     return events;

@@ -9,23 +9,24 @@
 // other events may be added to the log freely.
 struct AsRunEvent {
     enum class Kind {
-        // Both may name an output after the slot: "(slot <n>) on output "<sink>" ...".
+        // Both may name an output after the slot: "(slot <n>) on output "<sink>" ...". The lines
+        // below end in " on output "<sink>"" when written for an output other than the default.
         Started,       // "task started: "<name>" (slot <n>) at <second>, by <how>"
         Ended,         // "task ended: end second <second> of "<name>" (slot <n>), ..."
         PassFinished,  // "pass finished: "<name>"": every entry of a Sequential pass has started
         StoppedByUser, // "task ended: "<name>" by the stop button"
         EntryOpened,   // "entry opened: <entry>"
-        EntryFailed,   // "entry failed: <entry> (<reason>)"
+        EntryFailed,   // "entry failed: <entry> (<reason>)" or "entry failed: output <sink> is not available"
         PlaylistMissing, // "playlist missing: <path>"
         PlaylistEmpty,   // "playlist empty: <path>"
     };
     Kind kind = Kind::Started;
     QString stamp; // "YYYY-MM-DD HH:MM:SS": when the line was written
-    // The task's Name; for entry and playlist lines, the task started last before them
-    // (empty when none was).
+    // The task's Name; for entry and playlist lines, the task started last before them on the
+    // same output (empty when none was).
     QString task;
     int slot = -1;  // Started, Ended: the slot the line names
-    QString output; // Started, Ended: the output the line names; empty for the default one
+    QString output; // the output the line names; empty for the default one
     QString second; // Started: the second it was started for; Ended: its end second
     QString how;    // Started: StartReasonText's words ("start second", "catch-up", "resume", ...)
     QString entry;  // EntryOpened, EntryFailed: the playlist entry; Playlist*: the playlist's path

@@ -41,7 +41,7 @@ void CWMPPlayer4::Settings::setAutoStart(bool on)
 }
 
 CWMPPlayer4::CWMPPlayer4(MediaEngine& engine, QWidget* parent)
-    : QWidget(parent), m_engine(engine), m_core(new EnginePlayer(engine, nullptr, this)),
+    : QWidget(parent), m_engine(engine), m_core(new EnginePlayer(engine, nullptr, {}, this)),
       m_playPause(new QToolButton(this)), m_stop(new QToolButton(this)),
       m_position(new QSlider(Qt::Horizontal, this)), m_time(new QLabel(this)), m_refresh(new QTimer(this)),
       m_seen(std::make_unique<SeenWatch>(*this))

@@ -13,8 +13,8 @@ constexpr double kOpenPosition = 0.001;
 
 } // namespace
 
-EnginePlayer::EnginePlayer(MediaEngine& engine, AsRunLog* log, QObject* parent)
-    : QObject(parent), m_engine(engine), m_log(log)
+EnginePlayer::EnginePlayer(MediaEngine& engine, AsRunLog* log, QString output, QObject* parent)
+    : QObject(parent), m_engine(engine), m_log(log), m_onOutput(OnOutputText(output))
 {
     connect(&m_engine, &MediaEngine::Failed, this, &EnginePlayer::OnFailed);
 }
@@ -40,12 +40,12 @@ void EnginePlayer::setURL(const QString& entry)
 {
     m_url = entry;
     if (m_log)
-        m_log->Write(QStringLiteral("entry opened: %1").arg(entry));
+        m_log->Write(QStringLiteral("entry opened: %1%2").arg(entry, m_onOutput));
     m_engine.Open(entry, !m_autoStart);
 }
 
 void EnginePlayer::OnFailed(const QString& reason)
 {
     if (m_log)
-        m_log->Write(QStringLiteral("entry failed: %1 (%2)").arg(m_url, reason));
+        m_log->Write(QStringLiteral("entry failed: %1 (%2)%3").arg(m_url, reason, m_onOutput));
 }

@@ -13,8 +13,10 @@ class MediaEngine;
 class EnginePlayer final : public QObject, public MediaPlayer {
     Q_OBJECT
 public:
-    // engine and log (may be null) outlive the player.
-    explicit EnginePlayer(MediaEngine& engine, AsRunLog* log = nullptr, QObject* parent = nullptr);
+    // engine and log (may be null) outlive the player; output is the sink it plays into, empty
+    // for the default output, and is named in its log lines.
+    explicit EnginePlayer(MediaEngine& engine, AsRunLog* log = nullptr, QString output = {},
+                          QObject* parent = nullptr);
 
     void close() override;
     // Above 0 from setURL until the entry ends, fails or is closed (a stream still
@@ -32,6 +34,7 @@ private:
 
     MediaEngine& m_engine;
     AsRunLog* m_log;
+    QString m_onOutput; // OnOutputText of the output
     QString m_url;
     bool m_autoStart = true;
 };

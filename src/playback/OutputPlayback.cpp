@@ -37,8 +37,8 @@ private:
 
 struct OutputPlayback::Output {
     Output(SoundOutputs& outputs, const QString& sink, TimerHost& timers, AsRunLog* log, int timer)
-        : engine(outputs.MakeEngine(sink)), player(*engine, log), mixer(outputs.MakeMixer(sink)),
-          playback(view, player, *mixer, timers, log, timer), timerId(timer)
+        : engine(outputs.MakeEngine(sink)), player(*engine, log, sink), mixer(outputs.MakeMixer(sink)),
+          playback(view, player, *mixer, timers, log, timer, sink), timerId(timer)
     {
         mixer->GetMasterVolume(); // connects now, not at the first entry
     }

@@ -33,8 +33,9 @@ void SeedRandomOnce()
 } // namespace
 
 TaskPlayback::TaskPlayback(PlaybackView& view, MediaPlayer& player, Mixer& mixer, TimerHost& timers,
-                           AsRunLog* log, int advanceTimer)
-    : m_view(view), m_player(player), m_mixer(mixer), m_timers(timers), m_log(log), m_advanceTimer(advanceTimer)
+                           AsRunLog* log, int advanceTimer, const QString& output)
+    : m_view(view), m_player(player), m_mixer(mixer), m_timers(timers), m_log(log),
+      m_advanceTimer(advanceTimer), m_onOutput(OnOutputText(output))
 {
     SeedRandomOnce();
 }
@@ -57,10 +58,10 @@ void TaskPlayback::LoadTaskPlaylist(const QString& name, const QString& mode)
     const QStringList lines = ReadPlaylist(name);
     m_view.SetPlaylistLines(lines);
     // Otherwise a task that rings nothing would look, in the log, like one that rang.
-    if (const PlaylistState state = PlaylistStateOf(name, lines); state != PlaylistState::Ready && m_log)
-        m_log->Write((state == PlaylistState::Empty ? QStringLiteral("playlist empty: %1")
-                                                    : QStringLiteral("playlist missing: %1"))
-                         .arg(PlaylistPath(name)));
+    if (const PlaylistState state = PlaylistStateOf(name, lines); state != PlaylistState::Ready)
+        Log((state == PlaylistState::Empty ? QStringLiteral("playlist empty: %1")
+                                           : QStringLiteral("playlist missing: %1"))
+                .arg(PlaylistPath(name)));
     m_timers.SetTimer(kStartCheckTimer, Milliseconds(kStartCheckPeriod));
     m_player.close();
     m_timers.SetTimer(m_advanceTimer, Milliseconds(kAdvancePeriod));
@@ -84,8 +85,7 @@ void TaskPlayback::AdvancePlayback()
         // The pass is over. Going on would start line 0 again whenever the last entry
         // has already ended (a bell shorter than the poll), ringing it twice. The log line
         // keeps a restart inside the task's window from ringing the pass again.
-        if (m_log)
-            m_log->Write(QStringLiteral("pass finished: \"%1\"").arg(m_taskName));
+        Log(QStringLiteral("pass finished: \"%1\"").arg(m_taskName));
         return;
     }
     if (position != 0.0)
@@ -113,8 +113,8 @@ void TaskPlayback::AdvancePlayback()
     m_player.setURL(entry);
     m_mixer.SetMasterVolume(static_cast<std::uint32_t>(m_taskVolume));
     // Setting the volume leaves the mute switch alone, so a silent bell must be explained.
-    if (m_log && m_mixer.LastMuteSeen() == 1)
-        m_log->Write(QStringLiteral("entry started while the output is muted: %1").arg(entry));
+    if (m_mixer.LastMuteSeen() == 1)
+        Log(QStringLiteral("entry started while the output is muted: %1").arg(entry));
     m_view.ShowVolume(static_cast<unsigned long>(m_taskVolume));
     m_volumeText = QString::number(m_taskVolume);
 }
@@ -136,8 +136,14 @@ void TaskPlayback::Stop(const QString& event)
     m_timers.KillTimer(m_advanceTimer);
     m_player.close();
     // Any task's end second stops playback; only note it when something was going on.
-    if (wasPlaying && m_log)
-        m_log->Write(event.arg(m_taskName));
+    if (wasPlaying)
+        Log(event.arg(m_taskName));
+}
+
+void TaskPlayback::Log(const QString& event) const
+{
+    if (m_log)
+        m_log->Write(event + m_onOutput);
 }
 
 void TaskPlayback::SetStatusText(const QString& text)

@@ -53,8 +53,9 @@ class TaskPlayback {
 public:
     // All references outlive this object; log may be null. advanceTimer is the id of this
     // playback's poll (the embedded player's is timer 9; each other output has its own).
+    // output is the sink played into, empty for the default output; its log lines name it.
     TaskPlayback(PlaybackView& view, MediaPlayer& player, Mixer& mixer, TimerHost& timers,
-                 AsRunLog* log = nullptr, int advanceTimer = kAdvanceTimer);
+                 AsRunLog* log = nullptr, int advanceTimer = kAdvanceTimer, const QString& output = {});
 
     void StartTask(const TaskRecord& task);
     void LoadTaskPlaylist(const QString& name, const QString& mode);
@@ -75,6 +76,7 @@ public:
 
 private:
     void Stop(const QString& event);
+    void Log(const QString& event) const;
 
     PlaybackView& m_view;
     MediaPlayer& m_player;
@@ -82,6 +84,7 @@ private:
     TimerHost& m_timers;
     AsRunLog* m_log;
     int m_advanceTimer;
+    QString m_onOutput; // OnOutputText of the output
 
     QString m_taskName;
     QString m_taskMode;

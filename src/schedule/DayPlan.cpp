@@ -21,16 +21,24 @@ struct Run {
     bool playlistEmpty = false;
 };
 
-// The latest run still open of the task an end line names. Tasks on other outputs play at the
-// same time, so the run started last is not always the one that ended.
+// The latest run still open of the task an end line names, on the output it names. Tasks on
+// other outputs play at the same time, so the run started last is not always the one that ended.
 Run* OpenRunOf(QList<Run>& runs, const AsRunEvent& end)
 {
     for (qsizetype i = runs.size() - 1; i >= 0; --i) {
         const AsRunEvent& started = *runs[i].started;
-        if (runs[i].ended == nullptr && started.task == end.task &&
-            (end.kind != Kind::Ended || started.output == end.output))
+        if (runs[i].ended == nullptr && started.task == end.task && started.output == end.output)
             return &runs[i];
     }
+    return nullptr;
+}
+
+// The run started last on the output an entry or playlist line names.
+Run* LatestRunOn(QList<Run>& runs, const QString& output)
+{
+    for (qsizetype i = runs.size() - 1; i >= 0; --i)
+        if (runs[i].started->output == output)
+            return &runs[i];
     return nullptr;
 }
 
@@ -44,9 +52,9 @@ QList<Run> RunsOf(const QList<AsRunEvent>& events)
             runs.append(run);
             continue;
         }
-        if (runs.isEmpty())
-            continue;
-        Run& run = runs.last();
+        Run* run = LatestRunOn(runs, e.output);
+        if (run == nullptr)
+            continue; // nothing has started on that output yet
         switch (e.kind) {
         case Kind::Ended:
         case Kind::PassFinished:
@@ -55,17 +63,17 @@ QList<Run> RunsOf(const QList<AsRunEvent>& events)
                 open->ended = &e;
             break;
         case Kind::EntryOpened:
-            ++run.opened;
+            ++run->opened;
             break;
         case Kind::EntryFailed:
-            run.failures.append(e.reason.isEmpty() ? e.entry
-                                                   : QStringLiteral("%1: %2").arg(e.entry, e.reason));
+            run->failures.append(e.reason.isEmpty() ? e.entry
+                                                    : QStringLiteral("%1: %2").arg(e.entry, e.reason));
             break;
         case Kind::PlaylistMissing:
-            run.playlistMissing = true;
+            run->playlistMissing = true;
             break;
         case Kind::PlaylistEmpty:
-            run.playlistEmpty = true;
+            run->playlistEmpty = true;
             break;
         case Kind::Started:
             break;

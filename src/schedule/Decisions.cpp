@@ -154,9 +154,10 @@ bool OccurrenceDone(const TaskRecord& task, const TickClock& tick, const QList<A
     // File order is the order things happened. What follows the occurrence's start line belongs
     // to it whatever its stamp says: a clock set back a little after the start stamps the pass
     // before the start. A start for a second before this occurrence's, and any line stamped
-    // ahead of now (written while the clock was fast), are not about it.
+    // ahead of now (written while the clock was fast), are not about it, nor is a line of
+    // another output (a task of the same name may play there).
     for (const AsRunEvent& e : today) {
-        if (e.task != task.Name || e.stamp > tick.dateTimeText)
+        if (e.task != task.Name || e.output != task.Output || e.stamp > tick.dateTimeText)
             continue;
         if (e.kind == Kind::Started) {
             began = start <= e.second && e.second <= tick.dateTimeText;

@@ -8,12 +8,6 @@ namespace {
 
 enum TimerId { kStartCheck = 0, kEndCheck = 1, kShutdownCheck = 3, kResumeCheck = 6, kAdvance = 9 };
 
-// The default output's lines read as they always did.
-QString OnOutputText(const QString& output)
-{
-    return output.isEmpty() ? QString() : QStringLiteral(" on output \"%1\"").arg(output);
-}
-
 } // namespace
 
 QString StartReasonText(StartReason reason)

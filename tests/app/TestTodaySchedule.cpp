@@ -66,6 +66,7 @@ private Q_SLOTS:
     void doubleClickModifies();
     void closedWindowIsGone();
     void outputsHaveLanesAndStopButtons();
+    void aFailureShowsOnItsOwnOutputsLane();
 };
 
 void TestTodaySchedule::nextBellInTheStatusBar()
@@ -187,6 +188,53 @@ void TestTodaySchedule::outputsHaveLanesAndStopButtons()
     QVERIFY(f.view.media.active); // the default output plays on
     QCOMPARE(stateOf("campus"), BarStateColour(BarState::Done).name());
     QVERIFY(f.view.read(QStringLiteral("tocsin.log")).contains("task ended: \"yard\" by the stop button"));
+}
+
+// Three outputs play at once and each starts after the one before; an entry of the first fails
+// after the others started, then one of the default output's after the last output's start. The
+// log the players wrote gives each failure to the task on its own output.
+void TestTodaySchedule::aFailureShowsOnItsOwnOutputsLane()
+{
+    FrameFixture f;
+    f.view.outputs.listed = {{"campus", "Campus speakers"}, {"hall", "Hall"}};
+    f.view.write(QStringLiteral("song.ini"),
+                 SongIni({{"bell", "10:00:06", "10:00:30", "60000", "Every day", "Loop Playback"},
+                          {"yard", "10:00:05", "10:00:30", "40000", "Every day", "Loop Playback", "campus"},
+                          {"music", "10:00:07", "10:00:30", "40000", "Every day", "Loop Playback", "hall"}}));
+    for (const char* name : {"bell", "yard", "music"})
+        f.view.write(QString::fromLatin1(name) + QStringLiteral(".ini"),
+                     "[Song]\r\nSong name0=/bells/x.wav\r\n[Number of multimedia files]\r\nNumber=1\r\n");
+    f.start();
+    f.frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.frame));
+    for (int s = 0; s < 7; ++s) { // to 10:00:07: yard, then bell, then music start
+        f.view.clock.advance(1s);
+        f.view.view->Timers().PollClock();
+    }
+    QVERIFY(f.view.outputs.engines.contains("campus"));
+    Q_EMIT f.view.outputs.engines["campus"]->Failed(QStringLiteral("Could not read"));
+    Q_EMIT f.view.media.Failed(QStringLiteral("Resource not found."));
+    f.trigger(Command::TodaySchedule);
+    auto* window = f.frame.findChild<CTodayScheduleDlg*>();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const auto barOn = [window](const QString& lane) {
+        for (const TimelineBar& b : window->Timeline()->Bars())
+            if (b.lane == lane)
+                return b;
+        return TimelineBar{};
+    };
+    const QString failed = BarStateColour(BarState::Failed).name();
+    QCOMPARE(barOn(QString()).label + u'=' + barOn(QString()).fill.name(), "10:00:06 bell=" + failed);
+    QVERIFY2(barOn(QString()).details.contains("Resource not found."), qPrintable(barOn(QString()).details));
+    QCOMPARE(barOn("campus").label + u'=' + barOn("campus").fill.name(), "10:00:05 yard=" + failed);
+    QVERIFY2(barOn("campus").details.contains("Could not read"), qPrintable(barOn("campus").details));
+    QCOMPARE(barOn("hall").label + u'=' + barOn("hall").fill.name(),
+             "10:00:07 music=" + BarStateColour(BarState::Playing).name());
+    // The default output's lines read as they always did.
+    const QByteArray log = f.view.read(QStringLiteral("tocsin.log"));
+    QVERIFY2(log.contains(" entry failed: /bells/x.wav (Could not read) on output \"campus\"\n"), log.constData());
+    QVERIFY2(log.contains(" entry failed: /bells/x.wav (Resource not found.)\n"), log.constData());
+    QVERIFY2(log.contains(" entry opened: /bells/x.wav\n"), log.constData());
 }
 
 QTEST_MAIN(TestTodaySchedule)

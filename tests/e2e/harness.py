@@ -5,6 +5,7 @@ private session bus, a private "system" bus carrying a mock logind (so no test c
 reach the real power calls), optionally a private PulseAudio server with a null sink.
 """
 import array
+import bisect
 import hashlib
 import os
 import shutil
@@ -242,9 +243,9 @@ class Desktop:
 class MonitorRecorder:
     """What comes out of the null sink, each sample placed on the wall clock.
 
-    The monitor delivers samples without a gap (silence too), so sample k arrived at
-    t0 + k / RATE; t0 is the earliest that every read allows. A small latency keeps the sink
-    rendering in small blocks, so the figure includes only a few milliseconds of it.
+    The monitor delivers samples without a gap (silence too) and in small blocks (a small
+    latency), so a sample is placed by the first read that held it: at that read's time, less
+    the samples that came after it in the same read.
     """
     RATE = 44100
 
@@ -254,6 +255,7 @@ class MonitorRecorder:
                                    stdout=subprocess.PIPE)
         self.samples = array.array("h")
         self.t0 = None
+        self.reads = []  # (wall time of a read, samples received up to and including it)
         self._odd = b""
         self._thread = threading.Thread(target=self._read, daemon=True)
         self._thread.start()
@@ -269,6 +271,7 @@ class MonitorRecorder:
             whole = len(data) - len(data) % 2
             self._odd = data[whole:]
             self.samples.frombytes(data[:whole])
+            self.reads.append((now, len(self.samples)))
             start = now - len(self.samples) / self.RATE
             if self.t0 is None or start < self.t0:
                 self.t0 = start
@@ -282,6 +285,13 @@ class MonitorRecorder:
         self.proc.wait(5)
         self._thread.join(5)
 
+    def sample_time(self, k):
+        j = bisect.bisect_right([n for _, n in self.reads], k)
+        if j >= len(self.reads):
+            return self.t0 + k / self.RATE
+        t, n = self.reads[j]
+        return t - (n - k) / self.RATE
+
     def sound_onsets(self, after, threshold=1000, quiet=0.5):
         """Wall-clock times at which sound began after `after` (a time.time() value): the first
         sample above threshold following at least `quiet` seconds below it."""
@@ -290,7 +300,7 @@ class MonitorRecorder:
         for k in range(first, len(self.samples)):
             if abs(self.samples[k]) > threshold:
                 if last_loud is None or k - last_loud > quiet * self.RATE:
-                    onsets.append(self.t0 + k / self.RATE)
+                    onsets.append(self.sample_time(k))
                 last_loud = k
         return onsets
 

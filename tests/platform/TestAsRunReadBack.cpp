@@ -45,6 +45,7 @@ private Q_SLOTS:
     void outputNamedAfterTheSlot();
     void onlyTodayAndWholeLines();
     void entriesBelongToTheTaskStartedBefore();
+    void eachOutputsLinesBelongToItsOwnTask();
     void rotationDuringTheDayLosesNothing();
     void nothingToReadGivesNothing();
 };
@@ -176,6 +177,36 @@ void TestAsRunReadBack::entriesBelongToTheTaskStartedBefore()
     for (const AsRunEvent& e : ParseAsRunText(text, kToday))
         tasks << e.task;
     QCOMPARE(tasks, (QStringList{"", "A", "A", "B", "B", "B"}));
+}
+
+// Two outputs play at once and their lines interleave: each line belongs to the task started
+// last on the output it names, whichever task started last overall. The default output's lines
+// read as they always did.
+void TestAsRunReadBack::eachOutputsLinesBelongToItsOwnTask()
+{
+    const QString text =
+        "2026-12-07 08:00:00 task started: \"Music\" (slot 1) on output \"hall\" at 2026-12-07 08:00:00, by "
+        "start second\n"
+        "2026-12-07 08:00:00 entry opened: /music/a.mp3 on output \"hall\"\n"
+        "2026-12-07 08:00:05 task started: \"Bell\" (slot 0) at 2026-12-07 08:00:05, by start second\n"
+        "2026-12-07 08:00:05 entry opened: /bells/bell.wav\n"
+        "2026-12-07 08:00:06 entry failed: /music/a.mp3 (Could not read (I/O)) on output \"hall\"\n"
+        "2026-12-07 08:00:07 task started: \"Yard\" (slot 2) on output \"yard\" at 2026-12-07 08:00:07, by "
+        "start second\n"
+        "2026-12-07 08:00:07 entry failed: output yard is not available\n"
+        "2026-12-07 08:00:08 entry failed: /bells/bell.wav (Resource not found.)\n"
+        "2026-12-07 08:00:09 pass finished: \"Music\" on output \"hall\"\n"
+        "2026-12-07 08:00:10 playlist empty: /data/Music.ini on output \"hall\"\n"
+        "2026-12-07 08:00:12 task ended: \"Music\" by the stop button on output \"hall\"\n"
+        "2026-12-07 08:00:13 pass finished: \"Bell\"\n";
+    QStringList read;
+    for (const AsRunEvent& e : ParseAsRunText(text, kToday))
+        read << QStringLiteral("%1|%2|%3|%4|%5").arg(int(e.kind)).arg(e.task, e.output, e.entry, e.reason);
+    QCOMPARE(read, (QStringList{"0|Music|hall||", "4|Music|hall|/music/a.mp3|", "0|Bell|||",
+                                "4|Bell||/bells/bell.wav|", "5|Music|hall|/music/a.mp3|Could not read (I/O)",
+                                "0|Yard|yard||", "5|Yard|yard|output yard is not available|",
+                                "5|Bell||/bells/bell.wav|Resource not found.", "2|Music|hall||",
+                                "7|Music|hall|/data/Music.ini|", "3|Music|hall||", "2|Bell|||"}));
 }
 
 void TestAsRunReadBack::rotationDuringTheDayLosesNothing()

@@ -149,6 +149,43 @@ void TestDayPlan::bars_data()
                        "file is missing",
                        "task1 10:00:00-10:05:00 WillNotRing: its start second passed and today's log has no start of it"}
         << "";
+    // Two outputs play at once: an entry's failure belongs to the task on the output the line
+    // names, not to whichever task started last.
+    QTest::newRow("a failure on another output while the default output's task started later")
+        << QStringList{"08:00:05|08:30:00|Every day", "08:00:00|08:30:00|Every day|hall"} << "2026-12-23 10:00:00"
+        << "0000000" << none
+        << QStringList{"08:00:00 task started: \"task1\" (slot 1) on output \"hall\" at 2026-12-23 08:00:00, by "
+                       "start second",
+                       "08:00:00 entry opened: /music/a.mp3 on output \"hall\"",
+                       "08:00:05 task started: \"task0\" (slot 0) at 2026-12-23 08:00:05, by start second",
+                       "08:00:05 entry opened: /bells/bell.wav",
+                       "08:00:06 entry failed: /music/a.mp3 (Could not read) on output \"hall\"",
+                       "08:00:20 pass finished: \"task0\"",
+                       "08:30:00 task ended: end second 2026-12-23 08:30:00 of \"task1\" (slot 1) on output \"hall\", "
+                       "playback stopped"}
+        << "" << none
+        << QStringList{"task1 08:00:00-08:30:00 Failed: started at 08:00:00 by start second; failed: /music/a.mp3: "
+                       "Could not read",
+                       "task0 08:00:05-08:30:00 Done: started at 08:00:05 by start second, its playlist played "
+                       "through by 08:00:20"}
+        << "";
+    QTest::newRow("a failure of the default output while another output's task started later")
+        << QStringList{"08:00:00|08:30:00|Every day", "08:00:05|08:30:00|Every day|hall"} << "2026-12-23 10:00:00"
+        << "0000000" << none
+        << QStringList{"08:00:00 task started: \"task0\" (slot 0) at 2026-12-23 08:00:00, by start second",
+                       "08:00:00 entry opened: /bells/a.wav",
+                       "08:00:05 task started: \"task1\" (slot 1) on output \"hall\" at 2026-12-23 08:00:05, by "
+                       "start second",
+                       "08:00:05 entry opened: /music/b.mp3 on output \"hall\"",
+                       "08:00:09 entry failed: /bells/a.wav (Resource not found.)",
+                       "08:00:30 pass finished: \"task1\" on output \"hall\"",
+                       "08:30:00 task ended: end second 2026-12-23 08:30:00 of \"task0\" (slot 0), playback stopped"}
+        << "" << none
+        << QStringList{"task0 08:00:00-08:30:00 Failed: started at 08:00:00 by start second; failed: /bells/a.wav: "
+                       "Resource not found.",
+                       "task1 08:00:05-08:30:00 Done: started at 08:00:05 by start second, its playlist played "
+                       "through by 08:00:30"}
+        << "";
     QTest::newRow("running past midnight, and an end before its start")
         << QStringList{"23:00:00|01:00:00|Every day", "20:00:00|20:00:00|Every day"} << "2026-12-23 07:00:00"
         << "0000000" << none << none << "" << none

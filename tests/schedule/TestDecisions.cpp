@@ -20,6 +20,8 @@ private Q_SLOTS:
     void resume();
     void resumeKnowsWhatAlreadyRang_data();
     void resumeKnowsWhatAlreadyRang();
+    void resumeReadsItsOwnOutputsLines_data();
+    void resumeReadsItsOwnOutputsLines();
 };
 
 // 2026-12-07 is a Monday, 2026-12-06 a sunday.
@@ -338,6 +340,39 @@ void TestDecisions::resumeKnowsWhatAlreadyRang_data()
     QTest::newRow("stamped ahead of now by a clock that was fast: resumed")
         << QStringList{"08:45:00 pass finished: \"task0\""} << 0;
     QTest::newRow("another task's pass: resumed") << QStringList{"08:02:00 pass finished: \"task1\""} << 0;
+}
+
+// A task on another output: only that output's lines tell whether its occurrence is over; a task
+// of the same name may play on the default output.
+void TestDecisions::resumeReadsItsOwnOutputsLines_data()
+{
+    QTest::addColumn<QStringList>("log"); // today's lines, "HH:MM:SS event"
+    QTest::addColumn<int>("slot");
+    const QString started =
+        "task started: \"task0\" (slot 0) on output \"hall\" at 2026-12-07 08:00:00, by start second";
+    QTest::newRow("its pass finished on its output: not again")
+        << QStringList{"08:00:00 " + started, "08:02:00 pass finished: \"task0\" on output \"hall\""} << -1;
+    QTest::newRow("stopped on its output: not again")
+        << QStringList{"08:00:00 " + started,
+                       "08:01:00 task ended: \"task0\" by the stop button on output \"hall\""}
+        << -1;
+    QTest::newRow("the same name's pass on the default output: resumed")
+        << QStringList{"08:00:00 " + started, "08:02:00 pass finished: \"task0\""} << 0;
+    QTest::newRow("the same name's pass on a third output: resumed")
+        << QStringList{"08:00:00 " + started, "08:02:00 pass finished: \"task0\" on output \"yard\""} << 0;
+}
+
+void TestDecisions::resumeReadsItsOwnOutputsLines()
+{
+    QFETCH(QStringList, log);
+    QFETCH(int, slot);
+    QString text;
+    for (const QString& line : log)
+        text += "2026-12-07 " + line + "\n";
+    const QList<AsRunEvent> today = ParseAsRunText(text, "2026-12-07");
+    const QList<TaskRecord> tasks = TaskRows({"08:00:00|09:00:00|Every day|hall"});
+    QCOMPARE(CheckResume(tasks, TickAt("2026-12-07 08:30:00"), today), slot);
+    QCOMPARE(OccurrenceDone(tasks.first(), TickAt("2026-12-07 08:30:00"), today), slot < 0);
 }
 
 void TestDecisions::resumeKnowsWhatAlreadyRang()
