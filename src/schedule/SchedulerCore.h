@@ -32,8 +32,9 @@ class AsRunLog;
 //
 // TaskPlayback starts timer 9 (3000 ms) itself; its events reach OnTimer too and come back
 // as AdvancePlayback() after the day skips. The first events run from the event loop, never
-// inside SetTimer. ShutDownComputer() is the view's: close the player, KillTimer 1, 3, 0, 9,
-// ask Power; on refusal SetTimer them again and tell the user.
+// inside SetTimer. ShutDownComputer() is the view's: close the player, hold the seconds,
+// KillTimer 1, 3, 0, 9, ask Power; on refusal SetTimer them again, release the seconds held
+// (caught up: the shutdown second itself is not handed out again) and tell the user.
 //
 // SchedulerCore is a QObject only so that it can be a connect target; it holds no timers.
 

@@ -58,6 +58,17 @@ void SecondTicker::Stop()
     m_timer->stop();
 }
 
+void SecondTicker::Hold()
+{
+    m_held = true;
+}
+
+void SecondTicker::Release()
+{
+    if (std::exchange(m_held, false) && m_running)
+        m_timer->start(0);
+}
+
 bool SecondTicker::IsCorrection(std::time_t now) const
 {
     // Measured against the second due after the last one examined (a poll comes once a second,
@@ -86,6 +97,8 @@ void SecondTicker::Poll()
     // seconds must go on reaching the scheduler meanwhile.
     Arm();
     Q_EMIT Polled();
+    if (m_held)
+        return; // the poll after the release sees how far the clock moved meanwhile
     // The reading this poll should have given had nobody touched the clock.
     const std::time_t expected = std::exchange(m_lastRead, now) + 1;
     if (IsCorrection(now)) {
@@ -100,7 +113,7 @@ void SecondTicker::Poll()
     }
     // Members move before each emit, so a handler that re-enters Poll (a nested event loop)
     // carries on from there and the outer loop never hands out a second twice.
-    while (m_running && m_lastEpoch < now) {
+    while (m_running && !m_held && m_lastEpoch < now) {
         const std::time_t t = ++m_lastEpoch;
         LocalSecond second = ReadLocal(t);
         const long previousOffset = std::exchange(m_lastOffset, second.offset);

@@ -39,6 +39,11 @@ public:
     void Start();
     void Stop();
     bool IsRunning() const { return m_running; }
+    // Hold(): the polls go on (Polled) but hand out no second. After Release() the next poll,
+    // from the event loop, hands out every second since the hold, as after a late tick; a step
+    // of the clock meanwhile is judged as any other.
+    void Hold();
+    void Release();
 
     // Reads the clock and hands out the seconds due. Safe to re-enter from a handler.
     void Poll();
@@ -63,6 +68,7 @@ private:
     QTimer* m_timer;
     bool m_running = false;
     bool m_started = false;      // m_last* hold a second
+    bool m_held = false;
     std::time_t m_lastEpoch = 0; // last second examined
     std::time_t m_lastRead = 0;  // the clock's reading at the previous poll, to see a new step back
     long m_lastOffset = 0;       // its UTC offset, to see a gap in local time

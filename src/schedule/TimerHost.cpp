@@ -73,6 +73,16 @@ bool TimerHost::IsRunning(int id) const
     return timer != nullptr && timer->isActive();
 }
 
+void TimerHost::HoldSeconds()
+{
+    m_ticker->Hold();
+}
+
+void TimerHost::ReleaseSeconds()
+{
+    m_ticker->Release();
+}
+
 void TimerHost::PollClock()
 {
     m_ticker->Poll();

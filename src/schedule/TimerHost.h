@@ -15,6 +15,8 @@ class QTimer;
 // 1 (end check), 0 (start check), 3 (shutdown check), 6; id 9 is a precise 3000 ms timer.
 // Starting a running id restarts its period; a ticker id simply goes on with the seconds not
 // yet evaluated (none twice), and a stopped ticker id misses the seconds while it is stopped.
+// Held seconds are not missed: HoldSeconds() gives no ticker id a second until ReleaseSeconds(),
+// which hands out every second that passed meanwhile, in order, as caught up.
 // The first second after SetTimer comes from the event loop (or PollClock), never inside it.
 class TimerHost : public QObject {
     Q_OBJECT
@@ -25,6 +27,9 @@ public:
     void SetTimer(int id, int periodMs);
     void KillTimer(int id);
     bool IsRunning(int id) const;
+    // While a shutdown waits for its answer: a refusal must still see the seconds of the wait.
+    void HoldSeconds();
+    void ReleaseSeconds();
 
     // Tests: hand the timers the seconds that have come by the (fake) clock, as a tick would.
     void PollClock();

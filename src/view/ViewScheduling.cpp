@@ -92,6 +92,9 @@ void CVesperView::Scheduling::ShutDownComputer()
     m_view.m_player->close();
     if (m_outputs)
         m_outputs->StopAll();
+    // Held, not dropped: the answer may take seconds, and if the computer stays on, a bell whose
+    // second came meanwhile must still ring.
+    m_timers.HoldSeconds();
     for (int id : kShutdownStops)
         m_timers.KillTimer(id);
     QPointer<CVesperView> view(&m_view);
@@ -108,6 +111,7 @@ void CVesperView::Scheduling::OnPowerOffAnswer(bool ok, const QString& why)
     // Without this the program would run on with no timers: no bell would ring again.
     m_view.m_services.log.Write(QStringLiteral("shutdown refused: ") + why);
     StartTimers();
+    m_timers.ReleaseSeconds();
     // Nobody may be there to answer: while yesterday's box is still open, today's is only logged.
     m_refusalBox.Tell(&m_view, QString(), QStringLiteral("The computer could not be shut down: ") + why,
                       MessageBoxes::Icon::Warning);

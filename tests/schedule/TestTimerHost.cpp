@@ -80,6 +80,8 @@ private Q_SLOTS:
     void orderWithinOneSecond();
     void stopAndStartInsideHandler();
     void killedIdMissesSecondsAndResumesAtThePresent();
+    void heldSecondsComeOnRelease_data();
+    void heldSecondsComeOnRelease();
     void reentrantPollHandsOutNothingTwice();
     void plainTimer();
 };
@@ -344,6 +346,73 @@ void TestTimerHost::killedIdMissesSecondsAndResumesAtThePresent()
     for (const Event& e : recorder.Of(0))
         seen << e.tick.timeText;
     QCOMPARE(seen, (QStringList{"08:00:00", "08:00:10", "08:00:11"}));
+}
+
+void TestTimerHost::heldSecondsComeOnRelease_data()
+{
+    QTest::addColumn<QList<qint64>>("held"); // ms the clock moves before each poll while held
+    QTest::addColumn<QStringList>("after");  // the seconds each id gets from the release on
+    QTest::addColumn<int>("caughtUp");       // how many of them are marked caught up
+    QTest::addColumn<int>("corrections");
+    QTest::newRow("held 5 s: caught up in order, once")
+        << Repeat(1000, 5)
+        << QStringList{"08:00:02", "08:00:03", "08:00:04", "08:00:05", "08:00:06", "08:00:07"} << 4 << 0;
+    QTest::newRow("set back 30 s while held: waits, nothing twice")
+        << QList<qint64>{1000, Back(30)} + Repeat(1000, 32)
+        << QStringList{"08:00:02", "08:00:03", "08:00:04", "08:00:05", "08:00:06"} << 3 << 0;
+    QTest::newRow("corrected while held: afresh from the present")
+        << QList<qint64>{1000, Back(7200), 1000} << QStringList{"06:00:04", "06:00:05"} << 0 << 1;
+}
+
+void TestTimerHost::heldSecondsComeOnRelease()
+{
+    // A shutdown holds the seconds while it waits for the answer; a refusal releases them.
+    QFETCH(QList<qint64>, held);
+    QFETCH(QStringList, after);
+    QFETCH(int, caughtUp);
+    QFETCH(int, corrections);
+    FakeClock clock(At("2026-12-07 08:00:00"));
+    TimerHost host(clock);
+    Recorder recorder(host);
+    int polls = 0;
+    QObject::connect(&host, &TimerHost::Polled, &recorder.context, [&polls] { ++polls; });
+    StartSchedulerTimers(host);
+    host.PollClock();
+    clock.advance(1s);
+    host.PollClock(); // 08:00:01
+    host.HoldSeconds();
+    const qsizetype before = recorder.events.size();
+    polls = 0;
+    for (qint64 ms : held) {
+        clock.advance(milliseconds(ms));
+        host.PollClock();
+    }
+    QCOMPARE(polls, held.size()); // the thread still shows it is alive
+    QCOMPARE(recorder.events.size(), before);
+    host.ReleaseSeconds();
+    QCOMPARE(recorder.events.size(), before); // from the event loop, not inside the call
+    host.PollClock();
+    clock.advance(1s);
+    host.PollClock();
+
+    QStringList ids;
+    int marked = 0;
+    for (qsizetype i = before; i < recorder.events.size(); ++i) {
+        const Event& e = recorder.events.at(i);
+        if (e.id >= 0)
+            ids << QString::number(e.id);
+        marked += e.id == 0 && e.tick.caughtUp ? 1 : 0;
+    }
+    QStringList seen;
+    for (const Event& e : recorder.Of(0).mid(2))
+        seen << e.tick.timeText;
+    QCOMPARE(seen, after);
+    QStringList order;
+    for (qsizetype i = 0; i < after.size(); ++i)
+        order += QStringList{"1", "0", "3", "6"};
+    QCOMPARE(ids, order);
+    QCOMPARE(marked, caughtUp);
+    QCOMPARE(recorder.corrections, corrections);
 }
 
 void TestTimerHost::reentrantPollHandsOutNothingTwice()

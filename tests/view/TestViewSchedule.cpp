@@ -25,6 +25,8 @@ private Q_SLOTS:
     void shutdown_data();
     void shutdown();
     void refusalBoxNobodyAnswers();
+    void lateAnswerToShutdown_data();
+    void lateAnswerToShutdown();
     void clicksCountFromTheNextEvent_data();
     void clicksCountFromTheNextEvent();
     void restartInsideTheWindow_data();
@@ -233,6 +235,63 @@ void TestViewSchedule::refusalBoxNobodyAnswers()
     QCOMPARE(f.read(QStringLiteral("tocsin.log")).count("shutdown refused"), 2);
     for (int id : {0, 1, 3})
         QVERIFY(view.Timers().IsRunning(id));
+}
+
+void TestViewSchedule::lateAnswerToShutdown_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("refused after 5 s: the seconds of the wait are caught up") << false;
+    QTest::newRow("accepted after 5 s: nothing rings") << true;
+}
+
+void TestViewSchedule::lateAnswerToShutdown()
+{
+    // logind may take up to its time-out to answer. A refusal must not lose the bells whose
+    // start or end second came while the question was open.
+    QFETCH(bool, accepted);
+    ViewFixture f;
+    f.power.offOk = accepted;
+    f.power.offAnswersLater = true;
+    f.write(QStringLiteral("song.ini"),
+            SongIni({{"Bell", "10:00:05", "10:00:30", "30000", "Every day", "Loop Playback"},
+                     {"Short", "10:00:03", "10:00:04", "30000", "Every day", "Sequential play"}}));
+    f.write(QStringLiteral("Check control.ini"), "[Check control]\r\nWhether to perform shutdown time=1\r\n");
+    f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
+    QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/bell.mp3")}));
+    QVERIFY(WritePlaylist(QStringLiteral("Short"), {QStringLiteral("/media/short.wav")}));
+    CVesperView& view = f.start();
+    Tick(f);
+    Tick(f); // 10:00:02: the shutdown is asked for
+    QCOMPARE(f.power.powerOffs, 1);
+    for (int i = 0; i < 5; ++i)
+        Tick(f); // up to 10:00:07, no answer yet
+    QVERIFY(f.media.opened.isEmpty());
+    f.power.answerOff();
+    view.Timers().PollClock();
+    Tick(f);
+    Tick(f); // 10:00:09
+
+    const QByteArray log = f.read(QStringLiteral("tocsin.log"));
+    QCOMPARE(f.power.powerOffs, 1);
+    for (int id : {0, 1, 3})
+        QCOMPARE(view.Timers().IsRunning(id), !accepted);
+    if (accepted) {
+        QVERIFY2(!log.contains("task started"), log.constData());
+        QVERIFY(f.media.opened.isEmpty());
+        QVERIFY(view.Playback().TaskName().isEmpty());
+        return;
+    }
+    // Each once, at its own second, in order; the short one also ended at its own second.
+    QCOMPARE(f.media.opened,
+             (QStringList{QStringLiteral("/media/short.wav"), QStringLiteral("/media/bell.mp3")}));
+    QCOMPARE(log.count("task started"), 2);
+    QVERIFY2(log.contains("task started: \"Short\" (slot 1) at 2026-12-23 10:00:03, by catch-up"),
+             log.constData());
+    QVERIFY2(log.contains("task ended: end second 2026-12-23 10:00:04 of \"Short\""), log.constData());
+    QVERIFY2(log.contains("task started: \"Bell\" (slot 0) at 2026-12-23 10:00:05, by catch-up"),
+             log.constData());
+    QCOMPARE(view.Playback().TaskName(), QStringLiteral("Bell"));
+    QVERIFY(view.Player().currentPosition() > 0);
 }
 
 void TestViewSchedule::clicksCountFromTheNextEvent_data()
