@@ -3,10 +3,13 @@
 #include "controls/CDayTimelineCtrl.h"
 #include "schedule/LocalSeconds.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -14,6 +17,20 @@ namespace {
 constexpr BarState kStates[] = {BarState::Done, BarState::Playing, BarState::ToCome, BarState::WillNotRing,
                                 BarState::Failed};
 constexpr QSize kInitialSize{1140, 460};
+constexpr int kBorderAllowance = 8; // a window manager's border, before the real one is known
+
+// No larger than the screen leaves room for, title bar and borders included: on a 1024 x 768
+// screen the day's end would otherwise lie off the screen. The time line scrolls instead.
+QSize InitialSize(const QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return kInitialSize;
+    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    const QSize room = screen->availableGeometry().size() -
+                       QSize(2 * kBorderAllowance, title + 2 * kBorderAllowance);
+    return kInitialSize.boundedTo(room);
+}
 
 QWidget* Legend(QWidget* parent)
 {
@@ -108,7 +125,7 @@ CTodayScheduleDlg::CTodayScheduleDlg(QWidget* parent) : QDialog(parent)
     stopRow->addStretch(1);
     column->addWidget(m_stops);
     column->addWidget(Legend(this));
-    resize(kInitialSize);
+    resize(InitialSize(*this));
     MessageMap();
 }
 

@@ -62,6 +62,7 @@ class TestTodaySchedule : public QObject {
 private Q_SLOTS:
     void nextBellInTheStatusBar();
     void ctrlTOpensTheDay();
+    void opensWithinTheScreen();
     void followsTheTicker();
     void doubleClickModifies();
     void closedWindowIsGone();
@@ -96,6 +97,21 @@ void TestTodaySchedule::ctrlTOpensTheDay()
                                     "12:30:00 lunch=" + blue, "12:30:00 twin=" + grey}));
     QCOMPARE(f.window()->Timeline()->NowSecond(), 10 * 3600);
     QVERIFY(f.window()->Timeline()->Bars().at(0).details.contains(QStringLiteral("Resource not found.")));
+}
+
+void TestTodaySchedule::opensWithinTheScreen()
+{
+    Fixture f;
+    f.tick(0s);
+    QTest::keyClick(&f.frame, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+    const QRect available = f.window()->screen()->availableGeometry();
+    QVERIFY2(available.contains(f.window()->frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2 on a %3x%4 screen")
+                            .arg(f.window()->frameGeometry().width())
+                            .arg(f.window()->frameGeometry().height())
+                            .arg(available.width())
+                            .arg(available.height())));
 }
 
 void TestTodaySchedule::followsTheTicker()
