@@ -10,7 +10,7 @@ namespace {
 constexpr int kSide = 12;          // margin left and right of the day
 constexpr int kPreferredWidth = 1100;
 constexpr int kMinimumWidth = 480;
-constexpr int kHourPixelsForEveryLabel = 34; // narrower hours label every second or third hour
+constexpr int kHourLabelGap = 6; // between two hour labels
 const QColor kNowColour(220, 30, 30);
 const QColor kMarkerColour(90, 40, 140);
 const QColor kGridColour(0, 0, 0, 28);
@@ -152,8 +152,7 @@ void CDayTimelineCtrl::PaintRuler(QPainter& p) const
     p.setPen(palette().text().color());
     p.drawText(QRect(m_metrics.left, 2, m_metrics.right - m_metrics.left, fm.height()),
                Qt::AlignLeft | Qt::AlignVCenter, m_heading);
-    const int hourPixels = (m_metrics.right - m_metrics.left) / 24;
-    const int every = hourPixels >= kHourPixelsForEveryLabel ? 1 : hourPixels * 2 >= kHourPixelsForEveryLabel ? 2 : 3;
+    const int every = HourLabelStep(m_metrics, fm.horizontalAdvance(QStringLiteral("00:00")) + kHourLabelGap);
     const int labelTop = fm.height() + 4;
     for (int h = 0; h <= 24; ++h) {
         const int x = XOfSecond(m_metrics, h * 3600);

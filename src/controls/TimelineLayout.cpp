@@ -14,6 +14,14 @@ int XOfSecond(const TimelineMetrics& m, int second)
     return m.left + static_cast<int>(clamped * (m.right - m.left) / kTimelineDaySeconds);
 }
 
+int HourLabelStep(const TimelineMetrics& m, int labelWidth)
+{
+    for (int step : {1, 2, 3, 4, 6, 8}) // divisors of 24, so 24:00 keeps its label
+        if (XOfSecond(m, step * 3600) - XOfSecond(m, 0) >= labelWidth)
+            return step;
+    return 12;
+}
+
 TimelineLayout LayOutTimeline(const QList<TimelineBar>& bars, const TimelineMetrics& m,
                               const std::function<int(const QString&)>& labelWidth)
 {

@@ -51,6 +51,10 @@ struct TimelineLayout {
 
 int XOfSecond(const TimelineMetrics& m, int second);
 
+// Every how many hours an hour gets its label, so that labels labelWidth wide (a gap included)
+// never run into each other: 1, 2, 3, 4, 6, 8 or 12.
+int HourLabelStep(const TimelineMetrics& m, int labelWidth);
+
 // Each bar goes into the first row of its lane where neither it nor its label would touch
 // a bar already there; labelWidth measures a label's text.
 TimelineLayout LayOutTimeline(const QList<TimelineBar>& bars, const TimelineMetrics& m,

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void rows_data();
     void rows();
     void lanesStack();
+    void hourLabelsNeverTouch_data();
+    void hourLabelsNeverTouch();
     void hoverAndDoubleClick();
     void renders();
 };
@@ -121,6 +123,30 @@ void TestDayTimeline::lanesStack()
     QCOMPARE(XOfSecond(m, 0), m.left);
     QCOMPARE(XOfSecond(m, 86400), m.right);
     QCOMPARE(XOfSecond(m, 99999), m.right);
+}
+
+void TestDayTimeline::hourLabelsNeverTouch_data()
+{
+    QTest::addColumn<int>("dayWidth");
+    QTest::addColumn<int>("labelWidth");
+    QTest::addColumn<int>("step");
+    QTest::newRow("wide: every hour") << 1104 << 42 << 1;
+    QTest::newRow("a 1024 x 768 screen's window: every second hour") << 960 << 42 << 2;
+    QTest::newRow("the hour exactly as wide as a label") << 1008 << 42 << 1;
+    QTest::newRow("narrow: every third hour") << 480 << 42 << 3;
+    QTest::newRow("very narrow: every sixth hour") << 200 << 42 << 6;
+    QTest::newRow("nothing fits: noon and midnight") << 40 << 42 << 12;
+}
+
+void TestDayTimeline::hourLabelsNeverTouch()
+{
+    QFETCH(int, dayWidth);
+    QFETCH(int, labelWidth);
+    QFETCH(int, step);
+    TimelineMetrics m;
+    m.left = 10;
+    m.right = 10 + dayWidth;
+    QCOMPARE(HourLabelStep(m, labelWidth), step);
 }
 
 void TestDayTimeline::hoverAndDoubleClick()
