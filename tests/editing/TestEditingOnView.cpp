@@ -73,7 +73,7 @@ void TestEditingOnView::addButtonAppendsTask()
     view.OnShowToday();
     bool seen = false;
     OnNextDialog<CAddTaskDlg>([](CAddTaskDlg& d) { SetName(d, "Evening bell"); }, &seen);
-    f.control<QPushButton>(1019)->click();
+    QTest::mouseClick(f.control<QPushButton>(1019), Qt::LeftButton);
     QVERIFY(seen);
     QCOMPARE(StoredNames(), QStringList({"Monday bell", "Wednesday bell", "Daily bell", "Evening bell"}));
     QCOMPARE(view.RowCount(), 4);
@@ -116,7 +116,7 @@ void TestEditingOnView::deleteButtonAfterSortDeletesThatTask()
     Q_EMIT list->RowClicked(1);
     QCOMPARE(view.Cell(1, 0), QStringLiteral("Monday bell"));
     f.messages.answers = {MessageBoxes::Answer::Yes};
-    f.control<QPushButton>(1022)->click();
+    QTest::mouseClick(f.control<QPushButton>(1022), Qt::LeftButton);
     QCOMPARE(f.messages.shown.value(0).text, QStringLiteral("Are you sure you want to delete it?"));
     QCOMPARE(StoredNames(), QStringList({"Wednesday bell", "Daily bell"}));
     QVERIFY(!QFile::exists(PlaylistPath("Monday bell")));
@@ -167,7 +167,7 @@ void TestEditingOnView::modifyFollowsClickedTask()
     bool seen = false;
     if (between == "add") {
         OnNextDialog<CAddTaskDlg>([](CAddTaskDlg& d) { SetName(d, "Evening bell"); }, &seen);
-        f.control<QPushButton>(1019)->click();
+        QTest::mouseClick(f.control<QPushButton>(1019), Qt::LeftButton);
         QVERIFY(seen);
     } else {
         Editing::OnDeleteRowOnly(view);
@@ -180,7 +180,7 @@ void TestEditingOnView::modifyFollowsClickedTask()
             SetName(d, "Noon bell");
         },
         &seen);
-    f.control<QPushButton>(1021)->click();
+    QTest::mouseClick(f.control<QPushButton>(1021), Qt::LeftButton);
     QCoreApplication::processEvents(); // a timer left unused by a dialog that never opened
     QCOMPARE(seen, !handedOver.isEmpty());
     QCOMPARE(shown, handedOver);
@@ -216,16 +216,16 @@ void TestEditingOnView::outputsSurviveEdits()
     bool seen = false;
     if (edit == "add") {
         OnNextDialog<CAddTaskDlg>([](CAddTaskDlg& d) { SetName(d, "Evening bell"); }, &seen);
-        f.control<QPushButton>(1019)->click();
+        QTest::mouseClick(f.control<QPushButton>(1019), Qt::LeftButton);
     } else if (edit == "delete") {
         Q_EMIT list->RowClicked(1); // Monday bell
         f.messages.answers = {MessageBoxes::Answer::Yes};
-        f.control<QPushButton>(1022)->click();
+        QTest::mouseClick(f.control<QPushButton>(1022), Qt::LeftButton);
         seen = true;
     } else {
         Q_EMIT list->RowClicked(edit == "modify" ? 0 : 2); // Daily bell / Wednesday bell
         OnNextDialog<CModifyTaskDlg>([](CModifyTaskDlg& d) { SetName(d, "Renamed"); }, &seen);
-        f.control<QPushButton>(1021)->click();
+        QTest::mouseClick(f.control<QPushButton>(1021), Qt::LeftButton);
     }
     QVERIFY(seen);
     QStringList stored;
