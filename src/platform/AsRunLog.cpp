@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/LinkRule.h"
+#include "platform/TimeFormat.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,16 +23,6 @@ QByteArray Piece(char32_t c)
     if (c >= 0x80 && c <= 0x9F) // C1 controls: a terminal may take 0x9B as the start of a sequence
         return "\\u" + QByteArray::number(static_cast<uint>(c), 16).rightJustified(4, '0');
     return QString::fromUcs4(&c, 1).toUtf8();
-}
-
-// The local time of an event, as the staff's clocks show it.
-QString Stamp(std::time_t t)
-{
-    std::tm local{};
-    localtime_r(&t, &local);
-    char text[32];
-    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return QString::fromLatin1(text, static_cast<qsizetype>(n));
 }
 
 } // namespace
@@ -71,7 +62,7 @@ void AsRunLog::Write(const QString& event)
     if (m_path.isEmpty())
         return;
     const std::time_t now = std::chrono::system_clock::to_time_t(m_clock.now());
-    const QString stamp = Stamp(now);
+    const QString stamp = FormatLocalTime(now, "%Y-%m-%d %H:%M:%S");
     const QByteArray line = FormatLine(stamp, event);
 
     QByteArray bytes;

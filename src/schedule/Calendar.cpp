@@ -1,5 +1,7 @@
 #include "schedule/Calendar.h"
 
+#include "platform/TimeFormat.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -29,13 +31,6 @@ bool ScanInt(const QString& text, qsizetype& pos, int& value)
     const long long signedValue = negative ? -magnitude : magnitude;
     value = static_cast<int>(std::clamp<long long>(signedValue, INT_MIN, INT_MAX));
     return true;
-}
-
-QString Strftime(const std::tm& local, const char* pattern)
-{
-    char buffer[256];
-    const std::size_t length = std::strftime(buffer, sizeof buffer, pattern, &local);
-    return QString::fromUtf8(buffer, static_cast<qsizetype>(length));
 }
 
 } // namespace
@@ -68,8 +63,8 @@ int WeekdayIndex(int year, int month, int day)
 TickClock MakeTickClock(const std::tm& local)
 {
     TickClock tick;
-    tick.timeText = Strftime(local, "%H:%M:%S");
-    tick.dateText = Strftime(local, "%Y-%m-%d");
+    tick.timeText = FormatBrokenTime(local, "%H:%M:%S");
+    tick.dateText = FormatBrokenTime(local, "%Y-%m-%d");
     tick.dateTimeText = tick.dateText + u' ' + tick.timeText;
     tick.weekdayName = WeekdayNames[static_cast<std::size_t>(
         WeekdayIndex(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday))];
@@ -137,9 +132,7 @@ std::time_t ParseDateTime(const QString& text)
 
 QString FormatTime(std::time_t t, const char* pattern)
 {
-    std::tm local{};
-    localtime_r(&t, &local);
-    return Strftime(local, pattern);
+    return FormatLocalTime(t, pattern);
 }
 
 int LeadingInt(const QString& text)

@@ -1,5 +1,6 @@
 #include "schedule/LocalSeconds.h"
 
+#include "platform/TimeFormat.h"
 #include "schedule/Decisions.h"
 
 #include <algorithm>
@@ -25,9 +26,7 @@ QString WallText(std::time_t wall)
 {
     std::tm broken{};
     gmtime_r(&wall, &broken);
-    char buffer[32];
-    const std::size_t length = std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &broken);
-    return QString::fromLatin1(buffer, static_cast<qsizetype>(length));
+    return FormatBrokenTime(broken, "%Y-%m-%d %H:%M:%S");
 }
 
 } // namespace
