@@ -68,8 +68,8 @@ struct GstMediaEngine::Impl {
     std::vector<std::shared_ptr<GstPlaybin>> stopping;
     // GStreamer's initialisation and the first playbin, made on a thread of their own: on a new
     // account the plugin registry is scanned first (half a second), and the window must not wait.
+    // Valid until its playbin has joined the spares.
     std::future<std::shared_ptr<GstPlaybin>> firstPlaybin;
-    bool ready = false;
     QString pendingUri; // an entry opened before that was done, started once it is
     QTimer busTimer;
     QTimer openTimer;
@@ -89,11 +89,12 @@ struct GstMediaEngine::Impl {
 
     bool Ready()
     {
-        if (!ready && firstPlaybin.valid() && firstPlaybin.wait_for(0s) == std::future_status::ready) {
+        if (firstPlaybin.valid()) {
+            if (firstPlaybin.wait_for(0s) != std::future_status::ready)
+                return false;
             spares.push_back(firstPlaybin.get());
-            ready = true;
         }
-        return ready;
+        return true;
     }
 
     void Begin(const QString& uri)
@@ -301,9 +302,7 @@ QString GstMediaEngine::OpenTimeoutReason(std::chrono::milliseconds limit)
 
 void GstMediaEngine::Fail(const QString& reason)
 {
-    d->busTimer.stop();
-    d->openTimer.stop();
-    d->Stop();
+    Close();
     d->error = reason;
     Q_EMIT Failed(reason);
 }
@@ -361,9 +360,7 @@ void GstMediaEngine::PollBus()
         return;
     }
     if (ended) {
-        d->busTimer.stop();
-        d->openTimer.stop();
-        d->Stop();
+        Close();
         Q_EMIT Ended();
         return;
     }

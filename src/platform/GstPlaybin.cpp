@@ -6,8 +6,11 @@
 
 namespace {
 
-// playbin's GST_PLAY_FLAG_SOFT_VOLUME.
-constexpr guint kSoftVolumeFlag = 1u << 4;
+// playbin's GST_PLAY_FLAG_VIDEO, _TEXT, _VIS and _SOFT_VOLUME.
+constexpr guint kVideoFlag = 1U << 0U;
+constexpr guint kTextFlag = 1U << 2U;
+constexpr guint kVisFlag = 1U << 3U;
+constexpr guint kSoftVolumeFlag = 1U << 4U;
 
 GstElement* MakeSink(const QString& description, const char* what)
 {
@@ -25,10 +28,6 @@ GstElement* MakeSink(const QString& description, const char* what)
     return bin;
 }
 
-} // namespace
-
-namespace {
-
 void PlayOnlyInto(GstElement* playbin, const QString& device, const QString& server)
 {
     GstElement* sink = gst_element_factory_make("pulsesink", nullptr);
@@ -39,12 +38,9 @@ void PlayOnlyInto(GstElement* playbin, const QString& device, const QString& ser
         g_object_set(sink, "server", server.toUtf8().constData(), nullptr);
     g_object_set(playbin, "audio-sink", sink, nullptr);
     // Video and subtitles are not decoded at all: an output has no screen.
-    constexpr guint kVideo = 1U << 0U;
-    constexpr guint kText = 1U << 2U;
-    constexpr guint kVis = 1U << 3U;
     guint flags = 0;
     g_object_get(playbin, "flags", &flags, nullptr);
-    g_object_set(playbin, "flags", flags & ~(kVideo | kText | kVis), nullptr);
+    g_object_set(playbin, "flags", flags & ~(kVideoFlag | kTextFlag | kVisFlag), nullptr);
 }
 
 } // namespace

@@ -116,6 +116,17 @@ bool PulseMixer::runUntil(const bool* flag, Deadline deadline)
     }
 }
 
+bool PulseMixer::finish(pa_operation* op, const bool* done, Deadline deadline)
+{
+    if (!op)
+        return false;
+    const bool finished = runUntil(done, deadline);
+    if (!finished)
+        pa_operation_cancel(op);
+    pa_operation_unref(op);
+    return finished;
+}
+
 bool PulseMixer::readSink(Sink* sink, Deadline deadline)
 {
     auto onInfo = [](pa_context*, const pa_sink_info* info, int eol, void* userdata) {
@@ -130,13 +141,7 @@ bool PulseMixer::readSink(Sink* sink, Deadline deadline)
         s->muted = info->mute != 0;
     };
     pa_operation* op = pa_context_get_sink_info_by_name(m_context, m_sink.constData(), onInfo, sink);
-    if (!op)
-        return false;
-    const bool finished = runUntil(&sink->done, deadline);
-    if (!finished)
-        pa_operation_cancel(op);
-    pa_operation_unref(op);
-    return finished && sink->found && sink->channels > 0;
+    return finish(op, &sink->done, deadline) && sink->found && sink->channels > 0;
 }
 
 bool PulseMixer::tryGet(int* value, Deadline deadline)
@@ -163,45 +168,35 @@ bool PulseMixer::trySet(std::uint32_t value, Deadline deadline)
     pa_cvolume_set(&volume, static_cast<unsigned>(sink.channels), toPulse(value));
     Flag flag;
     pa_operation* op = pa_context_set_sink_volume_by_name(m_context, m_sink.constData(), &volume, onSuccess, &flag);
-    if (!op)
-        return false;
-    const bool finished = runUntil(&flag.done, deadline);
-    if (!finished)
-        pa_operation_cancel(op);
-    pa_operation_unref(op);
-    return finished && flag.ok;
+    return finish(op, &flag.done, deadline) && flag.ok;
 }
 
 // A kept connection may have died since the last call (the server restarted); one fresh attempt
 // within the same deadline makes the restart invisible to the caller.
-int PulseMixer::GetMasterVolume()
+bool PulseMixer::withRetry(const std::function<bool(Deadline)>& attempt)
 {
     const Deadline deadline = Clock::now() + m_budget;
+    const bool wasReady = ready();
+    return attempt(deadline) || (wasReady && !ready() && attempt(deadline));
+}
+
+int PulseMixer::GetMasterVolume()
+{
     m_lastMute = -1;
     int value = -1;
-    const bool wasReady = ready();
-    if (tryGet(&value, deadline))
-        return value;
-    if (wasReady && !ready() && tryGet(&value, deadline))
-        return value;
-    return -1;
+    return withRetry([&](Deadline deadline) { return tryGet(&value, deadline); }) ? value : -1;
 }
 
 int PulseMixer::SetMasterVolume(std::uint32_t value)
 {
-    const Deadline deadline = Clock::now() + m_budget;
     m_lastMute = -1;
-    const bool wasReady = ready();
-    if (trySet(value, deadline))
-        return 0;
-    if (wasReady && !ready() && trySet(value, deadline))
-        return 0;
-    return -1;
+    return withRetry([&](Deadline deadline) { return trySet(value, deadline); }) ? 0 : -1;
 }
 
-QList<SoundOutput> PulseMixer::ListSinks()
+bool PulseMixer::tryList(QList<SoundOutput>* sinks, Deadline deadline)
 {
-    const Deadline deadline = Clock::now() + m_budget;
+    if (!connect(deadline))
+        return false;
     struct Listing {
         bool done = false;
         QList<SoundOutput> sinks;
@@ -214,23 +209,17 @@ QList<SoundOutput> PulseMixer::ListSinks()
         }
         l->sinks.append({QString::fromUtf8(info->name), QString::fromUtf8(info->description)});
     };
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const bool wasReady = ready();
-        if (!connect(deadline))
-            return {};
-        listing = Listing{};
-        pa_operation* op = pa_context_get_sink_info_list(m_context, onInfo, &listing);
-        const bool finished = op && runUntil(&listing.done, deadline);
-        if (op) {
-            if (!finished)
-                pa_operation_cancel(op);
-            pa_operation_unref(op);
-        }
-        if (finished)
-            return listing.sinks;
-        // As for the volume: a kept connection that died since gets one fresh attempt.
-        if (!wasReady || ready())
-            break;
-    }
-    return {};
+    pa_operation* op = pa_context_get_sink_info_list(m_context, onInfo, &listing);
+    if (!finish(op, &listing.done, deadline))
+        return false;
+    *sinks = std::move(listing.sinks);
+    return true;
+}
+
+QList<SoundOutput> PulseMixer::ListSinks()
+{
+    QList<SoundOutput> sinks;
+    if (!withRetry([&](Deadline deadline) { return tryList(&sinks, deadline); }))
+        return {};
+    return sinks;
 }

@@ -5,9 +5,11 @@
 
 #include <QString>
 #include <chrono>
+#include <functional>
 
 struct pa_mainloop;
 struct pa_context;
+struct pa_operation;
 
 // Master volume of one PulseAudio (or PipeWire) sink, the default one unless named. One connection is kept and made
 // again when the sound server goes away; every call is bounded by a deadline so a missing or
@@ -50,9 +52,14 @@ private:
     bool ready() const;
     // Runs the main loop until *flag is set, the connection fails or the deadline passes.
     bool runUntil(const bool* flag, Deadline deadline);
+    // Runs op until *done is set (as runUntil); an unfinished op is cancelled. False for a null op.
+    bool finish(pa_operation* op, const bool* done, Deadline deadline);
+    // One attempt within the budget, and a second one when a kept connection died meanwhile.
+    bool withRetry(const std::function<bool(Deadline)>& attempt);
     bool readSink(Sink* sink, Deadline deadline);
     bool tryGet(int* value, Deadline deadline);
     bool trySet(std::uint32_t value, Deadline deadline);
+    bool tryList(QList<SoundOutput>* sinks, Deadline deadline);
 
     QString m_server;
     std::chrono::milliseconds m_budget;

@@ -62,10 +62,7 @@ OutputPlayback::~OutputPlayback() = default;
 bool OutputPlayback::IsPlayingOn(const QString& output) const
 {
     const auto found = m_players.find(output);
-    if (found == m_players.end())
-        return false;
-    const Output& o = *found->second;
-    return m_timers.IsRunning(o.timerId) || o.player.currentPosition() > 0;
+    return found != m_players.end() && found->second->playback.IsPlaying();
 }
 
 void OutputPlayback::StartTaskOn(const QString& output, int slot, StartReason why)

@@ -132,12 +132,17 @@ void TaskPlayback::OnStopPlaying()
 
 void TaskPlayback::Stop(const QString& event)
 {
-    const bool wasPlaying = m_timers.IsRunning(m_advanceTimer) || m_player.currentPosition() != 0.0;
+    const bool wasPlaying = IsPlaying();
     m_timers.KillTimer(m_advanceTimer);
     m_player.close();
     // Any task's end second stops playback; only note it when something was going on.
     if (wasPlaying)
         Log(event.arg(m_taskName));
+}
+
+bool TaskPlayback::IsPlaying() const
+{
+    return m_timers.IsRunning(m_advanceTimer) || m_player.currentPosition() > 0.0;
 }
 
 void TaskPlayback::Log(const QString& event) const

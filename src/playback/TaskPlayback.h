@@ -64,6 +64,8 @@ public:
     void StopPlayback();
     void OnStopPlaying();
     void SetStatusText(const QString& text);
+    // The poll is running or an entry is open.
+    bool IsPlaying() const;
 
     const QString& TaskName() const { return m_taskName; }
     const QString& TaskMode() const { return m_taskMode; }

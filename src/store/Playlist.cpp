@@ -1,12 +1,11 @@
 #include "store/Playlist.h"
 
-#include <QFileInfo>
-
 #include "platform/IniFile.h"
 #include "store/AppFolder.h"
 #include "store/LeftOut.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {

@@ -60,7 +60,7 @@ QString CVesperView::Scheduling::ShutdownTime() const
 
 bool CVesperView::Scheduling::IsPlaying() const
 {
-    return m_timers.IsRunning(kAdvanceTimer) || m_view.m_player->currentPosition() > 0;
+    return m_playback.IsPlaying();
 }
 
 void CVesperView::Scheduling::StartTask(int slot, StartReason why)

@@ -48,8 +48,7 @@ def main(binary):
             print(d.stderr_text())
             print("FAIL: no window")
             return 1
-        log_path = os.path.join(d.app_folder, "tocsin.log")
-        read_log = lambda: open(log_path).read() if os.path.exists(log_path) else ""
+        read_log = d.read_log
         # The bell's entry opens on the first poll after its start second at the latest.
         wait_for(lambda: "entry opened: %s" % tone in read_log(), LEAD + GAP + 10, 0.2)
         log = read_log()

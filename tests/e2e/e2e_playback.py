@@ -74,8 +74,7 @@ def main(binary):
             print("%s: %.2f s of sound" % (name, loud))
             if loud < heard_for:
                 failures.append("%s: only %.2f s of sound" % (name, loud))
-        log_path = os.path.join(d.app_folder, "tocsin.log")
-        log = open(log_path).read() if os.path.exists(log_path) else ""
+        log = d.read_log()
         print(log)
         for word in ("start", "open", "end"):
             if not re.search(word, log, re.IGNORECASE):

@@ -33,8 +33,7 @@ def main(binary):
         first = d.run_program(portable=False)
         if not d.find_window("Tocsin  "):
             return d.verdict(["no window"], "e2e restart")
-        log_path = os.path.join(d.data_folder, "tocsin.log")
-        read_log = lambda: open(log_path).read() if os.path.exists(log_path) else ""
+        read_log = lambda: d.read_log(d.data_folder)
         if not wait_for(lambda: "by start second" in read_log(), LEAD + HEARD, 0.2):
             failures.append("the task did not start on its second")
         heard_first = wait_for(lambda: recorder.sound_onsets(start.timestamp() - 1.0), HEARD, 0.2)

@@ -24,8 +24,7 @@ def main(binary):
                     "Device=Every day\nRecurrence=Sequential play\nNotes=\n"
                     % (start.strftime("%H:%M:%S"), end.strftime("%H:%M:%S")))
         d.write_ini("pass bell.ini", "[Song]\nSong name0=%s\n[Number of multimedia files]\nNumber=1\n" % tone)
-        log_path = os.path.join(d.app_folder, "tocsin.log")
-        read_log = lambda: open(log_path, errors="replace").read() if os.path.exists(log_path) else ""
+        read_log = d.read_log
         failures = []
 
         first = d.run_program()

@@ -178,6 +178,14 @@ class Desktop:
     def data_folder(self):
         return os.path.join(self.env["HOME"], ".local", "share", "Tocsin")
 
+    def read_log(self, folder=None):
+        """The as-run log in folder (the program's own by default), or "" before the first line."""
+        path = os.path.join(folder or self.app_folder, "tocsin.log")
+        if not os.path.exists(path):
+            return ""
+        with open(path, errors="replace") as f:
+            return f.read()
+
     def run_program(self, portable=True):
         exe = self.install_program(portable)
         self.log = open(os.path.join(self.tmp, "tocsin.stderr"), "a")
