@@ -133,6 +133,7 @@ private:
     void ConfigureTaskList();
     void InstallToolTips();
     void LoadShutdownTimeIntoPicker();
+    void ShowShutdownTimeInForce();
     void LoadHolidayBox();
     void ShowMasterVolume(); // as read from the mixer
     void SaveHolidayBox();

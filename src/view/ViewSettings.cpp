@@ -41,6 +41,11 @@ QStringList LinesOf(const QListWidget* box)
 void CVesperView::LoadShutdownTimeIntoPicker()
 {
     m_shutdownTime = ::LoadShutdownTime();
+    ShowShutdownTimeInForce();
+}
+
+void CVesperView::ShowShutdownTimeInForce()
+{
     // Read the way the Windows original read it, so "7:5:0" shows 07:05:00; with no time stored
     // the date alone gives midnight. The scheduler still compares the stored text as it stands.
     const std::time_t now = std::chrono::system_clock::to_time_t(m_services.clock.now());
@@ -54,8 +59,7 @@ void CVesperView::SaveShutdownTime()
     const WriteResult written = ::SaveShutdownTime(picked);
     if (!written) {
         // The old time stays in force (it is the one the file still holds), and the picker says so.
-        const QTime inForce = QTime::fromString(m_shutdownTime, kTimeFormat);
-        m_shutdownClock->setTime(inForce.isValid() ? inForce : QTime(0, 0));
+        ShowShutdownTimeInForce();
         ReportFailedWrite(written);
         return;
     }

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void shutdownTimeAtStart_data();
     void shutdownTimeAtStart();
     void setShutdownTime();
+    void failedShutdownWrite_data();
     void failedShutdownWrite();
     void volumeAtStart_data();
     void volumeAtStart();
@@ -317,10 +318,20 @@ void TestViewSettings::setShutdownTime()
     QCOMPARE(f.view->ShutdownTime(), QStringLiteral("17:30:00"));
 }
 
+void TestViewSettings::failedShutdownWrite_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QTime>("inForce");
+    QTest::newRow("a time as the picker writes it") << QByteArray("06:00:00") << QTime(6, 0, 0);
+    QTest::newRow("a time written short, read as at start-up") << QByteArray("7:5:0") << QTime(7, 5, 0);
+}
+
 void TestViewSettings::failedShutdownWrite()
 {
+    QFETCH(QByteArray, stored);
+    QFETCH(QTime, inForce);
     ViewFixture f;
-    f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=06:00:00\r\n");
+    f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=" + stored + "\r\n");
     f.start();
     QVERIFY(QFile::remove(f.folder.filePath(QStringLiteral("Timer time setting.ini"))));
     f.blockWrites(QStringLiteral("Timer time setting.ini"));
@@ -329,8 +340,8 @@ void TestViewSettings::failedShutdownWrite()
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("Timer time setting.ini")));
     QVERIFY(f.messages.shown[0].text != QStringLiteral("The shutdown time has been set."));
-    QCOMPARE(f.view->ShutdownTime(), QStringLiteral("06:00:00"));
-    QCOMPARE(f.control<QTimeEdit>(1044)->time(), QTime(6, 0, 0)); // the picker shows the time in force
+    QCOMPARE(f.view->ShutdownTime(), QString::fromLatin1(stored));
+    QCOMPARE(f.control<QTimeEdit>(1044)->time(), inForce); // the picker shows the time in force
 }
 
 void TestViewSettings::volumeAtStart_data()
