@@ -9,9 +9,8 @@
 
 QString ShippedHelpPath(const QString& programFolder)
 {
-    for (const QString& candidate :
-         {programFolder + QStringLiteral("/help/index.html"),
-          programFolder + QStringLiteral("/../share/tocsin/help/index.html")}) {
+    for (const QString& candidate : {programFolder + QStringLiteral("/help/index.html"),
+                                     programFolder + QStringLiteral("/../share/tocsin/help/index.html")}) {
         if (QFileInfo::exists(candidate))
             return QFileInfo(candidate).absoluteFilePath();
     }

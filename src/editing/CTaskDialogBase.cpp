@@ -1,7 +1,6 @@
 #include "editing/CTaskDialogBase.h"
 
 #include "controls/ListRemoval.h"
-
 #include "editing/MediaFilters.h"
 #include "editing/TaskTableView.h"
 #include "platform/Clock.h"
@@ -334,7 +333,8 @@ bool CTaskDialogBase::AcceptForm(const QString& name, int ownRecord, const QStri
     if (name != formerName) {
         for (int row = 0; row < m_table.RowCount(); ++row) {
             if (row != ownRecord && m_table.Cell(row, ColName) == name) {
-                Refuse(m_nameEdit, tr("A task named \"%1\" already exists. Please choose another name.").arg(name));
+                Refuse(m_nameEdit,
+                       tr("A task named \"%1\" already exists. Please choose another name.").arg(name));
                 return false;
             }
         }

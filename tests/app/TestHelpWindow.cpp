@@ -66,7 +66,8 @@ void TestHelpWindow::fallsBackToOwnWindow()
     if (withHtml) {
         WriteFile(program.filePath(QStringLiteral("help/index.html")),
                   "<html><body><h1>Bells on time</h1><a href=\"more.html\">More</a></body></html>");
-        WriteFile(program.filePath(QStringLiteral("help/more.html")), "<html><body><p>Second page</p></body></html>");
+        WriteFile(program.filePath(QStringLiteral("help/more.html")),
+                  "<html><body><p>Second page</p></body></html>");
     }
     QWidget frame;
     AnsweringShell shell(code);
@@ -89,7 +90,8 @@ void TestHelpWindow::fallsBackToOwnWindow()
     QVERIFY(!link.isNull());
     QTextCursor inside(browser->document());
     inside.setPosition(link.selectionStart() + 1);
-    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(inside).center() + QPoint(2, 0));
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {},
+                      browser->cursorRect(inside).center() + QPoint(2, 0));
     QTRY_VERIFY2(browser->toPlainText().contains(QStringLiteral("Second page")),
                  qPrintable(browser->toPlainText()));
 }

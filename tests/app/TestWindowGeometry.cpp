@@ -14,9 +14,10 @@
 
 namespace {
 
-const QByteArray kTasks = SongIni({{"assembly", "08:00:00", "08:20:00", "60000", "Every day", "Sequential play"},
-                                   {"break bell", "10:00:05", "10:00:20", "30000", "Monday", "Loop Playback",
-                                    "alsa_output.pci-0000_00_1f.3.analog-stereo"}});
+const QByteArray kTasks =
+    SongIni({{"assembly", "08:00:00", "08:20:00", "60000", "Every day", "Sequential play"},
+             {"break bell", "10:00:05", "10:00:20", "30000", "Monday", "Loop Playback",
+              "alsa_output.pci-0000_00_1f.3.analog-stereo"}});
 
 struct Windows : FrameFixture {
     Windows()
@@ -43,8 +44,8 @@ struct Windows : FrameFixture {
         else if (which == u"add dialog")
             dialog = std::make_unique<CAddTaskDlg>(form, view.messages, view.pickers, view.clock, &frame);
         else
-            dialog = std::make_unique<CModifyTaskDlg>(ReadAllRows().at(1), 1, form, view.messages, view.pickers,
-                                                      view.clock, &frame);
+            dialog = std::make_unique<CModifyTaskDlg>(ReadAllRows().at(1), 1, form, view.messages,
+                                                      view.pickers, view.clock, &frame);
         if (auto* task = qobject_cast<CTaskDialogBase*>(dialog.get()))
             task->OfferOutputs(view.outputs.listed);
         dialog->show();

@@ -113,7 +113,8 @@ inline QStringList Of(const QWidget& window)
             if (!IsAncestor(frame.widget, c.widget) && frame.rect.intersects(c.rect) &&
                 !frame.rect.contains(c.rect))
                 found << QStringLiteral("%1 at %2 crosses %3 at %4")
-                             .arg(NameOf(c.widget), RectText(c.rect), NameOf(frame.widget), RectText(frame.rect));
+                             .arg(NameOf(c.widget), RectText(c.rect), NameOf(frame.widget),
+                                  RectText(frame.rect));
     return found;
 }
 
