@@ -5,6 +5,7 @@
 #include "editing/TaskTableView.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Mixer.h"
 #include "schedule/Decisions.h"
 
 #include <QButtonGroup>
@@ -50,6 +51,8 @@ CTaskDialogBase::CTaskDialogBase(const TaskDialogTexts& texts, TaskTableView& ta
     CreateControls(texts);
     ConnectControls();
     m_volume->addItems(VolumeChoices());
+    for (int i = 0; i < m_volume->count(); ++i)
+        m_volume->setItemData(i, VolumeWithPercent(m_volume->itemText(i).toInt()), Qt::ToolTipRole);
     OfferOutputs({});
     const QDateTime now = Now();
     m_date->setDate(now.date());
@@ -115,6 +118,11 @@ void CTaskDialogBase::CreateControls(const TaskDialogTexts& texts)
     timeLayout->addWidget(m_endTime, 0, 3);
     timeLayout->addWidget(new QLabel(QStringLiteral("Select the volume when playing:"), timeBox), 1, 0, 1, 2);
     timeLayout->addWidget(m_volume, 1, 2, 1, 2);
+    // What the sound server makes of the number stands beside it, never in the stored text.
+    m_volumePercent = new QLabel(timeBox);
+    m_volumePercent->setObjectName(QStringLiteral("volumePercent"));
+    m_volumePercent->setMinimumWidth(m_volumePercent->fontMetrics().horizontalAdvance(tr("(%1 %)").arg(100)));
+    timeLayout->addWidget(m_volumePercent, 1, 4);
     m_output = Named(new QComboBox(timeBox), kOutputId);
     m_output->setEditable(true);
     m_output->setInsertPolicy(QComboBox::NoInsert);
@@ -184,6 +192,7 @@ void CTaskDialogBase::ConnectControls()
     connect(m_deleteAll, &QPushButton::clicked, this, &CTaskDialogBase::OnDeleteAll);
     if (m_addAddress)
         connect(m_addAddress, &QPushButton::clicked, this, &CTaskDialogBase::OnAddAddress);
+    connect(m_volume, &QComboBox::currentTextChanged, this, &CTaskDialogBase::OnVolumeText);
     connect(m_ok, &QPushButton::clicked, this, &CTaskDialogBase::OnOK);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -252,6 +261,12 @@ void CTaskDialogBase::OnDeleteEntry()
 void CTaskDialogBase::OnDeleteAll()
 {
     m_mediaList->clear();
+}
+
+void CTaskDialogBase::OnVolumeText(const QString& text)
+{
+    const std::optional<int> volume = VolumeOf(text);
+    m_volumePercent->setText(volume ? tr("(%1 %)").arg(ServerPercent(*volume)) : QString());
 }
 
 void CTaskDialogBase::OnAddAddress()

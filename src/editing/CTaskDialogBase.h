@@ -13,6 +13,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -76,6 +77,7 @@ protected:
     QTimeEdit* m_startTime = nullptr;             // 1006
     QDateEdit* m_date = nullptr;                  // 1009
     QComboBox* m_volume = nullptr;                // 1012
+    QLabel* m_volumePercent = nullptr;            // beside 1012
     QTimeEdit* m_endTime = nullptr;               // 1044
     QRadioButton* m_everyDay = nullptr;           // 1013
     QRadioButton* m_specifyDate = nullptr;        // 1014
@@ -102,6 +104,7 @@ private:
     void OnDeleteEntry();
     void OnDeleteAll();
     void OnAddAddress();
+    void OnVolumeText(const QString& text);
 
     FilePickers& m_pickers;
     const Clock& m_clock;

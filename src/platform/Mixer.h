@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 // The computer's master output volume on the scale 0..65535.
@@ -14,3 +15,9 @@ public:
     // Only read, never changed: a muted output is worth a note, not an override.
     virtual int LastMuteSeen() const { return -1; }
 };
+
+// What the sound server shows for a master volume 0..65535: whole per cent of its full volume,
+// by the same mapping the mixer sets (30000 is 46 %).
+int ServerPercent(int volume);
+// "30000 (46 %)": the number as stored, with what the sound server makes of it.
+QString VolumeWithPercent(int volume);

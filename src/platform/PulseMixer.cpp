@@ -1,5 +1,6 @@
 #include "platform/PulseMixer.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <pulse/context.h>
 #include <pulse/introspect.h>
@@ -224,4 +225,16 @@ QList<SoundOutput> PulseMixer::ListSinks()
     if (!withRetry([&](Deadline deadline) { return tryList(&sinks, deadline); }))
         return {};
     return sinks;
+}
+
+int ServerPercent(int volume)
+{
+    const std::uint64_t pulse =
+        PulseMixer::toPulse(static_cast<std::uint32_t>(std::clamp(volume, 0, int{kFull})));
+    return static_cast<int>((pulse * 100 + PA_VOLUME_NORM / 2) / PA_VOLUME_NORM);
+}
+
+QString VolumeWithPercent(int volume)
+{
+    return QCoreApplication::translate("Volume", "%1 (%2 %)").arg(volume).arg(ServerPercent(volume));
 }

@@ -173,6 +173,7 @@ DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in)
         bar.slot = static_cast<int>(i);
         bar.name = task.Name;
         bar.lane = task.Output;
+        bar.volume = task.Type;
         bar.startText = task.Time;
         bar.start = tick.dateText == plan.dateText ? WallSecond(tick.timeText) : kDaySeconds;
         const QString end = OnToday(task.Duration, day);

@@ -29,6 +29,7 @@ struct DayBar {
     // The output the task plays on; empty for the default output. A bar belongs to one lane.
     QString lane;
     QString startText; // the start time as stored
+    QString volume;    // as stored
     int start = 0;     // wall-clock seconds since midnight where the bar begins
     int end = 0;       // and ends (86400 for a task that runs past midnight)
     BarState state = BarState::ToCome;

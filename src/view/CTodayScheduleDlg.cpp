@@ -1,6 +1,7 @@
 #include "view/CTodayScheduleDlg.h"
 
 #include "controls/CDayTimelineCtrl.h"
+#include "platform/Mixer.h"
 #include "schedule/LocalSeconds.h"
 
 #include <QGuiApplication>
@@ -99,10 +100,12 @@ QList<TimelineBar> TimelineBarsOf(const DayPlan& plan)
         t.end = b.end;
         t.label = ClockText(b.start) + u' ' + b.name;
         t.fill = BarStateColour(b.state);
-        t.details = QStringLiteral("%1\n%2 to %3\n%4: %5")
-                        .arg(b.name, ClockText(b.start),
-                             b.end >= kTimelineDaySeconds ? QStringLiteral("24:00:00") : ClockText(b.end),
-                             BarStateWords(b.state), b.reason);
+        const std::optional<int> volume = VolumeOf(b.volume);
+        t.details =
+            CTodayScheduleDlg::tr("%1\n%2 to %3, volume %4\n%5: %6")
+                .arg(b.name, ClockText(b.start),
+                     b.end >= kTimelineDaySeconds ? QStringLiteral("24:00:00") : ClockText(b.end),
+                     volume ? VolumeWithPercent(*volume) : b.volume, BarStateWords(b.state), b.reason);
         bars.append(t);
     }
     return bars;

@@ -36,7 +36,6 @@
 #include <QSlider>
 #include <QTimeEdit>
 #include <QTimer>
-#include <QWindow>
 
 namespace {
 
@@ -328,8 +327,15 @@ void CVesperView::ShowMasterVolume()
     const QSignalBlocker quiet(m_volumeSlider);
     const int volume = m_services.mixer.GetMasterVolume();
     m_volumeSlider->setValue(volume < 0 ? 0 : volume);
+    ShowVolumeNumber(volume);
+}
+
+void CVesperView::ShowVolumeNumber(int volume)
+{
     // A volume that cannot be read says so instead of showing 4294967295.
-    m_volumeLabel->setText(volume < 0 ? QStringLiteral("no mixer") : QString::number(volume));
+    m_volumeLabel->setText(volume < 0 ? tr("no mixer") : QString::number(volume));
+    if (auto* percent = qobject_cast<QLabel*>(Control(kVolumePercentId)))
+        percent->setText(volume < 0 ? QString() : tr("(%1 %)").arg(ServerPercent(volume)));
 }
 
 void CVesperView::ReportDataFolder(const QString& text, MessageBoxes::Icon icon)
@@ -364,27 +370,18 @@ void CVesperView::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    QWidget* top = window();
-    QWindow* handle = top->windowHandle();
-    // The window manager moves the window as if its title bar were held; where there is none
-    // (offscreen, some compositors) the form follows the pointer itself.
-    if (handle && handle->startSystemMove())
-        return;
-    m_dragging = true;
-    m_dragOffset = event->globalPosition().toPoint() - top->pos();
+    m_drag.Press(*window(), event->globalPosition().toPoint());
 }
 
 void CVesperView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_dragging && (event->buttons() & Qt::LeftButton))
-        window()->move(event->globalPosition().toPoint() - m_dragOffset);
-    else
+    if (!m_drag.Move(*window(), event->globalPosition().toPoint(), event->buttons()))
         QWidget::mouseMoveEvent(event);
 }
 
 void CVesperView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        m_dragging = false;
+        m_drag.Release();
     QWidget::mouseReleaseEvent(event);
 }

@@ -7,6 +7,7 @@
 #include "view/EarlierData.h"
 #include "view/TaskFilters.h"
 #include "view/ViewServices.h"
+#include "view/WindowDrag.h"
 
 #include <QString>
 #include <QWidget>
@@ -135,7 +136,9 @@ private:
     void LoadShutdownTimeIntoPicker();
     void ShowShutdownTimeInForce();
     void LoadHolidayBox();
-    void ShowMasterVolume(); // as read from the mixer
+    void ShowMasterVolume();
+    // The volume label and, under it, the sound server's per cent; -1: no mixer.
+    void ShowVolumeNumber(int volume); // as read from the mixer
     void SaveHolidayBox();
     // The stored check boxes and their keys, in the file's key order.
     QList<std::pair<QAbstractButton*, const char*>> StoredBoxes() const;
@@ -184,6 +187,5 @@ private:
     QList<int> m_rowRecords;   // song.ini position per display row
     bool m_deleteCommandRunning = false;
     bool m_listsEveryTask = false; // the last fill was "All" and no stored row was removed since
-    QPoint m_dragOffset;
-    bool m_dragging = false;
+    WindowDrag m_drag;
 };

@@ -61,6 +61,7 @@ const FormControl kControls[] = {
     {1110, K::Radio, "Random", {343, 311, kRadioWidth, kRadioHeight}},
     {kLabelId, K::Label, "System Volume", {15, 275, 58, 8}},
     {1057, K::Label, "", {79, 274, 33, 8}},
+    {kVolumePercentId, K::Label, "", {79, 284, 33, 8}},
     {1056, K::Slider, "", {109, 269, 135, 15}},
     {1076, K::CheckBox, "Open regular shutdown", {4, 300, 109, 10}},
     {1044, K::TimePicker, "", {117, 297, 48, 18}},

@@ -38,6 +38,8 @@ inline constexpr QSize kFormSizeDu{549, 370};
 // Check boxes that the form holds but never shows; only their stored state matters.
 inline constexpr int kFullScreenBoxId = 1003;
 inline constexpr int kSetVolumeBoxId = 1059;
+// Under the volume number: what the sound server makes of it ("(46 %)").
+inline constexpr int kVolumePercentId = 1203;
 
 std::span<const FormControl> FormControls();
 const FormControl* FindFormControl(int id);

@@ -153,7 +153,7 @@ void CVesperView::ReportFailedWrite(const WriteResult& result)
 
 void CVesperView::OnVolumeSlider(int position)
 {
-    m_volumeLabel->setText(QString::number(position));
+    ShowVolumeNumber(position);
     m_services.mixer.SetMasterVolume(static_cast<std::uint32_t>(position));
 }
 
@@ -216,5 +216,5 @@ void CVesperView::ShowVolume(unsigned long volume)
 {
     const QSignalBlocker quiet(m_volumeSlider);
     m_volumeSlider->setValue(volume > kSliderMax ? kSliderMax : int(volume));
-    m_volumeLabel->setText(QString::number(volume));
+    ShowVolumeNumber(volume > kSliderMax ? kSliderMax : int(volume));
 }

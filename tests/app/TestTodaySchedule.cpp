@@ -99,6 +99,8 @@ void TestTodaySchedule::ctrlTOpensTheDay()
                                     "12:30:00 lunch=" + blue, "12:30:00 twin=" + grey}));
     QCOMPARE(f.window()->Timeline()->NowSecond(), 10 * 3600);
     QVERIFY(f.window()->Timeline()->Bars().at(0).details.contains(QStringLiteral("Resource not found.")));
+    QVERIFY2(f.window()->Timeline()->Bars().at(0).details.contains(QStringLiteral("volume 60000 (92 %)")),
+             qPrintable(f.window()->Timeline()->Bars().at(0).details));
 }
 
 void TestTodaySchedule::opensWithinTheScreen()

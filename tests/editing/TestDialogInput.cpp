@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 class TestDialogInput : public QObject {
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void sharedNameKeptOnModify();
     void endNotAfterStartAsked_data();
     void endNotAfterStartAsked();
+    void percentBesideTheVolume_data();
+    void percentBesideTheVolume();
 
 private:
     // The add dialog with name "X" typed and an end an hour after its start, or the modify
@@ -319,6 +322,39 @@ void TestDialogInput::endNotAfterStartAsked()
         QVERIFY(d->isVisible());
         QCOMPARE(m_folder->bytes(QStringLiteral("song.ini")), before);
     }
+}
+
+void TestDialogInput::percentBesideTheVolume_data()
+{
+    AddDialogRows();
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("beside");
+    for (const bool modify : {false, true}) {
+        const char* dialog = modify ? "modify" : "add";
+        QTest::addRow("%s dialog, 30000", dialog) << modify << "30000"
+                                                  << "(46 %)";
+        QTest::addRow("%s dialog, 65535", dialog) << modify << "65535"
+                                                  << "(100 %)";
+        QTest::addRow("%s dialog, not a volume", dialog) << modify << "loud"
+                                                         << "";
+    }
+}
+
+// Beside the number, what the sound server makes of it; the list's items say it as tool-tips.
+// The stored text stays the number.
+void TestDialogInput::percentBesideTheVolume()
+{
+    QFETCH(bool, modify);
+    QFETCH(QString, typed);
+    QFETCH(QString, beside);
+    const auto d = Open(modify);
+    auto* combo = Ctl<QComboBox>(*d, 1012);
+    QCOMPARE(combo->itemData(3, Qt::ToolTipRole).toString(), QStringLiteral("30000 (46 %)"));
+    Retype(combo->lineEdit(), typed);
+    auto* percent = d->findChild<QLabel*>(QStringLiteral("volumePercent"));
+    QVERIFY(percent);
+    QCOMPARE(percent->text(), beside);
+    QCOMPARE(combo->currentText(), typed);
 }
 
 QTEST_MAIN(TestDialogInput)

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <limits>
@@ -72,6 +73,32 @@ private Q_SLOTS:
         QCOMPARE(mixer.GetMasterVolume(), read);
         // A second adapter sees the same value: it was stored by the server, not by us.
         QCOMPARE(PulseMixer(m_pulse->server()).GetMasterVolume(), read);
+    }
+
+    // The per cent shown beside a volume is the server's own reading of the value the mixer sets.
+    void percentIsWhatTheServerShows_data()
+    {
+        QTest::addColumn<int>("volume");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("silent") << 0 << "0 (0 %)";
+        QTest::newRow("a task's 30000") << 30000 << "30000 (46 %)";
+        QTest::newRow("half") << 32768 << "32768 (50 %)";
+        QTest::newRow("just under a half per cent") << 327 << "327 (0 %)";
+        QTest::newRow("just over a half per cent") << 328 << "328 (1 %)";
+        QTest::newRow("full") << 65535 << "65535 (100 %)";
+    }
+    void percentIsWhatTheServerShows()
+    {
+        QFETCH(int, volume);
+        QFETCH(QString, shown);
+        QCOMPARE(VolumeWithPercent(volume), shown);
+        PulseMixer mixer(m_pulse->server());
+        QCOMPARE(mixer.SetMasterVolume(std::uint32_t(volume)), 0);
+        const QString server = m_pulse->pactl({"get-sink-volume", "@DEFAULT_SINK@"});
+        const QRegularExpressionMatch percent =
+            QRegularExpression(QStringLiteral("/\\s*(\\d+)%")).match(server);
+        QVERIFY2(percent.hasMatch(), qPrintable(server));
+        QCOMPARE(percent.captured(1).toInt(), ServerPercent(volume));
     }
 
     void readsTheLoudestChannelAndSetsAllAlike()

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void statusLine();
     void dragByEmptyForm_data();
     void dragByEmptyForm();
+    void clickNeverMovesTheWindow_data();
+    void clickNeverMovesTheWindow();
 };
 
 namespace {
@@ -243,6 +245,45 @@ void TestViewForm::dragByEmptyForm()
     SendMouse(&view, QEvent::MouseMove, target->mapTo(&view, at) + QPoint(40, 25), Qt::LeftButton);
     SendMouse(&view, QEvent::MouseButtonRelease, target->mapTo(&view, at) + QPoint(40, 25), Qt::NoButton);
     QCOMPARE(view.pos(), before + QPoint(40, 25));
+}
+
+void TestViewForm::clickNeverMovesTheWindow_data()
+{
+    // Each step: an event at an offset from the press, with the left button held or not.
+    QTest::addColumn<QList<QPoint>>("moves");
+    QTest::addColumn<QList<bool>>("held");
+    QTest::addColumn<bool>("releaseFirst");
+    QTest::addColumn<QPoint>("moved");
+    QTest::newRow("press and release, then the pointer wanders")
+        << QList<QPoint>{{40, 25}, {80, 50}} << QList<bool>{false, false} << true << QPoint();
+    QTest::newRow("a press with a jitter under the drag distance")
+        << QList<QPoint>{{2, 1}} << QList<bool>{true} << false << QPoint();
+}
+
+// A press that the pointer does not follow with the button held never moves the window.
+void TestViewForm::clickNeverMovesTheWindow()
+{
+    QFETCH(QList<QPoint>, moves);
+    QFETCH(QList<bool>, held);
+    QFETCH(bool, releaseFirst);
+    QFETCH(QPoint, moved);
+    ViewFixture f;
+    CVesperView& view = f.start();
+    view.move(100, 100);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QPoint at(2, 2);
+    const QPoint before = view.pos();
+    SendMouse(&view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    if (releaseFirst)
+        SendMouse(&view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    for (qsizetype i = 0; i < moves.size(); ++i) {
+        // The form moves with the window: the pointer's place is given in the form as it is now.
+        const QPoint global = before + at + moves[i];
+        SendMouse(&view, QEvent::MouseMove, global - view.pos(),
+                  held[i] ? Qt::MouseButtons(Qt::LeftButton) : Qt::MouseButtons(Qt::NoButton));
+    }
+    QCOMPARE(view.pos(), before + moved);
 }
 
 QTEST_MAIN(TestViewForm)

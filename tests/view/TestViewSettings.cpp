@@ -5,6 +5,7 @@
 #include "store/CheckControl.h"
 #include "store/Holidays.h"
 #include "store/Playlist.h"
+#include "view/FormLayout.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -350,9 +351,13 @@ void TestViewSettings::volumeAtStart_data()
     QTest::addColumn<int>("mixer");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("label");
-    QTest::newRow("read volume") << 30000 << 30000 << "30000";
-    QTest::newRow("silent") << 0 << 0 << "0";
-    QTest::newRow("no mixer") << -1 << 0 << "no mixer";
+    QTest::addColumn<QString>("percent"); // under the number: what the sound server makes of it
+    QTest::newRow("read volume") << 30000 << 30000 << "30000"
+                                 << "(46 %)";
+    QTest::newRow("silent") << 0 << 0 << "0"
+                            << "(0 %)";
+    QTest::newRow("no mixer") << -1 << 0 << "no mixer"
+                              << "";
 }
 
 void TestViewSettings::volumeAtStart()
@@ -368,6 +373,8 @@ void TestViewSettings::volumeAtStart()
     QCOMPARE(slider->minimum(), 0);
     QCOMPARE(slider->maximum(), 65535);
     QTRY_COMPARE(f.control<QLabel>(1057)->text(), label); // read once the window is up
+    QFETCH(QString, percent);
+    QCOMPARE(f.control<QLabel>(kVolumePercentId)->text(), percent);
     QCOMPARE(slider->value(), position);
     QVERIFY2(f.mixer.sets.isEmpty(), "reading the volume at start sets nothing");
 }
@@ -387,6 +394,7 @@ void TestViewSettings::volumeSlider()
     slider->setSliderDown(false);
     QCOMPARE(f.mixer.sets, (QList<std::uint32_t>{65535, 1200, 1300}));
     QCOMPARE(f.control<QLabel>(1057)->text(), QStringLiteral("1300"));
+    QCOMPARE(f.control<QLabel>(kVolumePercentId)->text(), QStringLiteral("(2 %)"));
 
     // Moving it from code (a task start) notifies nobody.
     f.view->ShowVolume(30000);
