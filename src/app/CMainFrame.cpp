@@ -8,11 +8,13 @@
 #include "platform/MessageBoxes.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 
@@ -106,7 +108,8 @@ QAction* CMainFrame::MakeAction(int id, const QString& text)
 
 void CMainFrame::CreateActions()
 {
-    MakeAction(Command::AddTask, QStringLiteral("Add a play task"));
+    MakeAction(Command::AddTask, QStringLiteral("Add a play task"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     MakeAction(Command::ModifyTask, QStringLiteral("Modify.."));
     MakeAction(Command::DeleteRow, QStringLiteral("Delete.."));
     MakeAction(Command::DeleteTask, QStringLiteral("Delete"));
@@ -114,6 +117,13 @@ void CMainFrame::CreateActions()
     MakeAction(Command::ShowWeek, QStringLiteral("This Week.."));
     MakeAction(Command::ShowMonth, QStringLiteral("This Month.."));
     MakeAction(Command::ShowAll, QStringLiteral("All.."));
+    // The filter in force shows as checked, in the menu and on the toolbar alike.
+    auto* filters = new QActionGroup(this);
+    for (int id : {Command::ShowToday, Command::ShowWeek, Command::ShowMonth, Command::ShowAll}) {
+        Action(id)->setCheckable(true);
+        filters->addAction(Action(id));
+    }
+    Action(Command::ShowAll)->setChecked(true);
     MakeAction(Command::Email, QStringLiteral("Email"));
     MakeAction(Command::HomePage, QStringLiteral("Home page"));
     MakeAction(Command::Exit, QStringLiteral("Exit(&X)"));
@@ -125,7 +135,7 @@ void CMainFrame::CreateActions()
     MakeAction(Command::Import, QStringLiteral("Import the timed playback task"));
     MakeAction(Command::ImportHolidays, QStringLiteral("Import holidays from a calendar file\u2026"));
     MakeAction(Command::About, QStringLiteral("About(&A)..."));
-    MakeAction(Command::Help, QStringLiteral("How to use"));
+    MakeAction(Command::Help, QStringLiteral("How to use"))->setShortcut(QKeySequence(Qt::Key_F1));
     MakeAction(Command::Unserved, QString())->setEnabled(false);
     MakeAction(Command::TrayOpen, QStringLiteral("Open"));
     MakeAction(Command::TrayHide, QStringLiteral("Hide"));
@@ -134,7 +144,7 @@ void CMainFrame::CreateActions()
 
 void CMainFrame::CreateMenus()
 {
-    QMenu* operation = menuBar()->addMenu(QStringLiteral("Operation"));
+    QMenu* operation = menuBar()->addMenu(tr("Operation(&O)"));
     for (int id : {Command::AddTask, Command::ModifyTask, Command::DeleteRow})
         operation->addAction(Action(id));
     operation->addSeparator();
@@ -153,7 +163,7 @@ void CMainFrame::CreateMenus()
     view->addSeparator();
     view->addAction(Action(Command::TodaySchedule));
 
-    QMenu* backup = menuBar()->addMenu(QStringLiteral("Backup"));
+    QMenu* backup = menuBar()->addMenu(tr("Backup(&B)"));
     backup->addAction(Action(Command::Backup));
     backup->addSeparator();
     backup->addAction(Action(Command::Import));
@@ -164,6 +174,16 @@ void CMainFrame::CreateMenus()
     help->addAction(Action(Command::About));
     help->addSeparator();
     help->addAction(Action(Command::Help));
+
+    // F10 opens the menu bar at its first menu, as on other desktops.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        const QList<QAction*> menus = menuBar()->actions();
+        if (!menus.isEmpty()) {
+            menuBar()->setFocus(Qt::ShortcutFocusReason);
+            menuBar()->setActiveAction(menus.first());
+        }
+    });
 }
 
 void CMainFrame::CreateToolBar()

@@ -32,6 +32,10 @@ void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& serv
     on(Command::ShowWeek, [&view] { view.OnShowWeek(); });
     on(Command::ShowMonth, [&view] { view.OnShowMonth(); });
     on(Command::ShowAll, [&view] { view.OnShowAll(); });
+    QObject::connect(&view, &CVesperView::FilterShown, &frame, [&frame](TaskFilter filter) {
+        const int ids[] = {Command::ShowAll, Command::ShowToday, Command::ShowWeek, Command::ShowMonth};
+        frame.Action(ids[static_cast<int>(filter)])->setChecked(true);
+    });
     on(Command::Email, [] {});
     Shell& shell = services.shell;
     MessageBoxes& messages = services.messages;

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <algorithm>
 
 CGroupCheckBox::CGroupCheckBox(QWidget* parent) : CGroupCheckBox(QString(), parent) {}
 
@@ -29,7 +30,10 @@ void CGroupCheckBox::AttachToFrame(QWidget* frame, bool hideWhenOff)
         parent && frame->parentWidget() != parent
             ? QRect(parent->mapFromGlobal(frame->mapToGlobal(QPoint(0, 0))), frame->size())
             : frame->geometry();
-    setGeometry(frameRect.left() + 10, frameRect.top() - 5, textSize.width() + 25, textSize.height() + 2);
+    // The caption's width and 25 for the mark, unless this style's mark and spacing need more:
+    // the caption is never cut.
+    const int width = std::max(textSize.width() + 25, minimumSizeHint().width());
+    setGeometry(frameRect.left() + 10, frameRect.top() - 5, width, textSize.height() + 2);
 
     // Directly above the frame in the stacking order, so the box covers the frame's border.
     if (parent && frame->parentWidget() == parent) {

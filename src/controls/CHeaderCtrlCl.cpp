@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPolygon>
+#include <algorithm>
 
 CHeaderCtrlCl::CHeaderCtrlCl(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 {
@@ -38,6 +40,23 @@ const QFont& CHeaderCtrlCl::HeadingFont()
     return m_font;
 }
 
+void CHeaderCtrlCl::PaintSortArrow(QPainter& painter, const QRect& item, Qt::SortOrder order) const
+{
+    // A small triangle at the right end of the heading, in the heading's colour: up when the
+    // column ascends, down when it descends.
+    const int size = std::max(4, item.height() / 5);
+    const QPoint tip(item.right() - size * 2,
+                     item.center().y() + (order == Qt::AscendingOrder ? -size / 2 : size / 2));
+    const int dy = order == Qt::AscendingOrder ? size : -size;
+    const QPolygon arrow({tip, tip + QPoint(-size, dy), tip + QPoint(size, dy)});
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(FromColorRef(m_textColor));
+    painter.setPen(Qt::NoPen);
+    painter.drawPolygon(arrow);
+    painter.restore();
+}
+
 void CHeaderCtrlCl::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
@@ -63,6 +82,8 @@ void CHeaderCtrlCl::paintEvent(QPaintEvent* event)
         painter.drawText(text, int(align | Qt::AlignTop),
                          i < m_headings.size() ? m_headings.at(i) : QString());
         painter.restore();
+        if (isSortIndicatorShown() && sortIndicatorSection() == i)
+            PaintSortArrow(painter, item, sortIndicatorOrder());
     }
     // With no item the strip starts at the left edge and spans the whole header.
     if (last.isNull())

@@ -35,6 +35,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintSortArrow(QPainter& painter, const QRect& item, Qt::SortOrder order) const;
     const QFont& HeadingFont();
 
     // Fitting a face to a cell height takes several metric queries; keep the result per size.

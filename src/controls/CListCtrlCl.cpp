@@ -24,6 +24,7 @@ CListCtrlCl::CListCtrlCl(QWidget* parent) : QTableWidget(parent), m_header(new C
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
+    setTabKeyNavigation(false); // Tab goes on to the next control; the arrow keys move within the list
     setWordWrap(false);
     setCornerButtonEnabled(false);
     m_rowFont = SongFont(m_fontSize, m_fontWidth);

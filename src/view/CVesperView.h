@@ -120,6 +120,10 @@ public:
     void OnStopOutput(const QString& output);
     void SaveShutdownTime();
 
+Q_SIGNALS:
+    // The table was filled with this filter's tasks (an edit's refill shows them all).
+    void FilterShown(TaskFilter filter);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

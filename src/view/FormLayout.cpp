@@ -19,7 +19,7 @@ constexpr QRect kCalendarLabelRoom{183, 195, 32, 8};
 constexpr QRect kPlaylistLabelRoom{395, 263, 68, 8};
 
 // Radio buttons carry no size in the form; they get the width of the "Play mode:" label.
-constexpr int kRadioWidth = 48;
+constexpr int kRadioWidth = 50; // "Sequential" whole beside its mark in the form font
 constexpr int kRadioHeight = 10;
 
 const FormControl kControls[] = {

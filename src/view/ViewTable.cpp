@@ -94,8 +94,10 @@ void CVesperView::FillTable(TaskFilter filter)
 {
     m_taskList->SetRedraw(false);
     m_taskList->DeleteAllItems();
+    m_taskList->horizontalHeader()->setSortIndicatorShown(false); // rows come in file order again
     m_rowRecords.clear();
     m_listsEveryTask = filter == TaskFilter::All;
+    Q_EMIT FilterShown(filter);
     const QList<TaskRecord> records = ReadAllRows();
     const FilterDay day = MakeFilterDay(filter, ToTimeT(m_services.clock.now()));
     for (int i = 0; i < records.size(); ++i)
@@ -125,6 +127,22 @@ bool CVesperView::eventFilter(QObject* watched, QEvent* event)
         if (!key->isAutoRepeat() && kRowKeys.contains(Qt::Key(key->key())) && row >= 0 &&
             m_taskList->selectionModel()->isRowSelected(row))
             OnRowClick(row);
+    }
+    if (watched == m_taskList && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int row = m_taskList->currentRow();
+        const bool onRow =
+            row >= 0 && m_taskList->selectionModel()->isRowSelected(row) && key->modifiers() == 0;
+        if (onRow && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            OnRowClick(row);
+            OnModifyTask();
+            return true;
+        }
+        if (onRow && key->key() == Qt::Key_Delete) {
+            OnRowClick(row);
+            OnDeleteTask();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -170,6 +188,9 @@ void CVesperView::OnColumnClick(int column)
     m_rowRecords = records;
     if (m_selectedRow >= 0)
         m_selectedRow = selected;
+    m_taskList->horizontalHeader()->setSortIndicator(column, direction == 1 ? Qt::AscendingOrder
+                                                                            : Qt::DescendingOrder);
+    m_taskList->horizontalHeader()->setSortIndicatorShown(true);
 }
 
 void CVesperView::RefillAll()

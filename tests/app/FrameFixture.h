@@ -5,6 +5,7 @@
 #include "view/ViewFixture.h"
 
 #include <QAction>
+#include <QScrollArea>
 
 // The frame with the form inside and every command wired, over the form's data folder;
 // song.ini (and any other file) is written before start().
@@ -17,8 +18,26 @@ struct FrameFixture {
                                   view.screenSaver, view.shell, view.media, view.log, &view.outputs});
     }
     void trigger(int id) { frame.Action(id)->trigger(); }
+    // The form inside the frame, in a scroll area, as the program shows it; taken back out
+    // before the fixture ends, so that each owner deletes only its own.
+    void placeForm()
+    {
+        m_scroll = new QScrollArea(&frame);
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setWidget(view.view.get());
+        frame.setCentralWidget(m_scroll);
+    }
+    FrameFixture() = default;
+    FrameFixture(const FrameFixture&) = delete;
+    FrameFixture& operator=(const FrameFixture&) = delete;
+    ~FrameFixture()
+    {
+        if (m_scroll)
+            m_scroll->takeWidget();
+    }
 
     ViewFixture view;
     FakeMessageBoxes frameBoxes;
     CMainFrame frame{CMainFrame::Services{frameBoxes, [] { return false; }, [](int) {}}};
+    QScrollArea* m_scroll = nullptr;
 };

@@ -56,7 +56,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("Operation") << 0 << "Operation"
+        QTest::newRow("Operation") << 0 << "Operation(&O)"
                                    << QStringList{"Add a play task=1019",
                                                   "Modify..=1021",
                                                   "Delete..=32787",
@@ -74,7 +74,7 @@ private Q_SLOTS:
         QTest::newRow("second popup")
             << 1 << "View(&V)"
             << QStringList{"Toolbar(&T)=59392", "Status bar(&S)=59393", "-", "Today's schedule=32807"};
-        QTest::newRow("Backup") << 2 << "Backup"
+        QTest::newRow("Backup") << 2 << "Backup(&B)"
                                 << QStringList{"Backup timing playback task=32804", "-",
                                                "Import the timed playback task=32805", "-",
                                                "Import holidays from a calendar file…=32806"};

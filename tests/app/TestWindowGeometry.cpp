@@ -27,6 +27,7 @@ struct Windows : FrameFixture {
                                 QStringLiteral("Built-in Audio Analog Stereo")},
                                {QStringLiteral("gym"), QStringLiteral("Gymnasium loudspeakers, east wall")}};
         start();
+        placeForm();
         frame.show();
     }
     // The window of this name, shown; the frame itself for "main window".

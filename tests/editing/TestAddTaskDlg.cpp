@@ -112,7 +112,8 @@ void TestAddTaskDlg::captions()
 
     QStringList shownLabels;
     for (const QLabel* l : d.findChildren<QLabel*>())
-        shownLabels << l->text();
+        if (l->objectName() != QStringLiteral("volumePercent")) // a reading of the volume, no caption
+            shownLabels << l->text();
     QStringList shownGroups;
     for (const QGroupBox* g : d.findChildren<QGroupBox*>())
         shownGroups << g->title();

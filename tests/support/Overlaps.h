@@ -2,14 +2,18 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QWidget>
+#include <algorithm>
 
 // Controls of a window that lie on top of one another, as a user would see them.
 namespace overlaps {
@@ -49,10 +53,22 @@ inline bool HoldsControls(const QWidget* w)
 }
 
 // Where a control shows something: a label's text only, wherever its alignment puts it in its
-// rectangle (the rest of the rectangle is empty to the eye); the whole rectangle otherwise.
+// rectangle, and a check box's or radio's mark and caption from its left (the rest of the
+// rectangle is empty to the eye); the whole rectangle otherwise.
 inline QRect InkOf(const QWidget& window, const QWidget* w)
 {
     const QRect whole(w->mapTo(&window, QPoint(0, 0)), w->size());
+    if (const auto* box = qobject_cast<const QAbstractButton*>(w);
+        box && (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))) {
+        const bool radio = qobject_cast<const QRadioButton*>(w);
+        const QStyle* style = w->style();
+        const int mark = style->pixelMetric(
+            radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, w);
+        const int gap = style->pixelMetric(
+            radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+        const int ink = mark + gap + box->fontMetrics().horizontalAdvance(box->text().trimmed());
+        return QRect(whole.topLeft(), QSize(std::min(whole.width(), ink), whole.height()));
+    }
     const auto* label = qobject_cast<const QLabel*>(w);
     if (!label || label->text().isEmpty() || !label->pixmap().isNull())
         return whole;
@@ -87,6 +103,13 @@ inline void Collect(const QWidget& window, const QWidget* w, QRect clip, QList<S
     }
 }
 
+// A control set on a group box's top line, inside its width, stands as the box's title.
+inline bool IsTitleOf(const QRect& control, const QRect& frame)
+{
+    return control.top() < frame.top() && control.bottom() > frame.top() && control.left() >= frame.left() &&
+           control.right() <= frame.right();
+}
+
 inline bool IsAncestor(const QWidget* maybe, const QWidget* w)
 {
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
@@ -111,7 +134,7 @@ inline QStringList Of(const QWidget& window)
     for (const Shown& frame : frames)
         for (const Shown& c : controls)
             if (!IsAncestor(frame.widget, c.widget) && frame.rect.intersects(c.rect) &&
-                !frame.rect.contains(c.rect))
+                !frame.rect.contains(c.rect) && !IsTitleOf(c.rect, frame.rect))
                 found << QStringLiteral("%1 at %2 crosses %3 at %4")
                              .arg(NameOf(c.widget), RectText(c.rect), NameOf(frame.widget),
                                   RectText(frame.rect));

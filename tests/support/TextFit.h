@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QWidget>
 
 // Why a control's caption does not fit the rectangle it was given: empty when every character
@@ -28,6 +32,30 @@ inline QString CutOffText(const QWidget* w)
             .arg(lines)
             .arg(room.width())
             .arg(room.height());
+    }
+    // A push button's caption shows whole when it fits inside the button's frame; the style's
+    // roomier size hint is what it would like, not what it needs.
+    if (const auto* push = qobject_cast<const QPushButton*>(w); push && push->icon().isNull()) {
+        const int frame = push->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, push);
+        const int needed =
+            push->fontMetrics().horizontalAdvance(push->text().remove(QLatin1Char('&'))) + 2 * frame;
+        if (push->text().isEmpty() || needed <= push->width())
+            return {};
+        return QStringLiteral("\"%1\" needs %2 px in %3").arg(push->text()).arg(needed).arg(push->width());
+    }
+    // A check box or radio shows its mark, the spacing and the caption from its left edge.
+    if (const auto* box = qobject_cast<const QAbstractButton*>(w);
+        box && (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))) {
+        const bool radio = qobject_cast<const QRadioButton*>(w);
+        const QStyle* style = w->style();
+        const int mark = style->pixelMetric(
+            radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, w);
+        const int gap = style->pixelMetric(
+            radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+        const int needed = mark + gap + box->fontMetrics().horizontalAdvance(box->text().trimmed());
+        if (box->text().trimmed().isEmpty() || needed <= box->width())
+            return {};
+        return QStringLiteral("\"%1\" needs %2 px in %3").arg(box->text()).arg(needed).arg(box->width());
     }
     QString text;
     if (const auto* button = qobject_cast<const QAbstractButton*>(w))
