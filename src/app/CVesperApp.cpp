@@ -20,7 +20,6 @@
 #include <QScrollArea>
 #include <QStyleFactory>
 #include <QSystemTrayIcon>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -50,7 +49,8 @@ int SecondStart(SingleInstance& instance, int& argc, char** argv)
     const QCoreApplication core(argc, argv);
     const bool raised = HasDisplay() && instance.AskToRaise();
     const qint64 holder = instance.HolderPid();
-    std::fprintf(stderr, "tocsin: the data folder %s is in use by another Tocsin (%s)%s\n", qPrintable(AppFolder()),
+    std::fprintf(stderr, "tocsin: the data folder %s is in use by another Tocsin (%s)%s\n",
+                 qPrintable(AppFolder()),
                  holder > 0 ? qPrintable(QStringLiteral("process %1").arg(holder)) : "process unknown",
                  raised ? ": its window was brought to the front" : "");
     if (!raised)
@@ -82,13 +82,13 @@ bool CVesperApp::InitInstance()
 
     m_root = std::make_unique<CompositionRoot>();
     CompositionRoot* root = m_root.get();
-    m_frame = std::make_unique<CMainFrame>(CMainFrame::Services{
-        root->Messages(), [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
-        [root](int code) {
-            // All state is already on disk; only the display settings are put back.
-            root->ReleaseAtExit();
-            std::_Exit(code);
-        }});
+    m_frame = std::make_unique<CMainFrame>(
+        CMainFrame::Services{root->Messages(), [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
+                             [root](int code) {
+                                 // All state is already on disk; only the display settings are put back.
+                                 root->ReleaseAtExit();
+                                 std::_Exit(code);
+                             }});
     CMainFrame* frame = m_frame.get();
     auto* scroll = new QScrollArea(frame);
     auto* view = new CVesperView(root->Services(), scroll);

@@ -4,7 +4,6 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
-
 #include <chrono>
 #include <cstdio>
 #include <sys/socket.h>
@@ -33,8 +32,7 @@ bool PeerMayTalk(const QLocalSocket& socket)
 } // namespace
 
 SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
-    : QObject(parent),
-      m_socketPath(dataFolder + u'/' + QLatin1String(kSocketName)),
+    : QObject(parent), m_socketPath(dataFolder + u'/' + QLatin1String(kSocketName)),
       m_lock(std::make_unique<FolderLock>(dataFolder + u'/' + QLatin1String(kLockName)))
 {
 }
@@ -48,7 +46,8 @@ bool SingleInstance::Claim()
         m_owner = true;
         return true;
     case FolderLock::State::Unavailable:
-        std::fprintf(stderr, "tocsin: cannot lock the data folder (%s): running without the single-instance guard\n",
+        std::fprintf(stderr,
+                     "tocsin: cannot lock the data folder (%s): running without the single-instance guard\n",
                      qPrintable(m_socketPath.section(u'/', 0, -2)));
         return true;
     case FolderLock::State::Taken:
