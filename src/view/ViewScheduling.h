@@ -8,6 +8,9 @@
 
 #include <memory>
 
+// Started when a power-off was accepted; if it fires, the computer stayed on.
+inline constexpr int kPowerOffOverdueTimer = 10;
+
 // The view's scheduler side: its timers, the tick decisions and the playing task.
 // It answers the scheduler's questions from the view's boxes, read afresh at every event.
 class CVesperView::Scheduling final : public SchedulerHost {
@@ -34,6 +37,7 @@ public:
 
 private:
     void OnPowerOffAnswer(bool ok, const QString& why);
+    void OnPowerOffOverdue();
 
     CVesperView& m_view;
     TimerHost m_timers;
