@@ -41,10 +41,9 @@ void CWMPPlayer4::Settings::setAutoStart(bool on)
 }
 
 CWMPPlayer4::CWMPPlayer4(EnginePlayer& player, QWidget* parent)
-    : QWidget(parent), m_core(player), m_engine(player.engine()),
-      m_playPause(new QToolButton(this)), m_stop(new QToolButton(this)),
-      m_position(new QSlider(Qt::Horizontal, this)), m_time(new QLabel(this)), m_refresh(new QTimer(this)),
-      m_seen(std::make_unique<SeenWatch>(*this))
+    : QWidget(parent), m_core(player), m_engine(player.engine()), m_playPause(new QToolButton(this)),
+      m_stop(new QToolButton(this)), m_position(new QSlider(Qt::Horizontal, this)), m_time(new QLabel(this)),
+      m_refresh(new QTimer(this)), m_seen(std::make_unique<SeenWatch>(*this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_playPause->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));

@@ -22,8 +22,8 @@ constexpr auto kListKeptFor = std::chrono::milliseconds(500);
 Playback::Playback(MediaEngine& defaultEngine, Mixer& defaultMixer, TimerHost& timers,
                    const QList<TaskRecord>& tasks, AsRunLog* log, SoundOutputs* outputs, QObject* parent)
     : QObject(parent), m_timers(timers), m_tasks(tasks), m_log(log), m_outputs(outputs),
-      m_default(
-          std::make_unique<OutputPlayer>(defaultEngine, defaultMixer, timers, log, kDefaultTimerId, QString()))
+      m_default(std::make_unique<OutputPlayer>(defaultEngine, defaultMixer, timers, log, kDefaultTimerId,
+                                               QString()))
 {
     Watch(*m_default, QString());
 }
@@ -78,7 +78,8 @@ bool Playback::Listed(const QString& output)
         m_listed = m_outputs->List();
         m_listedAt = now;
     }
-    return std::any_of(m_listed.begin(), m_listed.end(), [&](const SoundOutput& o) { return o.name == output; });
+    return std::any_of(m_listed.begin(), m_listed.end(),
+                       [&](const SoundOutput& o) { return o.name == output; });
 }
 
 OutputPlayer& Playback::PlayerOf(const QString& output)
@@ -86,8 +87,8 @@ OutputPlayer& Playback::PlayerOf(const QString& output)
     if (OutputPlayer* player = Find(output))
         return *player;
     const int timer = kFirstTimerId + static_cast<int>(m_players.size());
-    auto made = std::make_unique<OutputPlayer>(m_outputs->MakeEngine(output), m_outputs->MakeMixer(output), m_timers,
-                                               m_log, timer, output);
+    auto made = std::make_unique<OutputPlayer>(m_outputs->MakeEngine(output), m_outputs->MakeMixer(output),
+                                               m_timers, m_log, timer, output);
     Watch(*made, output);
     return *m_players.emplace(output, std::move(made)).first->second;
 }

@@ -34,8 +34,9 @@ public:
 
     // All references outlive this object; tasks is the scheduler's table; log may be null;
     // without outputs, tasks that name an output do not play.
-    Playback(MediaEngine& defaultEngine, Mixer& defaultMixer, TimerHost& timers, const QList<TaskRecord>& tasks,
-             AsRunLog* log = nullptr, SoundOutputs* outputs = nullptr, QObject* parent = nullptr);
+    Playback(MediaEngine& defaultEngine, Mixer& defaultMixer, TimerHost& timers,
+             const QList<TaskRecord>& tasks, AsRunLog* log = nullptr, SoundOutputs* outputs = nullptr,
+             QObject* parent = nullptr);
     ~Playback() override;
 
     bool PlaysNamedOutputs() const override { return m_outputs != nullptr; }

@@ -34,8 +34,8 @@ void SeedRandomOnce()
 
 TaskPlayback::TaskPlayback(MediaPlayer& player, Mixer& mixer, TimerHost& timers, AsRunLog* log,
                            int advanceTimer, const QString& output)
-    : m_player(player), m_mixer(mixer), m_timers(timers), m_log(log),
-      m_advanceTimer(advanceTimer), m_onOutput(OnOutputText(output))
+    : m_player(player), m_mixer(mixer), m_timers(timers), m_log(log), m_advanceTimer(advanceTimer),
+      m_onOutput(OnOutputText(output))
 {
     SeedRandomOnce();
 }

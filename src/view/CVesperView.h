@@ -37,9 +37,9 @@ struct WriteResult;
 
 // The main form: every control of the program, the task table and its filters, the
 // settings panel, holidays, shutdown time, volume and manual-play area, which shows what the
-// default output plays. It owns the scheduler's timers. Construct it, host it, then call OnInitialUpdate() once before
-// showing the window: no timer event runs before every stored state is loaded. The mixer and
-// the screen saver are asked from the event loop, once the window is up.
+// default output plays. It owns the scheduler's timers. Construct it, host it, then call OnInitialUpdate()
+// once before showing the window: no timer event runs before every stored state is loaded. The mixer and the
+// screen saver are asked from the event loop, once the window is up.
 class CVesperView : public QWidget, public TaskTableView {
     Q_OBJECT
 public:

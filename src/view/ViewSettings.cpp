@@ -3,11 +3,11 @@
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Mixer.h"
+#include "playback/Playback.h"
 #include "schedule/Calendar.h"
 #include "store/CheckControl.h"
 #include "store/Holidays.h"
 #include "store/ShutdownSetting.h"
-#include "playback/Playback.h"
 #include "view/CVesperView.h"
 #include "view/ViewScheduling.h"
 
@@ -180,7 +180,8 @@ void CVesperView::WatchPlayback()
         m_playlistBox->clear();
         m_playlistBox->addItems(lines);
     });
-    connect(&model, &PlaybackModel::SelectionChanged, m_playlistBox, [this](int line) { m_playlistBox->setCurrentRow(line); });
+    connect(&model, &PlaybackModel::SelectionChanged, m_playlistBox,
+            [this](int line) { m_playlistBox->setCurrentRow(line); });
     connect(&model, &PlaybackModel::CurrentTaskTextChanged, m_currentTask, &QLineEdit::setText);
     connect(&model, &PlaybackModel::StatusTextChanged, this, &CVesperView::ShowStatusText);
     connect(&model, &PlaybackModel::VolumeShown, this, &CVesperView::ShowVolume);

@@ -38,7 +38,8 @@ struct ShownView {
         QObject::connect(&model, &PlaybackModel::SelectionChanged, [this](int index) { selected = index; });
         QObject::connect(&model, &PlaybackModel::CurrentTaskTextChanged,
                          [this](const QString& text) { taskText = text; });
-        QObject::connect(&model, &PlaybackModel::StatusTextChanged, [this](const QString& text) { status = text; });
+        QObject::connect(&model, &PlaybackModel::StatusTextChanged,
+                         [this](const QString& text) { status = text; });
         QObject::connect(&model, &PlaybackModel::VolumeShown,
                          [this](int v) { volume = static_cast<unsigned long>(v); });
     }
@@ -81,7 +82,6 @@ inline TaskRecord Task(const QString& mode, const QString& volume = QStringLiter
                       volume,   QStringLiteral("Every day"), mode,
                       QString()};
 }
-
 
 class TaskPlaybackFixture : public QObject {
 protected:

@@ -80,7 +80,8 @@ TaskRecord Task(const QString& name, const QString& volume, const QString& outpu
 struct Zones {
     Zones(const QString& server, const QList<TaskRecord>& table)
         : clock(system_clock::from_time_t(ParseDateTime("2026-12-07 07:59:59")) + 500ms), timers(clock),
-          outputs(server), tasks(table), players(host.engine, host.mixer, timers, tasks, nullptr, &outputs), core(host, tasks, holidays)
+          outputs(server), tasks(table), players(host.engine, host.mixer, timers, tasks, nullptr, &outputs),
+          core(host, tasks, holidays)
     {
         QObject::connect(&timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);
         core.SetOutputPlayers(&players);
@@ -162,7 +163,8 @@ void TestOutputsOnPulse::twoSinksEachHearItsOwnTask()
     QVERIFY(pulse.start());
     for (const char* sink : {"campus", "hall"})
         QVERIFY(pulse.pactlSucceeds({"load-module", "module-null-sink", QStringLiteral("sink_name=") + sink,
-                                     "rate=44100", QStringLiteral("sink_properties=device.description=Zone_") + sink}));
+                                     "rate=44100",
+                                     QStringLiteral("sink_properties=device.description=Zone_") + sink}));
     Zones zones(pulse.server(), {Task("Low", "65535", "campus"), Task("High", "40000", "hall")});
     const QList<SoundOutput> listed = zones.outputs.List();
     QVERIFY(listed.contains(SoundOutput{"campus", "Zone_campus"}));
@@ -215,8 +217,8 @@ TestOutputsOnPulse::Rtp TestOutputsOnPulse::RunRtpOnce(qint64* onsetMs)
         receiver.pactlSucceeds({"load-module", "module-null-sink", "sink_name=speaker", "rate=48000"}) &&
         receiver.pactlSucceeds({"load-module", "module-rtp-recv", "sink=speaker", "sap_address=127.0.0.1"}) &&
         sender.pactlSucceeds({"load-module", "module-null-sink", "sink_name=campus", "rate=48000"}) &&
-        sender.pactlSucceeds({"load-module", "module-rtp-send", "source=campus.monitor", "destination_ip=127.0.0.1",
-                              QStringLiteral("port=%1").arg(port), "loop=1"});
+        sender.pactlSucceeds({"load-module", "module-rtp-send", "source=campus.monitor",
+                              "destination_ip=127.0.0.1", QStringLiteral("port=%1").arg(port), "loop=1"});
     if (!loaded)
         return receiver.running() ? Rtp::NotHeard : Rtp::ReceiverDied;
     QElapsedTimer waited;

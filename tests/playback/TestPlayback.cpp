@@ -82,12 +82,18 @@ void TestPlayback::entryEndIsToldWithItsOutput_data()
     QTest::addColumn<QString>("media"); // "" for a file that is not there
     QTest::addColumn<int>("stop");      // 0: none, 1: the end second, 2: the stop button
     QTest::addColumn<EntryEnd>("how");
-    QTest::newRow("default output, played to its end") << "" << "200ms" << 0 << EntryEnd::EndOfStream;
-    QTest::newRow("default output, missing file") << "" << "" << 0 << EntryEnd::Failed;
-    QTest::newRow("default output, stop button") << "" << "5s" << 2 << EntryEnd::Closed;
-    QTest::newRow("other output, played to its end") << "campus" << "200ms" << 0 << EntryEnd::EndOfStream;
-    QTest::newRow("other output, missing file") << "campus" << "" << 0 << EntryEnd::Failed;
-    QTest::newRow("other output, end second") << "campus" << "5s" << 1 << EntryEnd::Closed;
+    QTest::newRow("default output, played to its end") << ""
+                                                       << "200ms" << 0 << EntryEnd::EndOfStream;
+    QTest::newRow("default output, missing file") << ""
+                                                  << "" << 0 << EntryEnd::Failed;
+    QTest::newRow("default output, stop button") << ""
+                                                 << "5s" << 2 << EntryEnd::Closed;
+    QTest::newRow("other output, played to its end") << "campus"
+                                                     << "200ms" << 0 << EntryEnd::EndOfStream;
+    QTest::newRow("other output, missing file") << "campus"
+                                                << "" << 0 << EntryEnd::Failed;
+    QTest::newRow("other output, end second") << "campus"
+                                              << "5s" << 1 << EntryEnd::Closed;
 }
 
 void TestPlayback::entryEndIsToldWithItsOutput()
@@ -102,11 +108,14 @@ void TestPlayback::entryEndIsToldWithItsOutput()
     QVERIFY(WritePlaylist(QStringLiteral("Bell"), {entry}).ok);
     QList<Ended> ended;
     connect(m_playback.get(), &Playback::EntryEnded, this,
-            [&ended](const QString& o, const QString& e, EntryEnd h) { ended.append({o, e, h}); });
+            [&ended](const QString& o, const QString& e, EntryEnd h) {
+                ended.append({o, e, h});
+            });
 
-    m_playback->StartOn(output, {QStringLiteral("Bell"), QStringLiteral("08:00:00"), QStringLiteral("08:10:00"),
-                                 QStringLiteral("30000"), QStringLiteral("Every day"),
-                                 QStringLiteral("Sequential play"), QString(), output});
+    m_playback->StartOn(output,
+                        {QStringLiteral("Bell"), QStringLiteral("08:00:00"), QStringLiteral("08:10:00"),
+                         QStringLiteral("30000"), QStringLiteral("Every day"),
+                         QStringLiteral("Sequential play"), QString(), output});
     // It plays on its own output, in that output's model, and nowhere else.
     const QString other = output.isEmpty() ? QStringLiteral("campus") : QString();
     QVERIFY(m_playback->IsPlayingOn(output));

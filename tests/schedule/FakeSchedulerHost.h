@@ -61,7 +61,8 @@ struct FakeSchedulerHost : SchedulerHost, OutputPlayers {
     QStringList prepared;
     bool OnOutputTimer(int id) override
     {
-        calls << (id == 9 ? QStringLiteral("advance ") + now : QStringLiteral("timer %1 %2").arg(id).arg(now));
+        calls << (id == 9 ? QStringLiteral("advance ") + now
+                          : QStringLiteral("timer %1 %2").arg(id).arg(now));
         return true;
     }
 };
