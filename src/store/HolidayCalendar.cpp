@@ -148,68 +148,12 @@ private:
         return entry;
     }
 
-<<<<<<< HEAD
     RuleWindow m_window;
     QList<CalendarEvent> m_events;
     QHash<QString, qsizetype> m_byUid;
     QStringList m_timed;
     QSet<QString> m_timedUids;
     qint64 m_totalDays = 0;
-=======
-    // The start dates of an event: its own start when it does not repeat, else every
-    // occurrence of its rules and extra dates within the two years, less the excluded ones.
-    QString Occurrences(icalcomponent* event, const icaltimetype& start, QList<QDate>& starts) const
-    {
-        icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-        icalproperty* extra = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
-        const bool isOverride =
-            icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr;
-        if ((rule == nullptr && extra == nullptr) || isOverride) {
-            starts.append(DateOf(start));
-            return {};
-        }
-        QSet<QDate> found;
-        const auto take = [&](const QDate& d) {
-            if (d.isValid() && d >= m_from && d <= m_to)
-                found.insert(d);
-        };
-        take(DateOf(start)); // the first occurrence, whatever the rule says
-        for (; rule != nullptr; rule = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
-            const std::unique_ptr<icalrecur_iterator, IteratorFree> it(
-                icalrecur_iterator_new(icalproperty_get_rrule(rule), start));
-            if (!it)
-                return QStringLiteral("the repetition rule of %1 cannot be read").arg(EventName(event));
-            int steps = 0;
-            for (icaltimetype next = icalrecur_iterator_next(it.get()); !icaltime_is_null_time(next);
-                 next = icalrecur_iterator_next(it.get())) {
-                const QDate d = DateOf(next);
-                if (!d.isValid() || d > m_to)
-                    break;
-                take(d);
-                if (++steps > kMaxRuleSteps)
-                    return QStringLiteral("the repetition rule of %1 repeats too often to be a holiday")
-                        .arg(EventName(event));
-            }
-        }
-        for (; extra != nullptr; extra = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
-            const icaldatetimeperiodtype when = icalproperty_get_rdate(extra);
-            take(DateOf(icaltime_is_null_time(when.time) ? when.period.start : when.time));
-        }
-        for (icalproperty* ex = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); ex != nullptr;
-             ex = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
-            found.remove(DateOf(icalproperty_get_exdate(ex)));
-        for (const QDate& moved : m_replaced.value(UidOf(event)))
-            found.remove(moved);
-        starts = QList<QDate>(found.begin(), found.end());
-        return {};
-    }
-
-    QDate m_from;
-    QDate m_to;
-    QHash<QString, QSet<QDate>> m_replaced; // per UID: occurrences given by an event of their own
-    QSet<QDate> m_days;
-    int m_timed = 0;
->>>>>>> main
 };
 
 } // namespace
