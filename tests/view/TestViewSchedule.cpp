@@ -2,6 +2,7 @@
 #include "playback/CWMPPlayer4.h"
 #include "schedule/TimerHost.h"
 #include "store/Playlist.h"
+#include "view/ViewScheduling.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +23,12 @@ private Q_SLOTS:
     void taskPlaysFromItsSecondToItsEnd();
     void oneSecondTaskIsHeard();
     void stopButton();
+    void playModeClickSteersThePlayingTask_data();
+    void playModeClickSteersThePlayingTask();
     void shutdown_data();
     void shutdown();
     void refusalBoxNobodyAnswers();
+    void acceptedShutdownThatNeverCame();
     void lateAnswerToShutdown_data();
     void lateAnswerToShutdown();
     void clicksCountFromTheNextEvent_data();
@@ -167,6 +171,43 @@ void TestViewSchedule::stopButton()
     QVERIFY2(view.Timers().IsRunning(0), "the scheduler goes on");
 }
 
+void TestViewSchedule::playModeClickSteersThePlayingTask_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<bool>("playsOn");
+    QTest::newRow("Loop clicked in a Sequential pass: the one entry plays again")
+        << "Sequential play" << 1071 << true;
+    QTest::newRow("Sequential clicked in a Loop task: the pass ends after the entry")
+        << "Loop Playback" << 1112 << false;
+}
+
+void TestViewSchedule::playModeClickSteersThePlayingTask()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, radio);
+    QFETCH(bool, playsOn);
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"),
+            SongIni({{"Bell", "10:00:01", "10:00:30", "30000", "Every day", mode}}));
+    QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3")}));
+    CVesperView& view = f.start();
+    Tick(f);
+    QCOMPARE(f.media.opened.size(), qsizetype(1));
+    QTest::mouseClick(f.control<QRadioButton>(radio), Qt::LeftButton);
+    QVERIFY(f.control<QRadioButton>(radio)->isChecked());
+    f.media.active = false; // a ended
+    // A Loop task counted nothing yet: its first Sequential poll plays the entry once more.
+    const int polls = mode == QLatin1String("Loop Playback") ? 2 : 1;
+    for (int i = 0; i < polls; ++i) {
+        f.clock.advance(3s);
+        view.Timers().FireTimer(9);
+        f.media.active = false;
+    }
+    QCOMPARE(view.Timers().IsRunning(9), playsOn);
+    QCOMPARE(f.media.opened.size(), qsizetype(playsOn ? 2 : polls));
+}
+
 void TestViewSchedule::shutdown_data()
 {
     QTest::addColumn<bool>("accepted");
@@ -235,6 +276,33 @@ void TestViewSchedule::refusalBoxNobodyAnswers()
     QCOMPARE(f.read(QStringLiteral("tocsin.log")).count("shutdown refused"), 2);
     for (int id : {0, 1, 3})
         QVERIFY(view.Timers().IsRunning(id));
+}
+
+void TestViewSchedule::acceptedShutdownThatNeverCame()
+{
+    // logind took the request, but something (an inhibitor, a hung unit) keeps the computer on:
+    // the bells go on, and one whose second came meanwhile is caught up.
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"),
+            SongIni({{"Later", "10:01:00", "10:05:00", "30000", "Every day", "Loop Playback"}}));
+    f.write(QStringLiteral("Check control.ini"), "[Check control]\r\nWhether to perform shutdown time=1\r\n");
+    f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
+    QVERIFY(WritePlaylist(QStringLiteral("Later"), {QStringLiteral("/media/later.mp3")}));
+    CVesperView& view = f.start();
+    Tick(f);
+    Tick(f); // 10:00:02: accepted
+    QCOMPARE(f.power.powerOffs, 1);
+    QVERIFY(!view.Timers().IsRunning(0));
+    Tick(f, 120s);
+    QVERIFY(f.media.opened.isEmpty());
+    view.Timers().FireTimer(kPowerOffOverdueTimer);
+    view.Timers().PollClock();
+    for (int id : {0, 1, 3})
+        QVERIFY(view.Timers().IsRunning(id));
+    QVERIFY(!view.Timers().IsRunning(kPowerOffOverdueTimer));
+    QCOMPARE(f.media.opened, QStringList{QStringLiteral("/media/later.mp3")});
+    QVERIFY(f.read(QStringLiteral("tocsin.log")).contains("shutdown accepted, but the computer is still on"));
+    QCOMPARE(f.power.powerOffs, 1);
 }
 
 void TestViewSchedule::lateAnswerToShutdown_data()
