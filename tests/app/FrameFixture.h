@@ -5,7 +5,27 @@
 #include "view/ViewFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QScrollArea>
+#include <QTimer>
+#include <functional>
+
+// A modal window opened by a command or key: note its title and close it again; empty when
+// none opened.
+inline QString TitleOfNextModal(const std::function<void()>& open)
+{
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            title = w->windowTitle();
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+        }
+    });
+    open();
+    return title;
+}
 
 // The frame with the form inside and every command wired, over the form's data folder;
 // song.ini (and any other file) is written before start().

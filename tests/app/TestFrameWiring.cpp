@@ -10,20 +10,6 @@
 #include <QtTest>
 
 namespace {
-// A modal window opened by a command: note its title and close it again.
-QString TitleOfNextModal(const std::function<void()>& open)
-{
-    QString title;
-    QTimer::singleShot(0, [&title] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            title = w->windowTitle();
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->reject();
-        }
-    });
-    open();
-    return title;
-}
 
 struct Fixture : FrameFixture {
     Fixture()

@@ -40,22 +40,6 @@ struct Fixture : FrameFixture {
     }
 };
 
-// The title of the modal window a key opens, which is then closed; empty when none opened.
-QString TitleOfModalAfter(const std::function<void()>& press)
-{
-    QString title;
-    QTimer::singleShot(0, [&title] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            title = w->windowTitle();
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->reject();
-        }
-    });
-    press();
-    QCoreApplication::processEvents();
-    return title;
-}
-
 } // namespace
 
 class TestKeyboard : public QObject {
@@ -100,7 +84,7 @@ void TestKeyboard::enterModifiesDeleteAsksAndDeletes()
     Fixture f;
     f.list()->setFocus(Qt::TabFocusReason);
     f.key(Qt::Key_Down); // the first row
-    QCOMPARE(TitleOfModalAfter([&f] { f.key(Qt::Key_Return); }),
+    QCOMPARE(TitleOfNextModal([&f] { f.key(Qt::Key_Return); }),
              QStringLiteral("Modify the task of timed palyback"));
     f.activate();
     f.list()->setFocus(Qt::TabFocusReason);
@@ -120,7 +104,7 @@ void TestKeyboard::enterModifiesDeleteAsksAndDeletes()
 void TestKeyboard::shortcutsAndMenuBar()
 {
     Fixture f;
-    QCOMPARE(TitleOfModalAfter([&f] { f.key(Qt::Key_N, Qt::ControlModifier); }),
+    QCOMPARE(TitleOfNextModal([&f] { f.key(Qt::Key_N, Qt::ControlModifier); }),
              QStringLiteral("Add new task of timed playback"));
     f.activate();
     f.key(Qt::Key_F1);

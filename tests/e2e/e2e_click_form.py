@@ -18,10 +18,8 @@ def main(binary):
     failures = []
     try:
         program = d.run_program()
-        wid = d.find_window("Tocsin  ")
+        wid = d.main_window()
         if not wid:
-            print(d.stderr_text())
-            print("FAIL: no window appeared")
             return 1
         time.sleep(1.0)
         d.xdotool("windowmove", "--sync", wid, "100", "60")

@@ -202,6 +202,15 @@ class Desktop:
             return ids[-1] if ids else None
         return wait_for(search, timeout, 0.1)
 
+    def main_window(self):
+        """The main window's id once it shows; None, with the program's output and a failure
+        printed, when it does not."""
+        wid = self.find_window("Tocsin  ")
+        if not wid:
+            print(self.stderr_text())
+            print("FAIL: no window appeared")
+        return wid
+
     def screenshot(self, path):
         # import can fail on windows with other visuals (a tray's); xwd of the root never does.
         xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True).stdout

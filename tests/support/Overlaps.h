@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TextFit.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -58,15 +60,8 @@ inline bool HoldsControls(const QWidget* w)
 inline QRect InkOf(const QWidget& window, const QWidget* w)
 {
     const QRect whole(w->mapTo(&window, QPoint(0, 0)), w->size());
-    if (const auto* box = qobject_cast<const QAbstractButton*>(w);
-        box && (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))) {
-        const bool radio = qobject_cast<const QRadioButton*>(w);
-        const QStyle* style = w->style();
-        const int mark = style->pixelMetric(
-            radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, w);
-        const int gap = style->pixelMetric(
-            radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
-        const int ink = mark + gap + box->fontMetrics().horizontalAdvance(box->text().trimmed());
+    if (const auto* box = MarkedButton(w)) {
+        const int ink = MarkAndCaptionWidth(box);
         return QRect(whole.topLeft(), QSize(std::min(whole.width(), ink), whole.height()));
     }
     const auto* label = qobject_cast<const QLabel*>(w);

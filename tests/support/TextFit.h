@@ -10,6 +10,26 @@
 #include <QStyle>
 #include <QWidget>
 
+// A check box or radio button, else null.
+inline const QAbstractButton* MarkedButton(const QWidget* w)
+{
+    return qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)
+               ? qobject_cast<const QAbstractButton*>(w)
+               : nullptr;
+}
+
+// What a check box or radio shows from its left edge: its mark, the spacing and its caption.
+inline int MarkAndCaptionWidth(const QAbstractButton* box)
+{
+    const bool radio = qobject_cast<const QRadioButton*>(box);
+    const QStyle* style = box->style();
+    const int mark = style->pixelMetric(
+        radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, box);
+    const int gap = style->pixelMetric(
+        radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+    return mark + gap + box->fontMetrics().horizontalAdvance(box->text().trimmed());
+}
+
 // Why a control's caption does not fit the rectangle it was given: empty when every character
 // shows. A label must show each line whole and no line below its rectangle; a button or group box
 // must be at least as wide as its own caption needs.
@@ -43,16 +63,8 @@ inline QString CutOffText(const QWidget* w)
             return {};
         return QStringLiteral("\"%1\" needs %2 px in %3").arg(push->text()).arg(needed).arg(push->width());
     }
-    // A check box or radio shows its mark, the spacing and the caption from its left edge.
-    if (const auto* box = qobject_cast<const QAbstractButton*>(w);
-        box && (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))) {
-        const bool radio = qobject_cast<const QRadioButton*>(w);
-        const QStyle* style = w->style();
-        const int mark = style->pixelMetric(
-            radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, w);
-        const int gap = style->pixelMetric(
-            radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
-        const int needed = mark + gap + box->fontMetrics().horizontalAdvance(box->text().trimmed());
+    if (const auto* box = MarkedButton(w)) {
+        const int needed = MarkAndCaptionWidth(box);
         if (box->text().trimmed().isEmpty() || needed <= box->width())
             return {};
         return QStringLiteral("\"%1\" needs %2 px in %3").arg(box->text()).arg(needed).arg(box->width());
