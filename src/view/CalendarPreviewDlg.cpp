@@ -89,7 +89,9 @@ CalendarPreviewDlg::CalendarPreviewDlg(const Contents& contents, QWidget* parent
                 "saved before OK.")
                  .arg(contents.events.size()),
              this));
-    if (past > 0)
+    if (past == 1)
+        layout->addWidget(Note(tr("1 of them lies wholly before today and starts as Skip."), this));
+    else if (past > 1)
         layout->addWidget(Note(tr("%1 of them lie wholly before today and start as Skip.").arg(past), this));
 
     auto* filters = new QGridLayout;

@@ -118,7 +118,7 @@ void TestCalendarPreview::rowsAndDefaults()
         p.notes(),
         (QStringList{"The calendar has 3 events with whole days. Choose what each becomes; nothing is saved "
                      "before OK.",
-                     "1 of them lie wholly before today and start as Skip.",
+                     "1 of them lies wholly before today and starts as Skip.",
                      "Today, 2026-12-23, becomes a holiday: no bell rings for the rest of the day.",
                      "Left out, since they have a time of day: Staff meeting."}));
     QStringList offered;
