@@ -67,7 +67,7 @@ QString CalendarPreviewDlg::ChoiceText(const CalendarChoice& choice)
 CalendarPreviewDlg::CalendarPreviewDlg(const Contents& contents, QWidget* parent)
     : QDialog(parent), m_contents(contents)
 {
-    setWindowTitle(tr("Import holidays from a calendar file"));
+    setWindowTitle(tr("Preview of the calendar import"));
     int past = 0;
     for (qsizetype i = 0; i < contents.events.size(); ++i) {
         const bool before = LiesBefore(contents.events[i], contents.today);
