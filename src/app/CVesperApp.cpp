@@ -21,7 +21,6 @@
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QSystemTrayIcon>
-
 #include <cstdlib>
 
 namespace {
@@ -66,13 +65,13 @@ bool CVesperApp::InitInstance()
 
     m_root = std::make_unique<CompositionRoot>();
     CompositionRoot* root = m_root.get();
-    m_frame = std::make_unique<CMainFrame>(CMainFrame::Services{
-        root->Messages(), [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
-        [root](int code) {
-            // All state is already on disk; only the display settings are put back.
-            root->ReleaseAtExit();
-            std::_Exit(code);
-        }});
+    m_frame = std::make_unique<CMainFrame>(
+        CMainFrame::Services{root->Messages(), [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
+                             [root](int code) {
+                                 // All state is already on disk; only the display settings are put back.
+                                 root->ReleaseAtExit();
+                                 std::_Exit(code);
+                             }});
     CMainFrame* frame = m_frame.get();
     auto* scroll = new QScrollArea(frame);
     auto* view = new CVesperView(root->Services(), scroll);

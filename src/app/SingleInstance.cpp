@@ -5,7 +5,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-
 #include <chrono>
 
 using namespace std::chrono_literals;

@@ -48,7 +48,8 @@ QString Unescape(QStringView text)
 }
 
 // The text between `open` (which the event starts with) and the last `close` after it.
-std::optional<QString> Between(QStringView event, QStringView open, QStringView close, QStringView* rest = nullptr)
+std::optional<QString> Between(QStringView event, QStringView open, QStringView close,
+                               QStringView* rest = nullptr)
 {
     if (!event.startsWith(open))
         return std::nullopt;

@@ -20,6 +20,8 @@ public:
     // The other outputs' players; nullptr when the view was given no outputs.
     const OutputPlayback* Outputs() const { return m_outputs.get(); }
     void StopOutput(const QString& output);
+    // The calendar was replaced: the scheduler works out each date's schedule afresh.
+    void SetDaySchedules(const ScheduleCalendar* calendar) { m_core.SetDaySchedules(calendar); }
     // Timers 0, 1, 3 and 6: the last step of start-up, once every stored state is loaded.
     void StartTimers();
 
