@@ -25,6 +25,7 @@ DaySchedule ScheduleOfDate(const ScheduleCalendar& calendar, const QString& date
     DaySchedule day;
     const DatedSchedule* best = nullptr;
     qint64 bestSpan = 0;
+    int bestIndex = -1;
     for (const DatedSchedule& entry : calendar.dates) {
         if (entry.from.isEmpty() || dateText < entry.from || entry.to < dateText)
             continue;
@@ -33,6 +34,7 @@ DaySchedule ScheduleOfDate(const ScheduleCalendar& calendar, const QString& date
         if (best == nullptr || span <= bestSpan) {
             best = &entry;
             bestSpan = span;
+            bestIndex = static_cast<int>(&entry - calendar.dates.data());
         }
     }
     if (best != nullptr) {
@@ -40,6 +42,7 @@ DaySchedule ScheduleOfDate(const ScheduleCalendar& calendar, const QString& date
         day.source = DaySchedule::Source::Dated;
         day.from = best->from;
         day.to = best->to;
+        day.entry = bestIndex;
         return day;
     }
     const QDate date = QDate::fromString(dateText, Qt::ISODate);

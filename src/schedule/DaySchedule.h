@@ -19,6 +19,7 @@ struct DaySchedule {
     Source source = Source::Default;
     QString from; // the dated entry's first and last day (equal for a single date)
     QString to;
+    int entry = -1; // the winning entry's position in the calendar's dates; -1 when not Dated
 
     bool operator==(const DaySchedule&) const = default;
 };
