@@ -7,6 +7,9 @@
 
 #include <memory>
 
+// Started when a power-off was accepted; if it fires, the computer stayed on.
+inline constexpr int kPowerOffOverdueTimer = 10;
+
 // The view's scheduler side: its timers, the tick decisions and the playing of every output.
 // It answers the scheduler's questions from the view's boxes, read afresh at every event.
 class CVesperView::Scheduling final : public SchedulerHost {
@@ -28,6 +31,7 @@ public:
 
 private:
     void OnPowerOffAnswer(bool ok, const QString& why);
+    void OnPowerOffOverdue();
 
     CVesperView& m_view;
     TimerHost m_timers;
