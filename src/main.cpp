@@ -1,7 +1,7 @@
-#include "app/CVesperApp.h"
+#include "app/Application.h"
 
 int main(int argc, char** argv)
 {
-    CVesperApp app(argc, argv);
+    Application app(argc, argv);
     return app.Run();
 }

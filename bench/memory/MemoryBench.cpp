@@ -88,8 +88,8 @@ int main(int argc, char** argv)
         WritePlaylist(QStringLiteral("Bell %1").arg(i), entries);
 
     GstMediaEngine engine(sink, QStringLiteral("fakesink sync=true"));
-    CVesperView view(ViewServices{f.clock, f.messages, f.pickers, f.mixer, f.power, f.screenSaver, f.shell,
-                                  engine, f.log});
+    MainForm view(ViewServices{f.clock, f.messages, f.pickers, f.mixer, f.power, f.screenSaver, f.shell,
+                               engine, f.log});
     view.OnInitialUpdate();
     view.show();
     Run(500ms);

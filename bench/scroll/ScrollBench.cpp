@@ -1,7 +1,7 @@
 // Runs the status line at speed 500 in a shown window and reports the CPU time the process used per
 // second of wall time (against the same window idle) and how much of the line each tick repainted.
 // Usage: bench_scroll [seconds=30] [idle seconds=10]; run with QT_QPA_PLATFORM=offscreen or under X.
-#include "controls/CScrollTextCtrl.h"
+#include "controls/ScrollingTextWidget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -70,7 +70,7 @@ int main(int argc, char** argv)
 
     QWidget window;
     window.resize(820, 120);
-    auto* line = new CScrollTextCtrl(&window);
+    auto* line = new ScrollingTextWidget(&window);
     line->setFont(QFont("Liberation Mono", 8));
     line->setGeometry(340, 90, 480, 16);
     line->SetBackColor(0x00F3E1CA);

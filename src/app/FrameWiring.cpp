@@ -1,13 +1,13 @@
 #include "app/FrameWiring.h"
 
-#include "app/CAboutDlg.h"
-#include "app/CMainFrame.h"
+#include "app/AboutDialog.h"
 #include "app/Commands.h"
 #include "app/HelpCommands.h"
+#include "app/MainWindow.h"
 #include "editing/TaskCommands.h"
 #include "store/AppFolder.h"
 #include "view/Backup.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
 #include "view/TodaySchedule.h"
 #include "view/ViewServices.h"
 
@@ -19,7 +19,7 @@ namespace {
 constexpr int kNextBellPane = 1;
 } // namespace
 
-void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& services)
+void WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services)
 {
     auto on = [&frame](int id, auto&& handler) {
         QObject::connect(frame.Action(id), &QAction::triggered, &frame, handler);
@@ -39,7 +39,7 @@ void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& serv
     on(Command::HomePage, [&shell] { OnHomePage(shell); });
     on(Command::Help, [&shell] { OnHelp(shell, AppFolder(), QCoreApplication::applicationDirPath()); });
     on(Command::About, [&frame, &shell, &messages] {
-        CAboutDlg about(shell, messages, &frame);
+        AboutDialog about(shell, messages, &frame);
         about.exec();
     });
     on(Command::Backup, [&view, &messages, &pickers] { Backup::OnBackup(&view, messages, pickers); });

@@ -1,7 +1,7 @@
 #include "editing/TaskCommands.h"
 
-#include "editing/CAddTaskDlg.h"
-#include "editing/CModifyTaskDlg.h"
+#include "editing/AddTaskDialog.h"
+#include "editing/ModifyTaskDialog.h"
 #include "editing/TaskTableView.h"
 #include "editing/TaskWrites.h"
 #include "platform/MessageBoxes.h"
@@ -32,7 +32,7 @@ int RowOfSelectedRecord(const TaskTableView& table)
 void OnAddTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
                const Clock& clock, SoundOutputs* outputs)
 {
-    CAddTaskDlg dialog(table, messages, pickers, clock, parent);
+    AddTaskDialog dialog(table, messages, pickers, clock, parent);
     if (outputs)
         dialog.OfferOutputs(outputs->List());
     dialog.exec();
@@ -53,7 +53,7 @@ void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages,
                               table.Cell(row, ColRecurrence),
                               QString(),
                               table.Cell(row, ColOutput)};
-    CModifyTaskDlg dialog(handOver, record, table, messages, pickers, clock, parent);
+    ModifyTaskDialog dialog(handOver, record, table, messages, pickers, clock, parent);
     if (outputs)
         dialog.OfferOutputs(outputs->List());
     dialog.exec();

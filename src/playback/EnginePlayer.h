@@ -8,7 +8,7 @@
 class AsRunLog;
 class MediaEngine;
 
-// The player's four operations over a MediaEngine, with no widget: used by CWMPPlayer4
+// The player's four operations over a MediaEngine, with no widget: used by PlayerWidget
 // and by anything that plays without a window.
 class EnginePlayer final : public QObject, public MediaPlayer {
     Q_OBJECT

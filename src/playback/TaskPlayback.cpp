@@ -2,7 +2,7 @@
 
 #include "platform/AsRunLog.h"
 #include "platform/Mixer.h"
-#include "schedule/Decisions.h"
+#include "playback/TaskVolume.h"
 #include "schedule/TimerHost.h"
 #include "store/Playlist.h"
 #include "store/TaskStore.h"
@@ -43,8 +43,8 @@ TaskPlayback::TaskPlayback(PlaybackView& view, MediaPlayer& player, Mixer& mixer
 void TaskPlayback::StartTask(const TaskRecord& task)
 {
     m_taskName = task.Name;
-    m_taskMode = task.Recurrence;
-    m_taskVolume = TypeToVolume(task.Type);
+    m_taskMode = task.PlayMode;
+    m_taskVolume = TaskVolumeLevel(task.Volume);
     // Before loading: the load plays the first entry, and that entry counts towards the pass.
     m_playIndex = 0;
     LoadTaskPlaylist(m_taskName, m_taskMode);

@@ -6,7 +6,6 @@ namespace {
 
 const QString kEveryDay = QStringLiteral("Every day");
 const QString kSpecifyDate = QStringLiteral("Specify a date");
-constexpr int kMaxVolume = 65535;
 
 bool IsNow(const QString& stored, const TickClock& tick)
 {
@@ -68,16 +67,16 @@ DaySkip CheckDaySkip(const WeekdayBoxes& boxes, const QStringList& holidays, con
 
 bool PassesDayTest(const TaskRecord& task, const QString& weekdayName)
 {
-    return task.Device == kEveryDay || task.Device == kSpecifyDate ||
-           (!weekdayName.isEmpty() && task.Device.contains(weekdayName, Qt::CaseSensitive));
+    return task.Days == kEveryDay || task.Days == kSpecifyDate ||
+           (!weekdayName.isEmpty() && task.Days.contains(weekdayName, Qt::CaseSensitive));
 }
 
 StartMatch CheckStart(const QList<TaskRecord>& tasks, const TickClock& tick)
 {
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const TaskRecord& task = tasks.at(i);
-        const bool now = IsNow(task.Time, tick);
-        const bool gap = !now && InGap(task.Time, tick) && !InGap(task.Duration, tick);
+        const bool now = IsNow(task.Start, tick);
+        const bool gap = !now && InGap(task.Start, tick) && !InGap(task.End, tick);
         if ((now || gap) && PassesDayTest(task, tick.weekdayName))
             return {static_cast<int>(i), gap};
     }
@@ -87,7 +86,7 @@ StartMatch CheckStart(const QList<TaskRecord>& tasks, const TickClock& tick)
 int CheckEnd(const QList<TaskRecord>& tasks, const TickClock& tick)
 {
     for (qsizetype i = 0; i < tasks.size(); ++i) {
-        const QString& end = tasks.at(i).Duration;
+        const QString& end = tasks.at(i).End;
         if (IsNow(end, tick) || InGap(end, tick))
             return static_cast<int>(i);
     }
@@ -105,11 +104,6 @@ bool ShutdownTooLate(const TickClock& tick)
     return tick.lateSeconds >= kShutdownLateLimit.count();
 }
 
-int TypeToVolume(const QString& type)
-{
-    return std::clamp(LeadingInt(type), 0, kMaxVolume);
-}
-
 int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QList<AsRunEvent>& today)
 {
     // The latest event wins; at equal times a start beats an end (ends run first in a
@@ -118,7 +112,7 @@ int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QLi
     int slot = -1;
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const TaskRecord& task = tasks.at(i);
-        const QString end = OnToday(task.Duration, tick);
+        const QString end = OnToday(task.End, tick);
         if (!end.isEmpty() && end <= tick.dateTimeText && end > latest) {
             latest = end;
             slot = -1;
@@ -126,7 +120,7 @@ int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QLi
     }
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const TaskRecord& task = tasks.at(i);
-        const QString start = OnToday(task.Time, tick);
+        const QString start = OnToday(task.Start, tick);
         if (start.isEmpty() || start > tick.dateTimeText || !PassesDayTest(task, tick.weekdayName))
             continue;
         if (start > latest || (start == latest && slot < 0)) {
@@ -137,7 +131,7 @@ int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QLi
     if (slot < 0)
         return -1;
     const TaskRecord& task = tasks.at(slot);
-    const QString end = OnToday(task.Duration, tick);
+    const QString end = OnToday(task.End, tick);
     if (end.isEmpty() || !(tick.dateTimeText < end) || OccurrenceDone(task, tick, today))
         return -1;
     return slot;
@@ -146,7 +140,7 @@ int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QLi
 bool OccurrenceDone(const TaskRecord& task, const TickClock& tick, const QList<AsRunEvent>& today)
 {
     using Kind = AsRunEvent::Kind;
-    const QString start = OnToday(task.Time, tick);
+    const QString start = OnToday(task.Start, tick);
     if (start.isEmpty())
         return false;
     bool began = false;

@@ -29,12 +29,12 @@ struct StartMatch {
     bool inGap = false; // matched a start time that the spring gap jumped over
 };
 
-// The first slot in table order whose Time is this second and whose Device passes the day
-// test. After a spring gap it also matches a Time inside the skipped range, unless the task's
+// The first slot in table order whose Start is this second and whose Days pass the day
+// test. After a spring gap it also matches a Start inside the skipped range, unless the task's
 // end lies inside the gap too (its whole window vanished).
 StartMatch CheckStart(const QList<TaskRecord>& tasks, const TickClock& tick);
 
-// The first slot whose Duration is this second (or lies in a gap just jumped over); -1 when
+// The first slot whose End is this second (or lies in a gap just jumped over); -1 when
 // none. No day test: any task's end second stops whatever plays.
 int CheckEnd(const QList<TaskRecord>& tasks, const TickClock& tick);
 
@@ -47,10 +47,6 @@ bool CheckShutdown(const QString& shutdownTime, bool boxChecked, const TickClock
 inline constexpr std::chrono::seconds kShutdownLateLimit{60};
 bool ShutdownTooLate(const TickClock& tick);
 
-// A task's Type as a master volume 0..65535: leading-digits conversion (LeadingInt); a
-// non-number gives 0, a negative value 0, and anything above 65535 is 65535.
-int TypeToVolume(const QString& type);
-
 // The slot that would be playing now had the scheduler run all day: the latest of today's
 // start and end events at or before this second decides (ends before starts within one
 // second, lowest slot first), and only a start means something plays. Starts pass the day
@@ -60,8 +56,8 @@ int TypeToVolume(const QString& type);
 // -1: none.
 int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QList<AsRunEvent>& today = {});
 
-// Whether the task's occurrence of today, the one that started at its Time, has already run
-// its course: after its start line (a start for a second from its Time to now) the last of its
+// Whether the task's occurrence of today, the one that started at its Start, has already run
+// its course: after its start line (a start for a second from its Start to now) the last of its
 // logged events is a finished Sequential pass or the user's stop, not a fresh start.
 bool OccurrenceDone(const TaskRecord& task, const TickClock& tick, const QList<AsRunEvent>& today);
 

@@ -4,7 +4,7 @@
 #include "schedule/Calendar.h"
 #include "store/HolidayCalendar.h"
 #include "store/Holidays.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -34,7 +34,7 @@ QString SummaryText(const HolidayMerge& merge, int timedEvents)
 
 } // namespace
 
-void CVesperView::OnImportHolidays()
+void MainForm::OnImportHolidays()
 {
     const QStringList files = m_services.pickers.openFiles(this, kPickerCaption, kPickerFilters);
     if (files.isEmpty())

@@ -3,7 +3,7 @@
 #include "platform/AsRunLog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Power.h"
-#include "playback/CWMPPlayer4.h"
+#include "playback/PlayerWidget.h"
 #include "store/Holidays.h"
 #include "store/TaskStore.h"
 
@@ -22,7 +22,7 @@ constexpr int kShutdownStops[] = {1, 3, 0, 9};
 
 } // namespace
 
-CVesperView::Scheduling::Scheduling(CVesperView& view)
+MainForm::Scheduling::Scheduling(MainForm& view)
     : m_view(view), m_timers(view.m_services.clock),
       m_playback(view, *view.m_player, view.m_services.mixer, m_timers, &view.m_services.log),
       m_core(*this, g_tasks, g_holidays, &view.m_services.log), m_refusalBox(view.m_services.messages)
@@ -37,33 +37,33 @@ CVesperView::Scheduling::Scheduling(CVesperView& view)
     QObject::connect(&m_timers, &TimerHost::ClockCorrected, &m_core, &SchedulerCore::OnClockCorrected);
 }
 
-void CVesperView::Scheduling::StartTimers()
+void MainForm::Scheduling::StartTimers()
 {
     for (int id : kTickTimers)
         m_timers.SetTimer(id, int(kTickPeriod.count()));
 }
 
-bool CVesperView::Scheduling::WeekdayBoxChecked(int weekdayIndex) const
+bool MainForm::Scheduling::WeekdayBoxChecked(int weekdayIndex) const
 {
     return m_view.WeekdayBoxChecked(weekdayIndex);
 }
 
-bool CVesperView::Scheduling::ShutdownBoxChecked() const
+bool MainForm::Scheduling::ShutdownBoxChecked() const
 {
     return m_view.ShutdownBoxChecked();
 }
 
-QString CVesperView::Scheduling::ShutdownTime() const
+QString MainForm::Scheduling::ShutdownTime() const
 {
     return m_view.m_shutdownTime;
 }
 
-bool CVesperView::Scheduling::IsPlaying() const
+bool MainForm::Scheduling::IsPlaying() const
 {
     return m_playback.IsPlaying();
 }
 
-void CVesperView::Scheduling::StartTask(int slot, StartReason why)
+void MainForm::Scheduling::StartTask(int slot, StartReason why)
 {
     if (slot < 0 || slot >= g_tasks.size())
         return;
@@ -71,23 +71,23 @@ void CVesperView::Scheduling::StartTask(int slot, StartReason why)
     m_playback.StartTask(g_tasks[slot]);
 }
 
-void CVesperView::Scheduling::StopOutput(const QString& output)
+void MainForm::Scheduling::StopOutput(const QString& output)
 {
     if (m_outputs)
         m_outputs->StopByUserOn(output);
 }
 
-void CVesperView::Scheduling::StopPlayback()
+void MainForm::Scheduling::StopPlayback()
 {
     m_playback.StopPlayback();
 }
 
-void CVesperView::Scheduling::AdvancePlayback()
+void MainForm::Scheduling::AdvancePlayback()
 {
     m_playback.AdvancePlayback();
 }
 
-void CVesperView::Scheduling::ShutDownComputer()
+void MainForm::Scheduling::ShutDownComputer()
 {
     m_view.m_player->close();
     if (m_outputs)
@@ -97,14 +97,14 @@ void CVesperView::Scheduling::ShutDownComputer()
     m_timers.HoldSeconds();
     for (int id : kShutdownStops)
         m_timers.KillTimer(id);
-    QPointer<CVesperView> view(&m_view);
+    QPointer<MainForm> view(&m_view);
     m_view.m_services.power.powerOff([view](bool ok, const QString& why) {
         if (view)
             view->m_scheduling->OnPowerOffAnswer(ok, why);
     });
 }
 
-void CVesperView::Scheduling::OnPowerOffAnswer(bool ok, const QString& why)
+void MainForm::Scheduling::OnPowerOffAnswer(bool ok, const QString& why)
 {
     if (ok)
         return;

@@ -4,15 +4,15 @@
 #include "playback/TaskPlayback.h"
 #include "schedule/SchedulerCore.h"
 #include "schedule/TimerHost.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
 
 #include <memory>
 
 // The view's scheduler side: its timers, the tick decisions and the playing task.
 // It answers the scheduler's questions from the view's boxes, read afresh at every event.
-class CVesperView::Scheduling final : public SchedulerHost {
+class MainForm::Scheduling final : public SchedulerHost {
 public:
-    explicit Scheduling(CVesperView& view);
+    explicit Scheduling(MainForm& view);
 
     TimerHost& Timers() { return m_timers; }
     const TaskPlayback& Playback() const { return m_playback; }
@@ -35,7 +35,7 @@ public:
 private:
     void OnPowerOffAnswer(bool ok, const QString& why);
 
-    CVesperView& m_view;
+    MainForm& m_view;
     TimerHost m_timers;
     TaskPlayback m_playback;
     std::unique_ptr<OutputPlayback> m_outputs;

@@ -1,11 +1,11 @@
 #include "platform/AsRunLog.h"
 #include "store/Holidays.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
 #include "view/ViewScheduling.h"
 
 // What the day's plan needs from the form: the boxes and times the scheduler reads at every
 // event, the playing task, and today's as-run log.
-DayInputs CVesperView::TodayInputs(const QString& nowText) const
+DayInputs MainForm::TodayInputs(const QString& nowText) const
 {
     DayInputs in;
     in.nowText = nowText;
@@ -26,7 +26,7 @@ DayInputs CVesperView::TodayInputs(const QString& nowText) const
     return in;
 }
 
-void CVesperView::OnModifyRecord(int record)
+void MainForm::OnModifyRecord(int record)
 {
     int row = static_cast<int>(m_rowRecords.indexOf(record));
     if (row < 0) {
@@ -38,12 +38,12 @@ void CVesperView::OnModifyRecord(int record)
         OnRowDoubleClick(row);
 }
 
-bool CVesperView::IsPlaying() const
+bool MainForm::IsPlaying() const
 {
     return m_scheduling->IsPlaying();
 }
 
-void CVesperView::OnStopOutput(const QString& output)
+void MainForm::OnStopOutput(const QString& output)
 {
     m_scheduling->StopOutput(output);
 }

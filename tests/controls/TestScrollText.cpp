@@ -1,4 +1,4 @@
-#include "controls/CScrollTextCtrl.h"
+#include "controls/ScrollingTextWidget.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -25,7 +25,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override { presses.append({e->type(), e->button(), e->pos()}); }
 };
 
-QList<QTimer*> ActiveTicks(const CScrollTextCtrl& line)
+QList<QTimer*> ActiveTicks(const ScrollingTextWidget& line)
 {
     QList<QTimer*> active;
     for (QTimer* t : line.findChildren<QTimer*>())
@@ -83,7 +83,7 @@ void TestScrollText::speed()
     QFETCH(int, expectedPeriod);
     QFETCH(bool, newChain);
     QFETCH(bool, running);
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     QCOMPARE(line.TimerId(), 0);
     line.SetSpeed(100);
     const int before = line.TimerId();
@@ -104,7 +104,7 @@ void TestScrollText::speed()
 
 void TestScrollText::staleTickIsDropped()
 {
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.resize(100, 15);
     line.AddSegment(TextSegment("status", quint32(kOrange)));
     line.grab(); // the text's width is measured by a paint
@@ -128,7 +128,7 @@ void TestScrollText::staleTickIsDropped()
 
 void TestScrollText::stopKeepsPosition()
 {
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.resize(100, 15);
     line.AddSegment(TextSegment("status", quint32(kOrange)));
     line.grab(); // the text's width is measured by a paint
@@ -157,7 +157,7 @@ void TestScrollText::wrap()
 {
     QFETCH(int, speed);
     constexpr int kWidth = 100;
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.resize(kWidth, 15);
     line.AddSegment(TextSegment("status", quint32(kOrange)));
     QCOMPARE(line.TextWidth(), 0); // known only after a paint
@@ -182,7 +182,7 @@ void TestScrollText::wrap()
 
 void TestScrollText::emptyLineKeepsTicking()
 {
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.resize(100, 15);
     line.SetSpeed(500);
     const int before = line.TimerId();
@@ -225,7 +225,7 @@ void TestScrollText::segments()
     QFETCH(QString, text);
     QFETCH(bool, result);
     QFETCH(QStringList, after);
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     for (const QString& t : initial)
         QVERIFY(line.AddSegment(TextSegment(t, 0)));
     const bool got = remove ? line.RemoveSegment(index) : line.InsertSegment(index, TextSegment(text, 0));
@@ -248,7 +248,7 @@ void TestScrollText::segmentBackground()
 {
     QFETCH(int, segmentBackground);
     QFETCH(QColor, expected);
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.resize(200, 15);
     line.AddSegment(TextSegment("____", quint32(kOrange), segmentBackground));
     line.SetBackColor(kLineBack);
@@ -271,7 +271,7 @@ void TestScrollText::widthFollowsChanges_data()
 void TestScrollText::widthFollowsChanges()
 {
     QFETCH(QString, change);
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.setFont(QFont("Liberation Mono", 8));
     line.resize(300, 12);
     line.AddSegment(TextSegment("iiii", 0));
@@ -308,7 +308,7 @@ void TestScrollText::fontFollowsHeight()
 {
     QFETCH(int, height);
     QFETCH(quint32, attributes);
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.setFont(QFont("Liberation Mono", 8));
     const TextSegment segment("text", attributes);
     const QFont f = line.SegmentFont(segment, height);
@@ -332,7 +332,7 @@ void TestScrollText::pressesReachParent()
     QFETCH(Qt::MouseButton, button);
     RecordingParent parent;
     parent.resize(400, 100);
-    auto* line = new CScrollTextCtrl(&parent);
+    auto* line = new ScrollingTextWidget(&parent);
     line->setGeometry(30, 40, 200, 15);
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
@@ -360,7 +360,7 @@ void TestScrollText::restsWhileNotSeen()
     QFETCH(bool, minimise);
     QWidget window;
     window.resize(200, 40);
-    auto* line = new CScrollTextCtrl(&window);
+    auto* line = new ScrollingTextWidget(&window);
     line->setGeometry(0, 0, 200, 15);
     line->AddSegment(TextSegment("status", quint32(kOrange)));
     line->SetSpeed(500);

@@ -2,7 +2,7 @@
 #include "platform/AsRunLog.h"
 #include "platform/Clock.h"
 #include "platform/GstMediaEngine.h"
-#include "playback/CWMPPlayer4.h"
+#include "playback/PlayerWidget.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,7 +27,7 @@ private:
     FakeClock m_clock;
     std::unique_ptr<AsRunLog> m_log;
     std::unique_ptr<GstMediaEngine> m_engine;
-    std::unique_ptr<CWMPPlayer4> m_player;
+    std::unique_ptr<PlayerWidget> m_player;
 };
 
 void TestPlayerWidget::init()
@@ -36,7 +36,7 @@ void TestPlayerWidget::init()
     QVERIFY(m_dir->isValid());
     m_log = std::make_unique<AsRunLog>(m_clock, m_dir->filePath(QStringLiteral("tocsin.log")));
     m_engine = std::make_unique<GstMediaEngine>(kNullSink, GstMediaEngine::DefaultVideoSink());
-    m_player = std::make_unique<CWMPPlayer4>(*m_engine);
+    m_player = std::make_unique<PlayerWidget>(*m_engine);
     m_player->setAsRunLog(m_log.get());
     m_player->resize(266, 200);
     m_player->show();

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "editing/TaskFormLogic.h"
+#include "platform/SoundOutputs.h"
+
+#include <QDialog>
+#include <array>
+
+class Clock;
+class FilePickers;
+class MessageBoxes;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTimeEdit;
+class TaskTableView;
+
+// The captions in which the add and the modify dialog differ.
+struct TaskDialogTexts {
+    QString title;
+    QString nameLabel;
+    QString ruleGroup;
+    QString timeGroup;
+    QString endLabel;
+    QString modeLabel;
+    bool withAddress = false; // the network-address field 1079 and its "Add" button 1080
+};
+
+// Controls and handlers shared by the add and modify dialogs. Each control's objectName is
+// its template id ("1004", "1013", ...), so Control(id) finds it.
+class TaskDialog : public QDialog {
+    Q_OBJECT
+public:
+    QWidget* Control(int id) const;
+    QStringList PlaylistEntries() const;
+    // Fills the output drop-down: "Default output", these sinks by description, and the task's
+    // stored output by its name when the server does not list it; the stored one is chosen.
+    void OfferOutputs(const QList<SoundOutput>& sinks);
+    // The sink name chosen or typed; empty for the default output.
+    QString ChosenOutput() const;
+
+protected:
+    TaskDialog(const TaskDialogTexts& texts, TaskTableView& table, MessageBoxes& messages,
+               FilePickers& pickers, const Clock& clock, QWidget* parent);
+
+    virtual void OnOK() = 0;
+
+    // The picker values and the rule/mode/volume choices as the OK procedure reads them.
+    TaskFormValues FormValues() const;
+    // Sets the cells of this row from the form, in the OK procedure's order.
+    void WriteFormToRow(int row) const;
+    // The refused-name message; true when the name may be stored.
+    bool AcceptName(const QString& name);
+    QDateTime Now() const;
+    void SetWeekdayBoxesEnabled(bool enabled, bool clearTicks);
+
+    TaskTableView& m_table;
+    MessageBoxes& m_messages;
+
+    QLineEdit* m_nameEdit = nullptr;              // 1004
+    QLineEdit* m_playModeEdit = nullptr;          // 1005, hidden
+    QTimeEdit* m_startTime = nullptr;             // 1006
+    QDateEdit* m_date = nullptr;                  // 1009
+    QComboBox* m_volume = nullptr;                // 1012
+    QTimeEdit* m_endTime = nullptr;               // 1044
+    QRadioButton* m_everyDay = nullptr;           // 1013
+    QRadioButton* m_specifyDate = nullptr;        // 1014
+    QRadioButton* m_weekly = nullptr;             // 1017
+    std::array<QCheckBox*, kDaysInWeek> m_days{}; // 1085 .. 1091
+    QRadioButton* m_loop = nullptr;               // 1116
+    QRadioButton* m_sequential = nullptr;         // 1117
+    QRadioButton* m_random = nullptr;             // 1118
+    QComboBox* m_output = nullptr;                // 1201 "Output:"
+    QString m_storedOutput;                       // the task's output when the dialog opened
+    QListWidget* m_mediaList = nullptr;           // 1032
+    QLineEdit* m_urlEdit = nullptr;               // 1079, add dialog only
+
+private:
+    void CreateControls(const TaskDialogTexts& texts);
+    void ConnectControls(); // every control to its handler
+    void OnEveryDay();
+    void OnSpecifyDate();
+    void OnWeekly();
+    void OnLoopPlayback();
+    void OnSequentialPlay();
+    void OnRandomPlayback();
+    void OnAddMediaFile();
+    void OnDeleteEntry();
+    void OnDeleteAll();
+    void OnAddAddress();
+
+    FilePickers& m_pickers;
+    const Clock& m_clock;
+    QButtonGroup* m_ruleGroup = nullptr;
+    QButtonGroup* m_modeGroup = nullptr;
+    QPushButton* m_addMedia = nullptr;    // 1033
+    QPushButton* m_deleteEntry = nullptr; // 1034
+    QPushButton* m_deleteAll = nullptr;   // 1035
+    QPushButton* m_addAddress = nullptr;  // 1080
+    QPushButton* m_ok = nullptr;          // 1
+    QPushButton* m_cancel = nullptr;      // 2
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "playback/TaskPlayback.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class AsRunLog;
+class EnginePlayer;
+class MediaEngine;
+class QLabel;
+class QSlider;
+class QToolButton;
+class QTimer;
+class SeenWatch;
+
+// The embedded player (control 1077): video painted in its rectangle, a small transport
+// bar under it. No error dialogs: a failed entry's reason goes to the as-run log. The bar is
+// refreshed only while it can be seen.
+class PlayerWidget : public QWidget, public MediaPlayer {
+    Q_OBJECT
+public:
+    class Controls {
+    public:
+        // Above 0 from opening an entry until it ends, fails or is closed; exactly 0 otherwise.
+        double currentPosition() const;
+
+    private:
+        friend class PlayerWidget;
+        explicit Controls(const PlayerWidget* p) : m_player(p) {}
+        const PlayerWidget* m_player;
+    };
+    class Settings {
+    public:
+        void setAutoStart(bool on);
+
+    private:
+        friend class PlayerWidget;
+        explicit Settings(PlayerWidget* p) : m_player(p) {}
+        PlayerWidget* m_player;
+    };
+
+    // engine is owned by the caller (the composition root) and outlives the widget.
+    explicit PlayerWidget(MediaEngine& engine, QWidget* parent = nullptr);
+    ~PlayerWidget() override;
+
+    // Where failed entries are noted; may stay null.
+    void setAsRunLog(AsRunLog* log);
+
+    // Hides QWidget::close on purpose: for the player, close means "stop the media".
+    void close() override;
+    Controls controls() const { return Controls(this); }
+    Settings settings() { return Settings(this); }
+    void setURL(const QString& entry) override;
+    QString URL() const;
+
+    double currentPosition() const override;
+    void setAutoStart(bool on) override;
+
+    // The picture area above the transport bar, in widget coordinates.
+    QRect videoRect() const;
+    // The frame being shown; null before the first frame and after close.
+    QImage currentFrame() const { return m_frame; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void OnFrameReady();
+    void OnPlayPause();
+    void OnStop();
+    void OnRefresh();
+    void OnEntryOver();
+    void StartRefresh();
+
+    MediaEngine& m_engine;
+    EnginePlayer* m_core;
+    QImage m_frame;
+    QToolButton* m_playPause;
+    QToolButton* m_stop;
+    QSlider* m_position;
+    QLabel* m_time;
+    QTimer* m_refresh;
+    std::unique_ptr<SeenWatch> m_seen;
+};
