@@ -37,7 +37,8 @@ void WireCommands(MainWindow& frame, MainForm& view, const ViewServices& service
     MessageBoxes& messages = services.messages;
     FilePickers& pickers = services.pickers;
     on(Command::HomePage, [&shell] { OnHomePage(shell); });
-    on(Command::Help, [&shell] { OnHelp(shell, AppFolder(), QCoreApplication::applicationDirPath()); });
+    on(Command::Help,
+       [&shell, &frame] { OnHelp(shell, AppFolder(), QCoreApplication::applicationDirPath(), &frame); });
     on(Command::About, [&frame, &shell, &messages] {
         AboutDialog about(shell, messages, &frame);
         about.exec();

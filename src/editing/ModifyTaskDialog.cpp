@@ -76,6 +76,9 @@ void ModifyTaskDialog::LoadHandOver(const TaskRecord& handOver)
     // A task that has no times of either form (weekly with no day) still opens with its name,
     // mode and volume, so that OK cannot lose them; only the pickers stay at now.
     m_nameEdit->setText(handOver.Name);
+    m_formerName = handOver.Name;
+    m_formerStart = handOver.Start;
+    m_formerEnd = handOver.End;
     m_playModeEdit->setText(mode);
     ShowVolume(handOver.Volume);
     if (const std::optional<PickerTimes> times = HandOverTimes(handOver.Start, handOver.End, Now())) {
@@ -87,6 +90,15 @@ void ModifyTaskDialog::LoadHandOver(const TaskRecord& handOver)
     m_mediaList->addItems(ReadPlaylist(handOver.Name));
 }
 
+bool ModifyTaskDialog::TimesAsStored(const QList<CellText>& cells) const
+{
+    for (const CellText& cell : cells)
+        if ((cell.column == ColTime && cell.text != m_formerStart) ||
+            (cell.column == ColDuration && cell.text != m_formerEnd))
+            return false;
+    return true;
+}
+
 void ModifyTaskDialog::OnOK()
 {
     m_table.RefillAll();
@@ -96,7 +108,7 @@ void ModifyTaskDialog::OnOK()
         return;
     }
     const QString name = m_nameEdit->text();
-    if (!AcceptName(name))
+    if (!AcceptForm(name, m_record, m_formerName))
         return;
     m_table.SetCell(m_record, ColName, name);
     WriteFormToRow(m_record);

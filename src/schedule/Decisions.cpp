@@ -6,6 +6,7 @@ namespace {
 
 const QString kEveryDay = QStringLiteral("Every day");
 const QString kSpecifyDate = QStringLiteral("Specify a date");
+constexpr int kMaxVolume = 65535;
 
 bool IsNow(const QString& stored, const TickClock& tick)
 {
@@ -102,6 +103,20 @@ bool CheckShutdown(const QString& shutdownTime, bool boxChecked, const TickClock
 bool ShutdownTooLate(const TickClock& tick)
 {
     return tick.lateSeconds >= kShutdownLateLimit.count();
+}
+
+std::optional<int> VolumeOf(const QString& text)
+{
+    constexpr qsizetype kMaxDigits = 5; // "65535"
+    if (text.isEmpty() || text.size() > kMaxDigits)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    const int volume = text.toInt();
+    if (volume > kMaxVolume)
+        return std::nullopt;
+    return volume;
 }
 
 int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QList<AsRunEvent>& today)

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <chrono>
+#include <optional>
 
 // The scheduler's decisions for one second, as pure functions of the tick and the tables.
 // Times match by whole-text equality with the tick's time or date-time text, case-sensitively.
@@ -46,6 +47,10 @@ bool CheckShutdown(const QString& shutdownTime, bool boxChecked, const TickClock
 // acted on: nobody expects the computer to switch itself off the moment it wakes.
 inline constexpr std::chrono::seconds kShutdownLateLimit{60};
 bool ShutdownTooLate(const TickClock& tick);
+
+// A volume text as the dialogs accept it: a whole number from 0 to 65535 in decimal digits.
+// nullopt for anything else ("loud", "-5", "70000", "", " 5"), so no guess reaches the mixer.
+std::optional<int> VolumeOf(const QString& text);
 
 // The slot that would be playing now had the scheduler run all day: the latest of today's
 // start and end events at or before this second decides (ends before starts within one
