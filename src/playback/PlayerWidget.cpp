@@ -40,11 +40,10 @@ void PlayerWidget::Settings::setAutoStart(bool on)
     m_player->setAutoStart(on);
 }
 
-PlayerWidget::PlayerWidget(MediaEngine& engine, QWidget* parent)
-    : QWidget(parent), m_engine(engine), m_core(new EnginePlayer(engine, nullptr, {}, this)),
-      m_playPause(new QToolButton(this)), m_stop(new QToolButton(this)),
-      m_position(new QSlider(Qt::Horizontal, this)), m_time(new QLabel(this)), m_refresh(new QTimer(this)),
-      m_seen(std::make_unique<SeenWatch>(*this))
+PlayerWidget::PlayerWidget(EnginePlayer& player, QWidget* parent)
+    : QWidget(parent), m_core(player), m_engine(player.engine()), m_playPause(new QToolButton(this)),
+      m_stop(new QToolButton(this)), m_position(new QSlider(Qt::Horizontal, this)), m_time(new QLabel(this)),
+      m_refresh(new QTimer(this)), m_seen(std::make_unique<SeenWatch>(*this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_playPause->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
@@ -73,8 +72,8 @@ PlayerWidget::PlayerWidget(MediaEngine& engine, QWidget* parent)
     connect(m_stop, &QToolButton::clicked, this, &PlayerWidget::OnStop);
     connect(m_refresh, &QTimer::timeout, this, &PlayerWidget::OnRefresh);
     connect(&m_engine, &MediaEngine::FrameReady, this, &PlayerWidget::OnFrameReady);
-    connect(&m_engine, &MediaEngine::Ended, this, &PlayerWidget::OnEntryOver);
-    connect(&m_engine, &MediaEngine::Failed, this, &PlayerWidget::OnEntryOver);
+    connect(&m_core, &EnginePlayer::EntryOpened, this, &PlayerWidget::OnEntryOpened);
+    connect(&m_core, &EnginePlayer::EntryEnded, this, &PlayerWidget::OnEntryOver);
     connect(m_seen.get(), &SeenWatch::SeenChanged, this, [this](bool seen) {
         if (!seen) {
             m_refresh->stop();
@@ -87,39 +86,38 @@ PlayerWidget::PlayerWidget(MediaEngine& engine, QWidget* parent)
 
 PlayerWidget::~PlayerWidget() = default;
 
-void PlayerWidget::setAsRunLog(AsRunLog* log)
-{
-    m_core->setAsRunLog(log);
-}
-
 void PlayerWidget::close()
 {
-    m_core->close();
+    m_core.close();
     OnEntryOver();
 }
 
 void PlayerWidget::setURL(const QString& entry)
 {
-    m_frame = QImage();
-    m_core->setURL(entry);
-    StartRefresh();
-    OnRefresh();
-    update();
+    m_core.setURL(entry);
 }
 
 QString PlayerWidget::URL() const
 {
-    return m_core->URL();
+    return m_core.URL();
 }
 
 double PlayerWidget::currentPosition() const
 {
-    return m_core->currentPosition();
+    return m_core.currentPosition();
 }
 
 void PlayerWidget::setAutoStart(bool on)
 {
-    m_core->setAutoStart(on);
+    m_core.setAutoStart(on);
+}
+
+void PlayerWidget::OnEntryOpened()
+{
+    m_frame = QImage();
+    StartRefresh();
+    OnRefresh();
+    update();
 }
 
 QRect PlayerWidget::videoRect() const
@@ -169,8 +167,8 @@ void PlayerWidget::OnPlayPause()
 {
     if (!m_engine.IsActive()) {
         // Like the player's own play button: start the last entry again.
-        if (!m_core->URL().isEmpty())
-            setURL(m_core->URL());
+        if (!m_core.URL().isEmpty())
+            setURL(m_core.URL());
         return;
     }
     m_engine.SetPaused(!m_engine.IsPaused());

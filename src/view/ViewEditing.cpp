@@ -25,5 +25,5 @@ void MainForm::OnDeleteTask()
 
 void MainForm::OnStopPlaying()
 {
-    m_scheduling->Playback().OnStopPlaying();
+    m_scheduling->Play().StopByUserOn(QString());
 }
