@@ -130,9 +130,8 @@ QGroupBox* CDaySchedulesDlg::CreateMonth()
     m_month = Named(new QCalendarWidget(box), "month");
     m_month->setFirstDayOfWeek(Qt::Monday);
     m_month->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    m_legend = Named(new QLabel(box), "legend");
-    m_legend->setTextFormat(Qt::RichText);
-    m_legend->setWordWrap(true);
+    m_legend = Named(new QWidget(box), "legend");
+    new QGridLayout(m_legend);
     layout->addWidget(m_month);
     layout->addWidget(m_legend);
     return box;
@@ -207,7 +206,24 @@ void CDaySchedulesDlg::ShowMonth()
             format.setBackground(it.value());
         m_month->setDateTextFormat(it.key(), format);
     }
-    m_legend->setText(LegendText(m_calendar));
+    auto* grid = static_cast<QGridLayout*>(m_legend->layout());
+    while (QLayoutItem* item = grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QStringList names = QStringList{kNormalSchedule} + m_calendar.names;
+    constexpr int kColumns = 3;
+    for (int i = 0; i < names.size(); ++i) {
+        auto* label = new QLabel(names[i], m_legend);
+        const QColor colour = ScheduleColour(m_calendar, names[i]);
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, colour.isValid() ? colour : palette.color(QPalette::Base));
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+        label->setMargin(2);
+        grid->addWidget(label, i / kColumns, i % kColumns);
+    }
 }
 
 QString CDaySchedulesDlg::SelectedSchedule() const

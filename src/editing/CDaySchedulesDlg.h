@@ -80,6 +80,6 @@ private:
     QPushButton* m_deleteDate = nullptr;
     QLabel* m_dateHint = nullptr;
     QCalendarWidget* m_month = nullptr;
-    QLabel* m_legend = nullptr;
+    QWidget* m_legend = nullptr; // each schedule's name on its colour
     QDialogButtonBox* m_buttons = nullptr;
 };

@@ -27,16 +27,3 @@ QHash<QDate, QColor> MonthColours(const ScheduleCalendar& calendar, const QDate&
         colours.insert(d, ScheduleColour(calendar, ScheduleOfDate(calendar, d.toString(Qt::ISODate)).name));
     return colours;
 }
-
-QString LegendText(const ScheduleCalendar& calendar)
-{
-    const auto square = [](const QColor& colour) {
-        return QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>")
-            .arg(colour.isValid() ? colour.name() : QStringLiteral("#ffffff"));
-    };
-    QString text = square({}) + u' ' + kNormalSchedule.toHtmlEscaped();
-    for (const QString& name : calendar.names)
-        text += QStringLiteral("&nbsp;&nbsp; ") + square(ScheduleColour(calendar, name)) + u' ' +
-                name.toHtmlEscaped();
-    return text;
-}

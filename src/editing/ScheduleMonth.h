@@ -15,6 +15,3 @@ QColor ScheduleColour(const ScheduleCalendar& calendar, const QString& name);
 
 // Every date from..to with the colour its schedule gives it, by the scheduler's own rule.
 QHash<QDate, QColor> MonthColours(const ScheduleCalendar& calendar, const QDate& from, const QDate& to);
-
-// The legend's rich text: a coloured square and the name of each schedule, Normal first.
-QString LegendText(const ScheduleCalendar& calendar);
