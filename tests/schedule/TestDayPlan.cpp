@@ -43,6 +43,8 @@ private Q_SLOTS:
     void overlappingRunsOnTwoOutputs();
     void shutdownMarker_data();
     void shutdownMarker();
+    void bellWithin_data();
+    void bellWithin();
 };
 
 void TestDayPlan::bars_data()
@@ -373,3 +375,33 @@ void TestDayPlan::shutdownMarker()
 
 QTEST_GUILESS_MAIN(TestDayPlan)
 #include "TestDayPlan.moc"
+
+void TestDayPlan::bellWithin_data()
+{
+    QTest::addColumn<int>("nextStart"); // -1: nothing left today
+    QTest::addColumn<int>("now");
+    QTest::addColumn<bool>("near");
+    QTest::newRow("five minutes ahead is near") << 10 * 3600 + 300 << 10 * 3600 << true;
+    QTest::newRow("a second more is not") << 10 * 3600 + 301 << 10 * 3600 << false;
+    QTest::newRow("the bell's own second") << 10 * 3600 << 10 * 3600 << true;
+    QTest::newRow("nothing left at noon") << -1 << 12 * 3600 << false;
+    QTest::newRow("nothing left, five minutes to midnight: tomorrow's first may come")
+        << -1 << 86400 - 300 << true;
+    QTest::newRow("a far bell, late in the evening") << 86400 - 10 << 86400 - 3600 << false;
+}
+
+void TestDayPlan::bellWithin()
+{
+    QFETCH(int, nextStart);
+    QFETCH(int, now);
+    QFETCH(bool, near);
+    DayPlan plan;
+    if (nextStart >= 0) {
+        DayBar bar;
+        bar.start = nextStart;
+        bar.end = nextStart + 60;
+        plan.bars.append(bar);
+        plan.next = 0;
+    }
+    QCOMPARE(BellWithin(plan, now, 300), near);
+}

@@ -23,6 +23,7 @@
 // Doubles for the outside world the form reaches; each records what it was asked.
 class FakeMediaEngine final : public MediaEngine {
 public:
+    void Prepare() override { ++prepared; }
     void Open(const QString& entry, bool) override
     {
         opened.append(entry);
@@ -39,6 +40,7 @@ public:
     VideoFrame LastFrame() const override { return {}; }
 
     QStringList opened;
+    int prepared = 0;
     bool active = false;
     bool paused = false;
 };
