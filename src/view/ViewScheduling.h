@@ -7,6 +7,9 @@
 
 #include <memory>
 
+// Started when a power-off was accepted; if it fires, the computer stayed on.
+inline constexpr int kPowerOffOverdueTimer = 10;
+
 // The view's scheduler side: its timers, the tick decisions and the playing of every output.
 // It answers the scheduler's questions from the view's boxes, read afresh at every event.
 class CVesperView::Scheduling final : public SchedulerHost {
@@ -16,6 +19,8 @@ public:
     TimerHost& Timers() { return m_timers; }
     ::Playback& Play() { return m_playback; }
     const ::Playback& Play() const { return m_playback; }
+    // The calendar was replaced: the scheduler works out each date's schedule afresh.
+    void SetDaySchedules(const ScheduleCalendar* calendar) { m_core.SetDaySchedules(calendar); }
     // Timers 0, 1, 3 and 6: the last step of start-up, once every stored state is loaded.
     void StartTimers();
 
@@ -26,6 +31,7 @@ public:
 
 private:
     void OnPowerOffAnswer(bool ok, const QString& why);
+    void OnPowerOffOverdue();
 
     CVesperView& m_view;
     TimerHost m_timers;
