@@ -5,6 +5,7 @@
 #include "app/HelpCommands.h"
 #include "app/MainWindow.h"
 #include "editing/TaskCommands.h"
+#include "platform/MediaEngine.h"
 #include "store/AppFolder.h"
 #include "view/Backup.h"
 #include "view/MainForm.h"
@@ -46,6 +47,8 @@ void WireCommands(MainWindow& frame, MainForm& view, const ViewServices& service
     on(Command::Backup, [&view, &messages, &pickers] { Backup::OnBackup(&view, messages, pickers); });
     on(Command::Import, [&view, &messages, &pickers] { Backup::OnImport(&view, messages, pickers); });
     on(Command::ImportHolidays, [&view] { view.OnImportHolidays(); });
+    on(Command::DaySchedules, [&view] { view.OnDaySchedules(); });
     auto* today = new TodaySchedule(view, services.log, *frame.StatusPane(kNextBellPane), frame);
     on(Command::TodaySchedule, [today] { today->OnOpen(); });
+    QObject::connect(today, &TodaySchedule::BellNear, &services.media, &MediaEngine::Prepare);
 }

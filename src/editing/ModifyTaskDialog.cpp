@@ -50,6 +50,8 @@ void ModifyTaskDialog::LoadHandOver(const TaskRecord& handOver)
 {
     m_storedOutput = handOver.Output;
     OfferOutputs({});
+    m_storedSchedule = handOver.Schedule;
+    OfferSchedules({});
     const QString& mode = handOver.PlayMode;
     if (mode == kSequentialPlay)
         m_sequential->setChecked(true);

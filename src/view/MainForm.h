@@ -102,6 +102,8 @@ public Q_SLOTS:
     void OnDeleteHoliday();
     // "Import holidays from a calendar file…": whole days of .ics files join the holiday list.
     void OnImportHolidays();
+    // Operation > "Day schedules…": on OK the calendar in force is the one saved.
+    void OnDaySchedules();
     // The Modify dialog on the task stored at this song.ini position, as a double-click on its row.
     void OnModifyRecord(int record);
 
