@@ -1,7 +1,9 @@
-#include "app/CVesperApp.h"
+#include "app/Application.h"
+#include "app/WindowSystem.h"
 
 int main(int argc, char** argv)
 {
-    CVesperApp app(argc, argv);
+    PrepareWindowSystem();
+    Application app(argc, argv);
     return app.Run();
 }

@@ -3,8 +3,8 @@
 #include "platform/AsRunLog.h"
 #include "schedule/LocalSeconds.h"
 #include "schedule/TimerHost.h"
-#include "view/CTodayScheduleDlg.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
+#include "view/TodayScheduleDialog.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -13,10 +13,14 @@ namespace {
 
 // Timer 6 comes once a second, after the end, start and shutdown checks of that second.
 constexpr int kAfterTheChecks = 6;
+// Far enough ahead that the media framework is loaded (half a second on a new account) long before
+// the bell, with a plan made every minute; near enough that a computer with a few bells a day does
+// not hold it from start-up on.
+constexpr int kBellNear = 5 * 60;
 
 } // namespace
 
-TodaySchedule::TodaySchedule(CVesperView& view, const AsRunLog& log, QLabel& nextPane, QWidget& windowParent)
+TodaySchedule::TodaySchedule(MainForm& view, const AsRunLog& log, QLabel& nextPane, QWidget& windowParent)
     : QObject(&windowParent), m_view(view), m_log(log), m_nextPane(nextPane), m_windowParent(windowParent)
 {
     connect(&m_view.Timers(), &TimerHost::Timer, this, &TodaySchedule::OnTimer);
@@ -27,10 +31,10 @@ TodaySchedule::~TodaySchedule() = default;
 void TodaySchedule::OnOpen()
 {
     if (!m_window) {
-        m_window = new CTodayScheduleDlg(&m_windowParent);
+        m_window = new TodayScheduleDialog(&m_windowParent);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_window, &CTodayScheduleDlg::ModifyRequested, this, &TodaySchedule::OnModifyRequested);
-        connect(m_window, &CTodayScheduleDlg::StopRequested, this, &TodaySchedule::OnStopRequested);
+        connect(m_window, &TodayScheduleDialog::ModifyRequested, this, &TodaySchedule::OnModifyRequested);
+        connect(m_window, &TodayScheduleDialog::StopRequested, this, &TodaySchedule::OnStopRequested);
         if (!m_now.isEmpty())
             Replan(m_now);
     }
@@ -65,6 +69,8 @@ void TodaySchedule::Replan(const QString& nowText)
         m_nextDue = m_plan.dateText + u' ' + ClockText(m_plan.bars.at(m_plan.next).start);
     }
     m_nextPane.setText(NextBellText(m_plan));
+    if (BellWithin(m_plan, WallSecond(nowText), kBellNear))
+        Q_EMIT BellNear();
     if (m_window) {
         m_window->ShowPlan(m_plan);
         m_window->ShowNow(WallSecond(nowText));

@@ -2,7 +2,7 @@
 // table, Enter and Delete on a row, the shortcuts, the menu bar, and what the table shows.
 #include "FrameFixture.h"
 #include "app/Commands.h"
-#include "controls/CListCtrlCl.h"
+#include "controls/TaskListWidget.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -32,7 +32,7 @@ struct Fixture : FrameFixture {
         QApplication::setActiveWindow(&frame);
         QVERIFY(QTest::qWaitForWindowActive(&frame));
     }
-    CListCtrlCl* list() const { return qobject_cast<CListCtrlCl*>(view.view->Control(1001)); }
+    TaskListWidget* list() const { return qobject_cast<TaskListWidget*>(view.view->Control(1001)); }
     QWidget* focused() const { return QApplication::focusWidget(); }
     void key(int key, Qt::KeyboardModifiers modifiers = {})
     {

@@ -1,8 +1,8 @@
 #include "FrameFixture.h"
 #include "app/Commands.h"
-#include "controls/CDayTimelineCtrl.h"
+#include "controls/DayTimelineWidget.h"
 #include "schedule/TimerHost.h"
-#include "view/CTodayScheduleDlg.h"
+#include "view/TodayScheduleDialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,7 +44,7 @@ struct Fixture : FrameFixture {
         view.view->Timers().PollClock();
     }
     QString nextPane() const { return frame.StatusPane(1)->text(); }
-    CTodayScheduleDlg* window() const { return frame.findChild<CTodayScheduleDlg*>(); }
+    TodayScheduleDialog* window() const { return frame.findChild<TodayScheduleDialog*>(); }
     // "name=colour" of every bar the window shows.
     QStringList bars() const
     {
@@ -70,6 +70,7 @@ private Q_SLOTS:
     void closedWindowIsGone();
     void outputsHaveLanesAndStopButtons();
     void aFailureShowsOnItsOwnOutputsLane();
+    void playingIsPreparedBeforeTheBell();
 };
 
 void TestTodaySchedule::nextBellInTheStatusBar()
@@ -138,7 +139,7 @@ void TestTodaySchedule::doubleClickModifies()
     f.tick(0s);
     f.trigger(Command::ShowToday); // the table hides the Friday task; any shown task will do
     f.trigger(Command::TodaySchedule);
-    CDayTimelineCtrl* timeline = f.window()->Timeline();
+    DayTimelineWidget* timeline = f.window()->Timeline();
     QVERIFY(QTest::qWaitForWindowExposed(f.window()));
     QString name;
     QTimer::singleShot(0, [&name] {
@@ -157,7 +158,7 @@ void TestTodaySchedule::closedWindowIsGone()
     Fixture f;
     f.tick(0s);
     f.trigger(Command::TodaySchedule);
-    QPointer<CTodayScheduleDlg> window = f.window();
+    QPointer<TodayScheduleDialog> window = f.window();
     QVERIFY(window);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -185,7 +186,7 @@ void TestTodaySchedule::outputsHaveLanesAndStopButtons()
     f.view.clock.advance(5s);
     f.view.view->Timers().PollClock(); // 10:00:05: all three start
     f.trigger(Command::TodaySchedule);
-    auto* window = f.frame.findChild<CTodayScheduleDlg*>();
+    auto* window = f.frame.findChild<TodayScheduleDialog*>();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto stateOf = [window](const QString& lane) {
         for (const TimelineBar& b : window->Timeline()->Bars())
@@ -235,7 +236,7 @@ void TestTodaySchedule::aFailureShowsOnItsOwnOutputsLane()
     Q_EMIT f.view.outputs.engines["campus"]->Failed(QStringLiteral("Could not read"));
     Q_EMIT f.view.media.Failed(QStringLiteral("Resource not found."));
     f.trigger(Command::TodaySchedule);
-    auto* window = f.frame.findChild<CTodayScheduleDlg*>();
+    auto* window = f.frame.findChild<TodayScheduleDialog*>();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto barOn = [window](const QString& lane) {
         for (const TimelineBar& b : window->Timeline()->Bars())
@@ -256,6 +257,25 @@ void TestTodaySchedule::aFailureShowsOnItsOwnOutputsLane()
              log.constData());
     QVERIFY2(log.contains(" entry failed: /bells/x.wav (Resource not found.)\n"), log.constData());
     QVERIFY2(log.contains(" entry opened: /bells/x.wav\n"), log.constData());
+}
+
+// The media framework is loaded when a bell comes near, not at start-up, and before the bell's
+// second, so that its sound costs no set-up.
+void TestTodaySchedule::playingIsPreparedBeforeTheBell()
+{
+    Fixture f; // 10:00:00, the break bell at 10:00:05
+    f.tick(1s);
+    QVERIFY(f.view.media.prepared > 0);
+    QVERIFY(f.view.media.opened.isEmpty());
+    f.tick(4s);
+    QCOMPARE(f.view.media.opened, QStringList{QStringLiteral("/bells/x.wav")});
+    f.tick(20s); // the break bell has ended; lunch is at 12:30
+    const int prepared = f.view.media.prepared;
+    f.tick(60s);
+    f.tick(60s);
+    QCOMPARE(f.view.media.prepared, prepared);
+    f.tick(2h + 25min); // 12:27:25
+    QVERIFY(f.view.media.prepared > prepared);
 }
 
 QTEST_MAIN(TestTodaySchedule)

@@ -1,7 +1,8 @@
-#include "controls/CScrollTextCtrl.h"
+#include "controls/ScrollingTextWidget.h"
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -25,7 +26,21 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override { presses.append({e->type(), e->button(), e->pos()}); }
 };
 
-QList<QTimer*> ActiveTicks(const CScrollTextCtrl& line)
+// The areas each paint of a control covered.
+class PaintRecorder : public QObject {
+public:
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.append(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+QList<QTimer*> ActiveTicks(const ScrollingTextWidget& line)
 {
     QList<QTimer*> active;
     for (QTimer* t : line.findChildren<QTimer*>())
@@ -58,6 +73,8 @@ private Q_SLOTS:
     void pressesReachParent();
     void restsWhileNotSeen_data();
     void restsWhileNotSeen();
+    void tickRepaintsUncoveredColumn_data();
+    void tickRepaintsUncoveredColumn();
 };
 
 void TestScrollText::speed_data()
@@ -83,7 +100,7 @@ void TestScrollText::speed()
     QFETCH(int, expectedPeriod);
     QFETCH(bool, newChain);
     QFETCH(bool, running);
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     QCOMPARE(line.TimerId(), 0);
     line.SetSpeed(100);
     const int before = line.TimerId();
@@ -104,7 +121,7 @@ void TestScrollText::speed()
 
 void TestScrollText::staleTickIsDropped()
 {
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.resize(100, 15);
     line.AddSegment(TextSegment("status", quint32(kOrange)));
     line.grab(); // the text's width is measured by a paint
@@ -128,7 +145,7 @@ void TestScrollText::staleTickIsDropped()
 
 void TestScrollText::stopKeepsPosition()
 {
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.resize(100, 15);
     line.AddSegment(TextSegment("status", quint32(kOrange)));
     line.grab(); // the text's width is measured by a paint
@@ -157,7 +174,7 @@ void TestScrollText::wrap()
 {
     QFETCH(int, speed);
     constexpr int kWidth = 100;
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.resize(kWidth, 15);
     line.AddSegment(TextSegment("status", quint32(kOrange)));
     QCOMPARE(line.TextWidth(), 0); // known only after a paint
@@ -182,7 +199,7 @@ void TestScrollText::wrap()
 
 void TestScrollText::emptyLineKeepsTicking()
 {
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.resize(100, 15);
     line.SetSpeed(500);
     const int before = line.TimerId();
@@ -225,7 +242,7 @@ void TestScrollText::segments()
     QFETCH(QString, text);
     QFETCH(bool, result);
     QFETCH(QStringList, after);
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     for (const QString& t : initial)
         QVERIFY(line.AddSegment(TextSegment(t, 0)));
     const bool got = remove ? line.RemoveSegment(index) : line.InsertSegment(index, TextSegment(text, 0));
@@ -248,7 +265,7 @@ void TestScrollText::segmentBackground()
 {
     QFETCH(int, segmentBackground);
     QFETCH(QColor, expected);
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.resize(200, 15);
     line.AddSegment(TextSegment("____", quint32(kOrange), segmentBackground));
     line.SetBackColor(kLineBack);
@@ -271,7 +288,7 @@ void TestScrollText::widthFollowsChanges_data()
 void TestScrollText::widthFollowsChanges()
 {
     QFETCH(QString, change);
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.setFont(QFont("Liberation Mono", 8));
     line.resize(300, 12);
     line.AddSegment(TextSegment("iiii", 0));
@@ -308,7 +325,7 @@ void TestScrollText::fontFollowsHeight()
 {
     QFETCH(int, height);
     QFETCH(quint32, attributes);
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.setFont(QFont("Liberation Mono", 8));
     const TextSegment segment("text", attributes);
     const QFont f = line.SegmentFont(segment, height);
@@ -332,7 +349,7 @@ void TestScrollText::pressesReachParent()
     QFETCH(Qt::MouseButton, button);
     RecordingParent parent;
     parent.resize(400, 100);
-    auto* line = new CScrollTextCtrl(&parent);
+    auto* line = new ScrollingTextWidget(&parent);
     line->setGeometry(30, 40, 200, 15);
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
@@ -360,7 +377,7 @@ void TestScrollText::restsWhileNotSeen()
     QFETCH(bool, minimise);
     QWidget window;
     window.resize(200, 40);
-    auto* line = new CScrollTextCtrl(&window);
+    auto* line = new ScrollingTextWidget(&window);
     line->setGeometry(0, 0, 200, 15);
     line->AddSegment(TextSegment("status", quint32(kOrange)));
     line->SetSpeed(500);
@@ -385,6 +402,46 @@ void TestScrollText::restsWhileNotSeen()
     QCOMPARE(line->TextX(), x);
     line->OnTick(chain);
     QCOMPARE(line->TextX(), x - 1);
+}
+
+void TestScrollText::tickRepaintsUncoveredColumn_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::newRow("leftwards: the column right of the text") << 500;
+    QTest::newRow("rightwards: the column left of the text") << -500;
+}
+
+// A text shorter than the line: a tick moves the text's strip only, and what is painted is the
+// one column the text left, drawn as it must look then.
+void TestScrollText::tickRepaintsUncoveredColumn()
+{
+    QFETCH(int, speed);
+    QWidget window;
+    window.resize(300, 40);
+    auto* line = new ScrollingTextWidget(&window);
+    line->setGeometry(0, 0, 300, 15);
+    line->SetBackColor(kLineBack);
+    line->AddSegment(TextSegment("status", quint32(kOrange), 0x000000FF));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(line->TextWidth() > 0);
+    line->SetSpeed(speed);
+    line->OnTick(line->TimerId()); // rightwards the text's left end now stands at 1
+    line->OnTick(line->TimerId());
+    QCoreApplication::processEvents();
+
+    PaintRecorder paints;
+    line->installEventFilter(&paints);
+    line->OnTick(line->TimerId());
+    QTRY_VERIFY(!paints.regions.isEmpty());
+    const int w = line->TextWidth();
+    const int column = speed > 0 ? w - 3 : 2; // the text now spans [-3, w - 3) or [3, w + 3)
+    QCOMPARE(paints.regions.size(), 1);
+    QCOMPARE(paints.regions.first(), QRegion(column, 0, 1, 15));
+    // The column shows the line's own colour, the text's red cell is beside it.
+    const QImage image = line->grab().toImage();
+    QCOMPARE(image.pixelColor(column, 1), QColor(202, 225, 243));
+    QCOMPARE(image.pixelColor(speed > 0 ? column - 1 : column + 1, 1), QColor(255, 0, 0));
 }
 
 QTEST_MAIN(TestScrollText)
