@@ -1,12 +1,26 @@
 #include "store/ImportedSchedules.h"
 
-// Until the day schedules' store is here, no schedule can be chosen, so nothing is saved.
+#include "store/DaySchedules.h"
+
+#include <algorithm>
+
 QStringList ImportScheduleNames()
 {
-    return {};
+    return LoadScheduleCalendar().names;
 }
 
-WriteResult SaveImportedScheduleDays(const QList<ScheduleDays>&)
+WriteResult SaveImportedScheduleDays(const QList<ScheduleDays>& runs)
 {
-    return WriteResult::success();
+    ScheduleCalendar calendar = LoadScheduleCalendar();
+    for (const ScheduleDays& run : runs) {
+        const QString key = DatedKey(run.from.toString(Qt::ISODate), run.to.toString(Qt::ISODate));
+        // One key per date or range: a second line of the same key would never be read.
+        auto same = std::find_if(calendar.dates.begin(), calendar.dates.end(),
+                                 [&key](const DatedSchedule& d) { return d.key.trimmed() == key; });
+        if (same != calendar.dates.end())
+            *same = ParseDatedSchedule(key, run.schedule);
+        else
+            calendar.dates.append(ParseDatedSchedule(key, run.schedule));
+    }
+    return SaveScheduleCalendar(calendar);
 }

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-// Where imported calendar days meet the day schedules of schedules.ini.
+// Where imported calendar days meet the day schedules of schedules.ini ([Names], [Dates]).
 
 // The schedules an imported event may go to, as the user made them.
 QStringList ImportScheduleNames();

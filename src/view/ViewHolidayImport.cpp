@@ -3,6 +3,7 @@
 #include "platform/MessageBoxes.h"
 #include "schedule/Calendar.h"
 #include "store/CalendarImport.h"
+#include "store/DaySchedules.h"
 #include "store/Holidays.h"
 #include "store/ImportedSchedules.h"
 #include "view/CVesperView.h"
@@ -100,6 +101,7 @@ void CVesperView::OnImportHolidays()
                 ReportFailedWrite(written);
                 return;
             }
+            ReplaceDaySchedules(LoadScheduleCalendar());
         }
         const int timed = static_cast<int>(read.timedEvents.size());
         const int scheduleDays = DaysOf(outcome.schedules);
