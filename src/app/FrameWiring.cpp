@@ -46,6 +46,7 @@ void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& serv
     on(Command::Backup, [&view, &messages, &pickers] { Backup::OnBackup(&view, messages, pickers); });
     on(Command::Import, [&view, &messages, &pickers] { Backup::OnImport(&view, messages, pickers); });
     on(Command::ImportHolidays, [&view] { view.OnImportHolidays(); });
+    on(Command::SubscribeCalendar, [&view] { view.OnSubscribeCalendar(); });
     auto* today = new TodaySchedule(view, services.log, *frame.StatusPane(kNextBellPane), frame);
     on(Command::TodaySchedule, [today] { today->OnOpen(); });
 }

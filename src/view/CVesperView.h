@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <memory>
 
+class CalendarSubscriber;
 class CDigitClockCtrl;
 class CGroupCheckBox;
 class CListCtrlCl;
@@ -102,6 +103,8 @@ public Q_SLOTS:
     void OnDeleteHoliday();
     // "Import holidays from a calendar file…": whole days of .ics files join the holiday list.
     void OnImportHolidays();
+    // "Subscribe to a calendar address…": a calendar fetched now, at every start and daily.
+    void OnSubscribeCalendar();
     // The Modify dialog on the task stored at this song.ini position, as a double-click on its row.
     void OnModifyRecord(int record);
 
@@ -125,6 +128,7 @@ protected:
 
 private:
     class Scheduling;
+    CalendarSubscriber& CalendarSubscriptions();
 
     void CreateControls();
     void ConnectControls(); // the form's message map

@@ -1,0 +1,23 @@
+#include "store/Holidays.h"
+#include "view/CVesperView.h"
+#include "view/CalendarSubscriber.h"
+
+#include <QListWidget>
+
+void CVesperView::OnSubscribeCalendar()
+{
+    CalendarSubscriptions().Subscribe();
+}
+
+CalendarSubscriber& CVesperView::CalendarSubscriptions()
+{
+    if (auto* made = findChild<CalendarSubscriber*>(QString(), Qt::FindDirectChildrenOnly))
+        return *made;
+    const auto holidaysChanged = [this] {
+        m_holidayBox->clear();
+        m_holidayBox->addItems(g_holidays);
+    };
+    return *new CalendarSubscriber({m_services.clock, m_services.messages, m_services.log, holidaysChanged,
+                                    [this](const WriteResult& failed) { ReportFailedWrite(failed); }},
+                                   this);
+}
