@@ -131,6 +131,7 @@ void CMainFrame::CreateActions()
     MakeAction(Command::TrayOpen, QStringLiteral("Open"));
     MakeAction(Command::TrayHide, QStringLiteral("Hide"));
     MakeAction(Command::Autostart, QStringLiteral("Start with the desktop session"))->setCheckable(true);
+    MakeAction(Command::DaySchedules, tr("Day schedules\u2026"));
 }
 
 void CMainFrame::CreateMenus()
@@ -145,6 +146,7 @@ void CMainFrame::CreateMenus()
     operation->addAction(Action(Command::Email));
     operation->addAction(Action(Command::HomePage));
     operation->addAction(Action(Command::Autostart));
+    operation->addAction(Action(Command::DaySchedules));
     operation->addSeparator();
     operation->addAction(Action(Command::Exit));
 

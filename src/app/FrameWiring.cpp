@@ -5,6 +5,7 @@
 #include "app/Commands.h"
 #include "app/HelpCommands.h"
 #include "editing/TaskCommands.h"
+#include "platform/MediaEngine.h"
 #include "store/AppFolder.h"
 #include "view/Backup.h"
 #include "view/CVesperView.h"
@@ -47,6 +48,8 @@ void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& serv
     on(Command::Import, [&view, &messages, &pickers] { Backup::OnImport(&view, messages, pickers); });
     on(Command::ImportHolidays, [&view] { view.OnImportHolidays(); });
     on(Command::SubscribeCalendar, [&view] { view.OnSubscribeCalendar(); });
+    on(Command::DaySchedules, [&view] { view.OnDaySchedules(); });
     auto* today = new TodaySchedule(view, services.log, *frame.StatusPane(kNextBellPane), frame);
     on(Command::TodaySchedule, [today] { today->OnOpen(); });
+    QObject::connect(today, &TodaySchedule::BellNear, &services.media, &MediaEngine::Prepare);
 }

@@ -50,6 +50,8 @@ void CModifyTaskDlg::LoadHandOver(const TaskRecord& handOver)
 {
     m_storedOutput = handOver.Output;
     OfferOutputs({});
+    m_storedSchedule = handOver.Schedule;
+    OfferSchedules({});
     const QString& mode = handOver.Recurrence;
     if (mode == kSequentialPlay)
         m_sequential->setChecked(true);

@@ -1,11 +1,13 @@
 #include "editing/CTaskDialogBase.h"
 
 #include "controls/ListRemoval.h"
+#include "controls/ScheduleChoice.h"
 #include "editing/MediaFilters.h"
 #include "editing/TaskTableView.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "schedule/Decisions.h"
+#include "store/DaySchedules.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -51,6 +53,7 @@ CTaskDialogBase::CTaskDialogBase(const TaskDialogTexts& texts, TaskTableView& ta
     ConnectControls();
     m_volume->addItems(VolumeChoices());
     OfferOutputs({});
+    OfferSchedules({});
     const QDateTime now = Now();
     m_date->setDate(now.date());
     m_startTime->setTime(now.time());
@@ -134,6 +137,13 @@ void CTaskDialogBase::CreateControls(const TaskDialogTexts& texts)
     // moves relative to another.
     timeLayout->addWidget(new QLabel(tr("Output:"), timeBox), kOutputRow, 0, 1, 2);
     timeLayout->addWidget(m_output, kOutputRow, 2, 1, 2);
+    // The day schedules the task rings in, on a row of their own under the output.
+    m_schedules = new ScheduleChoice(timeBox);
+    m_schedules->setObjectName(QStringLiteral("schedules"));
+    auto* schedulesLabel = new QLabel(tr("Schedules:"), timeBox);
+    schedulesLabel->setBuddy(m_schedules);
+    timeLayout->addWidget(schedulesLabel, kOutputRow + 1, 0, 1, 2);
+    timeLayout->addWidget(m_schedules, kOutputRow + 1, 2, 1, 2);
     top->addWidget(timeBox);
 
     auto* listBox = new QGroupBox(QStringLiteral("Playlist content"), this);
@@ -276,6 +286,11 @@ void CTaskDialogBase::OfferOutputs(const QList<SoundOutput>& sinks)
     m_output->setCurrentIndex(chosen);
 }
 
+void CTaskDialogBase::OfferSchedules(const QStringList& names)
+{
+    m_schedules->Offer(QStringList{kNormalSchedule} + names, TaskScheduleNames(m_storedSchedule));
+}
+
 QString CTaskDialogBase::ChosenOutput() const
 {
     const QString text = m_output->currentText();
@@ -311,6 +326,7 @@ void CTaskDialogBase::WriteFormToRow(int row) const
     for (const CellText& cell : CellsFromForm(FormValues()))
         m_table.SetCell(row, cell.column, cell.text);
     m_table.SetCell(row, ColOutput, ChosenOutput());
+    m_table.SetCell(row, ColSchedule, TaskScheduleValue(m_schedules->Ticked()));
 }
 
 void CTaskDialogBase::Refuse(QWidget* field, const QString& message)

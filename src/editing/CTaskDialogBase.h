@@ -18,6 +18,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTimeEdit;
+class ScheduleChoice;
 class TaskTableView;
 
 // The captions in which the add and the modify dialog differ.
@@ -41,6 +42,8 @@ public:
     // Fills the output drop-down: "Default output", these sinks by description, and the task's
     // stored output by its name when the server does not list it; the stored one is chosen.
     void OfferOutputs(const QList<SoundOutput>& sinks);
+    // Fills "Schedules:": "Normal" and these names, the task's own ticked ("Normal" for a new one).
+    void OfferSchedules(const QStringList& names);
     // The sink name chosen or typed; empty for the default output.
     QString ChosenOutput() const;
 
@@ -86,6 +89,8 @@ protected:
     QRadioButton* m_random = nullptr;             // 1118
     QComboBox* m_output = nullptr;                // 1201 "Output:"
     QString m_storedOutput;                       // the task's output when the dialog opened
+    ScheduleChoice* m_schedules = nullptr;        // "Schedules:"
+    QString m_storedSchedule;                     // the task's schedules as stored when it opened
     QListWidget* m_mediaList = nullptr;           // 1032
     QLineEdit* m_urlEdit = nullptr;               // 1079, add dialog only
 

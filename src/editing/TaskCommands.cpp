@@ -30,16 +30,17 @@ int RowOfSelectedRecord(const TaskTableView& table)
 } // namespace
 
 void OnAddTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
-               const Clock& clock, SoundOutputs* outputs)
+               const Clock& clock, SoundOutputs* outputs, const QStringList& schedules)
 {
     CAddTaskDlg dialog(table, messages, pickers, clock, parent);
     if (outputs)
         dialog.OfferOutputs(outputs->List());
+    dialog.OfferSchedules(schedules);
     dialog.exec();
 }
 
 void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
-                  const Clock& clock, SoundOutputs* outputs)
+                  const Clock& clock, SoundOutputs* outputs, const QStringList& schedules)
 {
     const int record = table.SelectedRecord();
     const int row = RowOfSelectedRecord(table);
@@ -57,6 +58,7 @@ void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages,
     CModifyTaskDlg dialog(handOver, record, table, messages, pickers, clock, parent);
     if (outputs)
         dialog.OfferOutputs(outputs->List());
+    dialog.OfferSchedules(schedules);
     dialog.exec();
 }
 

@@ -105,6 +105,8 @@ public Q_SLOTS:
     void OnImportHolidays();
     // "Subscribe to a calendar address…": a calendar fetched now, at every start and daily.
     void OnSubscribeCalendar();
+    // Operation > "Day schedules…": on OK the calendar in force is the one saved.
+    void OnDaySchedules();
     // The Modify dialog on the task stored at this song.ini position, as a double-click on its row.
     void OnModifyRecord(int record);
 

@@ -6,13 +6,13 @@
 void CVesperView::OnAddTask()
 {
     Editing::OnAddTask(this, *this, m_services.messages, m_services.pickers, m_services.clock,
-                       m_services.outputs);
+                       m_services.outputs, m_daySchedules.names);
 }
 
 void CVesperView::OnModifyTask()
 {
     Editing::OnModifyTask(this, *this, m_services.messages, m_services.pickers, m_services.clock,
-                          m_services.outputs);
+                          m_services.outputs, m_daySchedules.names);
 }
 
 void CVesperView::OnDeleteTask()

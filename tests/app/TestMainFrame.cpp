@@ -69,6 +69,7 @@ private Q_SLOTS:
                                                   "Email=1068",
                                                   "Home page=1020",
                                                   "Start with the desktop session=32810",
+                                                  "Day schedules\u2026=32811",
                                                   "-",
                                                   "Exit(&X)=57665"};
         QTest::newRow("second popup")

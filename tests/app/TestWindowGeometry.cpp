@@ -4,6 +4,7 @@
 #include "app/CAboutDlg.h"
 #include "app/Commands.h"
 #include "editing/CAddTaskDlg.h"
+#include "editing/CDaySchedulesDlg.h"
 #include "editing/CModifyTaskDlg.h"
 #include "support/Overlaps.h"
 #include "support/TextFit.h"
@@ -41,7 +42,15 @@ struct Windows : FrameFixture {
         }
         if (which == u"about box")
             dialog = std::make_unique<CAboutDlg>(view.shell, view.messages, &frame);
-        else if (which == u"add dialog")
+        else if (which == u"day schedules") {
+            ScheduleCalendar calendar;
+            calendar.names = {QStringLiteral("Late start"), QStringLiteral("Exam")};
+            calendar.rotation = true;
+            calendar.anchor = QStringLiteral("2027-06-07");
+            calendar.dates = {
+                ParseDatedSchedule(QStringLiteral("2027-06-14..2027-06-18"), QStringLiteral("Exam"))};
+            dialog = std::make_unique<CDaySchedulesDlg>(calendar, ReadAllRows(), view.messages, &frame);
+        } else if (which == u"add dialog")
             dialog = std::make_unique<CAddTaskDlg>(form, view.messages, view.pickers, view.clock, &frame);
         else
             dialog = std::make_unique<CModifyTaskDlg>(ReadAllRows().at(1), 1, form, view.messages,
@@ -67,7 +76,8 @@ void TestWindowGeometry::nothingOverlapsNothingIsCut_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("smallest");
-    for (const char* window : {"add dialog", "modify dialog", "today window", "about box", "main window"})
+    for (const char* window :
+         {"add dialog", "modify dialog", "day schedules", "today window", "about box", "main window"})
         for (const bool smallest : {false, true})
             QTest::addRow("%s, %s", window, smallest ? "smallest" : "as opened")
                 << QString::fromLatin1(window) << smallest;

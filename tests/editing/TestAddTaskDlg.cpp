@@ -81,6 +81,7 @@ void TestAddTaskDlg::captions_data()
                                         "End time:",
                                         "Select the volume when playing:",
                                         "Output:",
+                                        "Schedules:",
                                         "Playback mode:",
                                         "Add the network URL to the playlist (optional, please refer to the "
                                         "software's help here. Fill in the address first, then click the add "
@@ -95,7 +96,8 @@ void TestAddTaskDlg::captions_data()
                                            "End time",
                                            "Select the volume when playing:",
                                            "Play mode:",
-                                           "Output:"}
+                                           "Output:",
+                                           "Schedules:"}
                             << QStringList{"Date of play", "Play time", "Playlist content"} << shared;
 }
 
