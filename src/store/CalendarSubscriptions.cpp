@@ -2,6 +2,7 @@
 
 #include "platform/IniFile.h"
 #include "store/AppFolder.h"
+#include "store/ImportedSchedules.h"
 #include "store/LeftOut.h"
 
 #include <QSet>
@@ -14,6 +15,7 @@ const QString kFile = QStringLiteral("schedules.ini");
 const QString kListSection = QStringLiteral("Subscriptions");
 const QString kNewKey = QStringLiteral("New");
 const QString kAddedKey = QStringLiteral("Added");
+const QString kDatedKey = QStringLiteral("Dated");
 // Characters a UID may hold that an INI key cannot: they are written %-encoded.
 const QByteArray kKeepInKeys = "@!$&'()*+,/:?#";
 
@@ -27,12 +29,20 @@ QString SectionOf(qsizetype i)
     return QStringLiteral("Subscription") + QString::number(i);
 }
 
+bool IsOwnKey(const QString& key)
+{
+    for (const QString& own : {kNewKey, kAddedKey, kDatedKey})
+        if (key.compare(own, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 // A UID as a key: "=", ";", brackets, blanks and the like %-encoded, and a UID that reads like one
 // of the section's own keys encoded too.
 QString UidKey(const QString& uid)
 {
     QString key = QString::fromLatin1(QUrl::toPercentEncoding(uid, kKeepInKeys));
-    if (key.compare(kNewKey, Qt::CaseInsensitive) == 0 || key.compare(kAddedKey, Qt::CaseInsensitive) == 0)
+    if (IsOwnKey(key))
         key = QStringLiteral("%%1").arg(key.front().unicode(), 2, 16, QLatin1Char('0')).toUpper() +
               key.sliced(1);
     return key;
@@ -55,15 +65,15 @@ QList<CalendarSubscription> LoadCalendarSubscriptions()
             break;
         if (url->trimmed().isEmpty())
             continue;
-        CalendarSubscription s{url->trimmed(), {}, {}, {}};
+        CalendarSubscription s{url->trimmed(), {}, {}, {}, {}};
         const QString section = SectionOf(i);
         if (!CalendarChoice::FromText(doc.string(section, kNewKey), s.newEvents))
             s.newEvents = {};
         s.added = doc.string(section, kAddedKey).split(u',', Qt::SkipEmptyParts);
+        s.dated = doc.string(section, kDatedKey).split(u',', Qt::SkipEmptyParts);
         for (const auto& [key, value] : doc.entries(section)) {
             CalendarChoice choice;
-            if (key.compare(kNewKey, Qt::CaseInsensitive) != 0 &&
-                key.compare(kAddedKey, Qt::CaseInsensitive) != 0 && CalendarChoice::FromText(value, choice))
+            if (!IsOwnKey(key) && CalendarChoice::FromText(value, choice))
                 s.choices.insert(UidOfKey(key), choice);
         }
         subscriptions.append(s);
@@ -97,6 +107,8 @@ WriteResult SaveCalendarSubscriptions(const QList<CalendarSubscription>& subscri
             doc.appendEntry(kNewKey, s.newEvents.ToText());
             if (!s.added.isEmpty())
                 doc.appendEntry(kAddedKey, s.added.join(u','));
+            if (!s.dated.isEmpty())
+                doc.appendEntry(kDatedKey, s.dated.join(u','));
             QStringList uids = s.choices.keys();
             uids.sort();
             for (const QString& uid : uids)
@@ -120,14 +132,22 @@ QList<CalendarChoice> SubscriptionChoices(const CalendarSubscription& subscripti
 SubscriptionUpdate UpdateSubscription(const CalendarSubscription& subscription,
                                       const QList<CalendarEvent>& events, const QStringList& listed)
 {
-    SubscriptionUpdate update{subscription, {}, 0, 0};
+    SubscriptionUpdate update{subscription, {}, {}, {}, 0, 0};
     const QList<CalendarChoice> choices = SubscriptionChoices(subscription, events);
     // Only the events the calendar still holds are remembered, so the section does not grow for ever.
     update.subscription.choices.clear();
     for (qsizetype i = 0; i < events.size(); ++i)
         if (!events[i].uid.isEmpty())
             update.subscription.choices.insert(events[i].uid, choices[i]);
-    const QStringList wanted = ApplyCalendarChoices(events, choices).holidays;
+    const CalendarOutcome outcome = ApplyCalendarChoices(events, choices);
+    const QStringList& wanted = outcome.holidays;
+    update.schedules = outcome.schedules;
+    update.subscription.dated.clear();
+    for (const ScheduleDays& run : outcome.schedules)
+        update.subscription.dated.append(ScheduleDaysKey(run));
+    for (const QString& key : subscription.dated)
+        if (!update.subscription.dated.contains(key))
+            update.droppedDates.append(key);
     const QSet<QString> wantedSet(wanted.begin(), wanted.end());
     const QSet<QString> owned(subscription.added.begin(), subscription.added.end());
     QSet<QString> lines(listed.begin(), listed.end());

@@ -15,6 +15,7 @@ struct CalendarSubscription {
     CalendarChoice newEvents;
     QHash<QString, CalendarChoice> choices; // per event UID
     QStringList added;                      // "YYYY-MM-DD", ascending
+    QStringList dated;                      // the [Dates] keys it wrote for day schedules
 
     bool operator==(const CalendarSubscription&) const = default;
 };
@@ -31,6 +32,8 @@ WriteResult SaveCalendarSubscriptions(const QList<CalendarSubscription>& subscri
 struct SubscriptionUpdate {
     CalendarSubscription subscription; // with the new events' choices and the dates it now owns
     QStringList holidays;              // date.ini's lines after the fetch, ascending
+    QList<ScheduleDays> schedules;     // [Dates] entries it gives now
+    QStringList droppedDates;          // [Dates] keys it wrote before and gives no more
     int added = 0;
     int removed = 0;
 };

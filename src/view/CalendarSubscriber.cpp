@@ -100,7 +100,7 @@ void CalendarSubscriber::Subscribe()
             preview->setAttribute(Qt::WA_DeleteOnClose);
             preview->setWindowModality(Qt::WindowModal);
             connect(preview, &QDialog::accepted, this, [this, preview, read, address, newEvents] {
-                CalendarSubscription subscription{address, newEvents, {}, {}};
+                CalendarSubscription subscription{address, newEvents, {}, {}, {}};
                 const QList<CalendarChoice> choices = preview->Choices();
                 for (qsizetype i = 0; i < read.events.size(); ++i)
                     subscription.choices.insert(read.events[i].uid, choices.value(i));
@@ -142,6 +142,14 @@ void CalendarSubscriber::Save(const CalendarSubscription& subscription, const QL
             return;
         }
         m_services.holidaysChanged();
+    }
+    if (!update.schedules.isEmpty() || !update.droppedDates.isEmpty()) {
+        const WriteResult written = SaveImportedScheduleDays(update.schedules, update.droppedDates);
+        if (!written) {
+            m_services.writeFailed(written);
+            return;
+        }
+        m_services.schedulesChanged();
     }
     QList<CalendarSubscription> all = LoadCalendarSubscriptions();
     bool found = false;

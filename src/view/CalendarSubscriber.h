@@ -25,6 +25,7 @@ public:
         Clock& clock;
         MessageBoxes& messages;
         AsRunLog& log;
+        std::function<void()> schedulesChanged;              // [Dates] of schedules.ini was saved
         std::function<void()> holidaysChanged;               // date.ini was saved
         std::function<void(const WriteResult&)> writeFailed; // tell the user
     };

@@ -1,3 +1,4 @@
+#include "store/DaySchedules.h"
 #include "store/Holidays.h"
 #include "view/CVesperView.h"
 #include "view/CalendarSubscriber.h"
@@ -17,7 +18,8 @@ CalendarSubscriber& CVesperView::CalendarSubscriptions()
         m_holidayBox->clear();
         m_holidayBox->addItems(g_holidays);
     };
-    return *new CalendarSubscriber({m_services.clock, m_services.messages, m_services.log, holidaysChanged,
+    return *new CalendarSubscriber({m_services.clock, m_services.messages, m_services.log,
+                                    [this] { ReplaceDaySchedules(LoadScheduleCalendar()); }, holidaysChanged,
                                     [this](const WriteResult& failed) { ReportFailedWrite(failed); }},
                                    this);
 }

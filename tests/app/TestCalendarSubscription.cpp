@@ -7,6 +7,7 @@
 #include "view/CalendarSubscribeDlg.h"
 #include "view/CalendarSubscriber.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -79,6 +80,7 @@ class TestCalendarSubscription : public QObject {
 private Q_SLOTS:
     void firstFetchThenChangedFile();
     void redirectIsFollowed();
+    void daySchedulesFollowTheFile();
     void failedFetchKeepsEverything_data();
     void failedFetchKeepsEverything();
     void notAnAddress();
@@ -128,6 +130,32 @@ void TestCalendarSubscription::redirectIsFollowed()
     Fixture::ok(f.dialog<CalendarPreviewDlg>());
     QCOMPARE(g_holidays, (QStringList{"2026-12-24", "2026-12-25", "2027-03-01"}));
     QCOMPARE(server.Requests("/new.ics"), 1);
+}
+
+// An event given to the Exam schedule moves in the file: its [Dates] entry moves with it.
+void TestCalendarSubscription::daySchedulesFollowTheFile()
+{
+    CalendarHttpServer server;
+    server.Serve("/exams.ics", IcsCalendar(AllDay("Exam", "20270301", "20270303")));
+    Fixture f("[Names]\r\nName0=Exam\r\n");
+    f.subscribe(server.Url("/exams.ics"));
+    QTRY_VERIFY(f.dialog<CalendarPreviewDlg>() != nullptr);
+    auto* choice = f.dialog<CalendarPreviewDlg>()->findChild<QComboBox*>(QStringLiteral("choice"));
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Down);
+    Fixture::ok(f.dialog<CalendarPreviewDlg>());
+    QVERIFY(
+        f.view.read(QStringLiteral("schedules.ini")).contains("[Dates]\r\n2027-03-01..2027-03-02=Exam\r\n"));
+    QCOMPARE(g_holidays, QStringList{"2026-12-25"});
+
+    server.Serve("/exams.ics", IcsCalendar(AllDay("Exam", "20270308", "20270310")));
+    f.subscriber()->RefreshAll();
+    f.waitForFetches();
+    const QByteArray stored = f.view.read(QStringLiteral("schedules.ini"));
+    QVERIFY2(stored.contains("[Dates]\r\n2027-03-08..2027-03-09=Exam\r\n"), stored.constData());
+    QVERIFY(!stored.contains("2027-03-01"));
+    QCOMPARE(f.view.view->DaySchedules().dates.size(), 1);
+    QCOMPARE(f.view.view->DaySchedules().dates[0].from, QStringLiteral("2027-03-08"));
 }
 
 void TestCalendarSubscription::failedFetchKeepsEverything_data()

@@ -35,8 +35,9 @@ void TestCalendarSubscriptions::storedBesideTheDaySchedules()
          {{QStringLiteral("a=b;c [x]@host"), {Kind::Holiday, {}}},
           {QStringLiteral("New"), {Kind::Schedule, QStringLiteral("Exam")}},
           {QStringLiteral(" padded "), {Kind::Skip, {}}}},
-         {QStringLiteral("2026-12-24"), QStringLiteral("2026-12-25")}},
-        {QStringLiteral("https://example.org/b.ics"), {}, {}, {}},
+         {QStringLiteral("2026-12-24"), QStringLiteral("2026-12-25")},
+         {QStringLiteral("2027-06-14..2027-06-18")}},
+        {QStringLiteral("https://example.org/b.ics"), {}, {}, {}, {}},
     };
     QVERIFY(SaveCalendarSubscriptions(saved));
     QCOMPARE(LoadCalendarSubscriptions(), saved);
@@ -91,7 +92,8 @@ void TestCalendarSubscriptions::update()
         QStringLiteral("https://example.org/a.ics"),
         {static_cast<Kind>(newRule), {}},
         {{QStringLiteral("known"), {Kind::Holiday, {}}}, {QStringLiteral("gone"), {Kind::Holiday, {}}}},
-        owned};
+        owned,
+        {}};
     const SubscriptionUpdate u = UpdateSubscription(
         s,
         {Event("known", {QDate(2026, 12, 24), QDate(2026, 12, 25)}), Event("fresh", {QDate(2026, 12, 28)})},
