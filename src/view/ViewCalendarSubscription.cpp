@@ -1,16 +1,16 @@
 #include "store/DaySchedules.h"
 #include "store/Holidays.h"
-#include "view/CVesperView.h"
 #include "view/CalendarSubscriber.h"
+#include "view/MainForm.h"
 
 #include <QListWidget>
 
-void CVesperView::OnSubscribeCalendar()
+void MainForm::OnSubscribeCalendar()
 {
     CalendarSubscriptions().Subscribe();
 }
 
-CalendarSubscriber& CVesperView::CalendarSubscriptions()
+CalendarSubscriber& MainForm::CalendarSubscriptions()
 {
     if (auto* made = findChild<CalendarSubscriber*>(QString(), Qt::FindDirectChildrenOnly))
         return *made;
