@@ -32,7 +32,10 @@ struct Fixture : FrameFixture {
         QApplication::setActiveWindow(&frame);
         QVERIFY(QTest::qWaitForWindowActive(&frame));
     }
-    TaskListWidget* list() const { return qobject_cast<TaskListWidget*>(view.view->Control(1001)); }
+    TaskListWidget* list() const
+    {
+        return qobject_cast<TaskListWidget*>(view.view->Control(FormId::TaskList));
+    }
     QWidget* focused() const { return QApplication::focusWidget(); }
     void key(int key, Qt::KeyboardModifiers modifiers = {})
     {
@@ -64,8 +67,9 @@ void TestKeyboard::tabMovesBetweenControls()
         f.key(Qt::Key_Tab);
         visited.insert(f.focused());
     }
-    for (int id : {1019, 1021, 1022})
-        QVERIFY2(visited.contains(f.view.view->Control(id)), qPrintable(QString::number(id)));
+    for (FormId id : {FormId::AddTask, FormId::ModifyTask, FormId::DeleteTask})
+        QVERIFY2(visited.contains(f.view.view->Control(id)),
+                 qPrintable(QString::number(static_cast<int>(id))));
     QVERIFY(visited.size() > 10);
     f.list()->setFocus(Qt::TabFocusReason);
     f.key(Qt::Key_Tab);
