@@ -4,10 +4,14 @@
 #include "app/Commands.h"
 #include "app/HelpCommands.h"
 #include "app/MainWindow.h"
+#include "app/TrayController.h"
 #include "editing/TaskCommands.h"
+#include "platform/AsRunLog.h"
 #include "platform/MediaEngine.h"
+#include "schedule/TimerHost.h"
 #include "store/AppFolder.h"
 #include "view/Backup.h"
+#include "view/FailureNotice.h"
 #include "view/MainForm.h"
 #include "view/TodaySchedule.h"
 #include "view/ViewServices.h"
@@ -18,6 +22,7 @@
 namespace {
 // The status bar's second pane says which bell rings next.
 constexpr int kNextBellPane = 1;
+constexpr int kFailurePane = 0;
 } // namespace
 
 void WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services)
@@ -56,4 +61,12 @@ void WireCommands(MainWindow& frame, MainForm& view, const ViewServices& service
     auto* today = new TodaySchedule(view, services.log, *frame.StatusPane(kNextBellPane), frame);
     on(Command::TodaySchedule, [today] { today->OnOpen(); });
     QObject::connect(today, &TodaySchedule::BellNear, &services.media, &MediaEngine::Prepare);
+
+    // A bell that went wrong shows in the first pane and on the tray icon until seen or the day ends.
+    TrayController* tray = frame.Tray();
+    auto* failures = new FailureNotice(
+        *frame.StatusPane(kFailurePane), [tray](const QString& text) { tray->ShowWarning(text); }, &frame);
+    services.log.OnLine([failures](const QString& line) { failures->OnLogLine(line); });
+    QObject::connect(&view.Timers(), &TimerHost::Timer, failures,
+                     [failures](int, const TickClock& tick) { failures->OnDay(tick.dateText); });
 }

@@ -3,8 +3,12 @@
 #include "app/Commands.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <chrono>
@@ -54,9 +58,32 @@ void TrayController::OnSizeChange(bool minimised)
         RemoveTrayIcon();
 }
 
+void TrayController::ShowWarning(const QString& text)
+{
+    m_warning = text;
+    m_icon->setIcon(IconNow());
+    m_icon->setToolTip(text.isEmpty() ? QStringLiteral("Tocsin ") : text);
+    if (!text.isEmpty() && m_icon->isVisible())
+        m_icon->showMessage(tr("Tocsin: a bell went wrong"), text, QSystemTrayIcon::Warning);
+}
+
+QIcon TrayController::IconNow() const
+{
+    if (m_warning.isEmpty())
+        return m_frame.windowIcon();
+    // The program's icon with the style's warning sign in its lower right quarter.
+    constexpr int kSize = 64;
+    QPixmap picture = m_frame.windowIcon().pixmap(kSize, kSize);
+    QPainter painter(&picture);
+    const QPixmap sign =
+        m_frame.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kSize / 2, kSize / 2);
+    painter.drawPixmap(kSize / 2, kSize / 2, sign);
+    return QIcon(picture);
+}
+
 void TrayController::AddTrayIcon()
 {
-    m_icon->setIcon(m_frame.windowIcon());
+    m_icon->setIcon(IconNow());
     m_icon->show();
     // Hiding from inside the state-change notification confuses some window managers.
     QTimer::singleShot(0, &m_frame, [this] {

@@ -4,6 +4,7 @@
 #include <functional>
 
 class QAction;
+class QIcon;
 class QMainWindow;
 class QMenu;
 class QSystemTrayIcon;
@@ -32,9 +33,13 @@ public:
     QMenu* Menu() const { return m_menu; }
     // While hidden: if the notification area went away, bring the window back.
     void CheckTrayStillThere();
+    // Something went wrong (text), or no longer needs saying (empty): the icon shows a warning
+    // with the text as its tip, and the desktop is told once.
+    void ShowWarning(const QString& text);
 
 private:
     void AddTrayIcon();
+    QIcon IconNow() const;
     void RemoveTrayIcon();
     void Restore();
 
@@ -43,4 +48,5 @@ private:
     QSystemTrayIcon* m_icon = nullptr;
     QMenu* m_menu = nullptr;
     QTimer* m_watch = nullptr;
+    QString m_warning;
 };

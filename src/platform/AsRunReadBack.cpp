@@ -185,6 +185,11 @@ std::optional<AsRunEvent> ParseEvent(QStringView event)
         }
         return e;
     }
+    if (constexpr QStringView kVolume(u"volume not set: "); event.startsWith(kVolume)) {
+        e.kind = Kind::VolumeNotSet;
+        e.reason = event.mid(kVolume.size()).toString();
+        return e;
+    }
     for (const auto& [prefix, kind] : {std::pair{QStringView(u"playlist missing: "), Kind::PlaylistMissing},
                                        std::pair{QStringView(u"playlist empty: "), Kind::PlaylistEmpty}}) {
         if (event.startsWith(prefix)) {

@@ -19,6 +19,7 @@ struct AsRunEvent {
         EntryFailed,   // "entry failed: <entry> (<reason>)" or "entry failed: output <sink> is not available"
         PlaylistMissing, // "playlist missing: <path>"
         PlaylistEmpty,   // "playlist empty: <path>"
+        VolumeNotSet,    // "volume not set: <why>"
     };
     Kind kind = Kind::Started;
     QString stamp; // "YYYY-MM-DD HH:MM:SS": when the line was written
@@ -30,7 +31,7 @@ struct AsRunEvent {
     QString second; // Started: the second it was started for; Ended: its end second
     QString how;    // Started: StartReasonText's words ("start second", "catch-up", "resume", ...)
     QString entry;  // EntryOpened, EntryFailed: the playlist entry; Playlist*: the playlist's path
-    QString reason; // EntryFailed: the engine's words
+    QString reason; // EntryFailed: the engine's words; VolumeNotSet: why
 };
 
 // The events of the day dateText ("YYYY-MM-DD") from the old copy (logPath + ".1") and the

@@ -3,6 +3,7 @@
 #include "platform/AsRunLog.h"
 #include "platform/Mixer.h"
 #include "playback/TaskVolume.h"
+#include "schedule/Decisions.h"
 #include "schedule/TimerHost.h"
 #include "store/Playlist.h"
 #include "store/TaskStore.h"
@@ -43,6 +44,7 @@ TaskPlayback::TaskPlayback(MediaPlayer& player, Mixer& mixer, TimerHost& timers,
 void TaskPlayback::StartTask(const TaskRecord& task)
 {
     m_model.SetTask(task.Name, task.PlayMode, TaskVolumeLevel(task.Volume));
+    m_storedVolume = task.Volume;
     // Before loading: the load plays the first entry, and that entry counts towards the pass.
     m_model.SetPlayIndex(0);
     m_failedInRow = 0;
@@ -109,7 +111,11 @@ void TaskPlayback::AdvancePlayback()
     SetStatusText(MediaTitle(entry));
     // Before the entry opens: its first sound must not come out at the last task's volume.
     const int volume = m_model.TaskVolume();
-    m_mixer.SetMasterVolume(static_cast<std::uint32_t>(volume));
+    if (!VolumeOf(m_storedVolume))
+        // A guess ("loud" as 0) would silence the computer while the bell counts as rung.
+        Log(QStringLiteral("volume not set: \"%1\" is not a volume from 0 to 65535").arg(m_storedVolume));
+    else if (m_mixer.SetMasterVolume(static_cast<std::uint32_t>(volume)) != 0)
+        Log(QStringLiteral("volume not set: the mixer did not take %1").arg(volume));
     m_player.setURL(entry);
     // Setting the volume leaves the mute switch alone, so a silent bell must be explained.
     if (m_mixer.LastMuteSeen() == 1)

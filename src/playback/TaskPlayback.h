@@ -81,5 +81,6 @@ private:
     int m_advanceTimer;
     QString m_onOutput; // OnOutputText of the output
     PlaybackModel m_model;
-    int m_failedInRow = 0; // entries that failed since one last played to its end
+    QString m_storedVolume; // the task's volume as stored: only a whole number 0..65535 is set
+    int m_failedInRow = 0;  // entries that failed since one last played to its end
 };

@@ -76,6 +76,7 @@ QList<Run> RunsOf(const QList<AsRunEvent>& events)
             run->playlistEmpty = true;
             break;
         case Kind::Started:
+        case Kind::VolumeNotSet: // it rang, at whatever volume the computer had
             break;
         }
     }

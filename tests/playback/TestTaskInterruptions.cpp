@@ -90,7 +90,8 @@ void TestTaskInterruptions::newTaskReplacesPlayingOne()
     QCOMPARE(m_view.lines, next);
     QCOMPARE(m_playback->TaskName(), QStringLiteral("Noon"));
     QCOMPARE(m_playback->TaskVolume(), 12000);
-    QCOMPARE(m_mixer.sets.last(), 12000u);
+    // "12000abc" is no volume: the computer's stays as the last task set it, and the log says why.
+    QCOMPARE(m_mixer.sets.last(), 30000u);
     QCOMPARE(m_view.taskText, QStringLiteral("Noon"));
 }
 
