@@ -1,7 +1,6 @@
-#include "app/CVesperApp.h"
+#include "app/TocsinMain.h"
 
 int main(int argc, char** argv)
 {
-    CVesperApp app(argc, argv);
-    return app.Run();
+    return TocsinMain(argc, argv);
 }

@@ -21,7 +21,6 @@
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QSystemTrayIcon>
-
 #include <cstdlib>
 
 namespace {
@@ -40,7 +39,13 @@ void ApplySkin(QApplication& app)
 
 } // namespace
 
-CVesperApp::CVesperApp(int& argc, char** argv) : m_app(argc, argv)
+CVesperApp::CVesperApp(int& argc, char** argv, QString metricsDir)
+    : m_app(argc, argv), m_metricsDir(std::move(metricsDir))
+{
+    SetNames();
+}
+
+void CVesperApp::SetNames()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     QCoreApplication::setApplicationName(QStringLiteral("Tocsin"));
@@ -66,13 +71,13 @@ bool CVesperApp::InitInstance()
 
     m_root = std::make_unique<CompositionRoot>();
     CompositionRoot* root = m_root.get();
-    m_frame = std::make_unique<CMainFrame>(CMainFrame::Services{
-        root->Messages(), [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
-        [root](int code) {
-            // All state is already on disk; only the display settings are put back.
-            root->ReleaseAtExit();
-            std::_Exit(code);
-        }});
+    m_frame = std::make_unique<CMainFrame>(
+        CMainFrame::Services{root->Messages(), [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
+                             [root](int code) {
+                                 // All state is already on disk; only the display settings are put back.
+                                 root->ReleaseAtExit();
+                                 std::_Exit(code);
+                             }});
     CMainFrame* frame = m_frame.get();
     auto* scroll = new QScrollArea(frame);
     auto* view = new CVesperView(root->Services(), scroll);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-
 #include <memory>
 
 class CMainFrame;
@@ -12,8 +11,12 @@ class SingleInstance;
 // adapters, the frame and its form, then the event loop.
 class CVesperApp {
 public:
-    CVesperApp(int& argc, char** argv);
+    // metricsDir: where tocsin.prom is kept current, empty for none.
+    CVesperApp(int& argc, char** argv, QString metricsDir = {});
     ~CVesperApp();
+
+    // The organisation and application names, which the data folder's place depends on.
+    static void SetNames();
 
     // False ends the program (another instance runs, or start-up failed).
     bool InitInstance();
@@ -21,6 +24,7 @@ public:
 
 private:
     QApplication m_app;
+    QString m_metricsDir;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<CompositionRoot> m_root;
     std::unique_ptr<CMainFrame> m_frame; // after m_root: it uses the root's services

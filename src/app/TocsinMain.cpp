@@ -1,0 +1,71 @@
+#include "app/TocsinMain.h"
+
+#include "app/CVesperApp.h"
+#include "app/CommandLine.h"
+#include "app/RemoteClient.h"
+#include "app/SingleInstance.h"
+#include "store/AppFolder.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+int RunCommand(int argc, char** argv, const CommandLine& line)
+{
+    QCoreApplication app(argc, argv);
+    CVesperApp::SetNames();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QString folder = AppFolder();
+    return RunRemoteCommand(
+        line,
+        SingleInstance::ServerName(folder, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)),
+        folder, out, err);
+}
+
+} // namespace
+
+int TocsinMain(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine line = ParseCommandLine(args);
+    switch (line.verb) {
+    case CommandLine::Verb::Help:
+        std::fputs(HelpText().toLocal8Bit().constData(), stdout);
+        return kExitOk;
+    case CommandLine::Verb::Version:
+        std::fputs(VersionText().toLocal8Bit().constData(), stdout);
+        return kExitOk;
+    case CommandLine::Verb::Error:
+        std::fputs(QStringLiteral("tocsin: %1\n%2\n")
+                       .arg(line.error, QCoreApplication::translate("CommandLine", "Try tocsin --help."))
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+        return kExitUsage;
+    case CommandLine::Verb::Status:
+    case CommandLine::Verb::Ring:
+    case CommandLine::Verb::Stop:
+        return RunCommand(argc, argv, line);
+    case CommandLine::Verb::Run:
+        break;
+    }
+    // Qt sees only its own options; ours are read above.
+    std::vector<char*> qtArgs{argv[0]};
+    std::vector<QByteArray> kept;
+    kept.reserve(static_cast<std::size_t>(line.passOn.size()));
+    for (const QString& arg : line.passOn) {
+        kept.push_back(arg.toLocal8Bit());
+        qtArgs.push_back(kept.back().data());
+    }
+    qtArgs.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArgs.size()) - 1;
+    CVesperApp app(qtArgc, qtArgs.data(), line.metricsDir);
+    return app.Run();
+}
