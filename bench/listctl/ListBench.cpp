@@ -2,7 +2,6 @@
 #include "controls/CTrueColorToolBar.h"
 
 #include <QTest>
-
 #include <memory>
 
 // Run with QT_QPA_PLATFORM=offscreen. The task table holds at most a few hundred rows; a fill or
@@ -60,7 +59,8 @@ void ListBench::Fill(int rows)
 
 void ListBench::fill100Rows()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         Fill(100);
     }
 }
@@ -70,7 +70,8 @@ void ListBench::repaint100Rows()
     Fill(100);
     m_list->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         m_list->viewport()->grab();
     }
 }
@@ -79,7 +80,8 @@ void ListBench::repaintHeader()
 {
     m_list->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         m_list->m_header->viewport()->grab();
     }
 }
@@ -87,7 +89,8 @@ void ListBench::repaintHeader()
 void ListBench::sort1000Rows()
 {
     Fill(1000);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QStringList texts;
         for (int row = 0; row < m_list->GetItemCount(); ++row) {
             m_list->SetItemData(row, quintptr(row));
@@ -104,7 +107,8 @@ void ListBench::installToolbarStrips()
     CTrueColorToolBar bar;
     for (int i = 0; i < 12; ++i)
         bar.addAction(QString::number(i));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         bar.SetTrueColorPictures(32, 133, 211, 0);
     }
 }

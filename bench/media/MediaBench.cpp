@@ -79,8 +79,7 @@ void Settle(std::chrono::milliseconds pause)
 void Report(const char* label, std::vector<double> ms)
 {
     std::sort(ms.begin(), ms.end());
-    std::printf("%s: median %.2f ms, max %.2f (%zu runs)\n", label,
-                ms[ms.size() / 2], ms.back(), ms.size());
+    std::printf("%s: median %.2f ms, max %.2f (%zu runs)\n", label, ms[ms.size() / 2], ms.back(), ms.size());
 }
 
 // Open() with a stopped playbin to reuse, and the making of a new one, which Open() does when

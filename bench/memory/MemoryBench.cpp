@@ -51,7 +51,8 @@ QByteArray Tasks(int count)
     for (int i = 0; i < count; ++i) {
         const int start = 60 + i * kSpacing;
         tasks.append({QStringLiteral("Bell %1").arg(i), TimeText(start), TimeText(start + kSpacing - 5),
-                      QStringLiteral("30000"), QStringLiteral("Every day"), QString::fromLatin1(kModes[i % 3])});
+                      QStringLiteral("30000"), QStringLiteral("Every day"),
+                      QString::fromLatin1(kModes[i % 3])});
     }
     return SongIni(tasks);
 }
@@ -78,7 +79,8 @@ int main(int argc, char** argv)
 
     ViewFixture f;
     f.clock.set(At("2026-12-23 00:00:30")); // task n starts as the n-th stretch of 30 s ends
-    const QStringList entries{f.folder.filePath(QStringLiteral("a.wav")), f.folder.filePath(QStringLiteral("b.wav"))};
+    const QStringList entries{f.folder.filePath(QStringLiteral("a.wav")),
+                              f.folder.filePath(QStringLiteral("b.wav"))};
     for (const QString& e : entries)
         testmedia::MakeWav(e, 2s);
     f.write(QStringLiteral("song.ini"), Tasks(starts));
@@ -120,8 +122,8 @@ int main(int argc, char** argv)
         if (n == 100)
             after100 = ResidentMiB();
         if (n % 100 == 0)
-            std::printf("after start %4d (%s): %.1f MB, %d threads\n", n, qPrintable(view.Playback().TaskName()),
-                        ResidentMiB(), Threads());
+            std::printf("after start %4d (%s): %.1f MB, %d threads\n", n,
+                        qPrintable(view.Playback().TaskName()), ResidentMiB(), Threads());
     }
     const double last = ResidentMiB();
     std::printf("%d starts in %.0f s of wall time, %d s of fake time\n", starts, wall.elapsed() / 1000.0,

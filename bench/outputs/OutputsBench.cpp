@@ -96,8 +96,14 @@ int RunOnce(int outputs)
         const QString sink = QStringLiteral("zone%1").arg(i);
         if (!pulse.pactlSucceeds({"load-module", "module-null-sink", "sink_name=" + sink, "rate=44100"}))
             return 1;
-        tasks.append({QStringLiteral("tone"), start.dateTimeText, end.dateTimeText, QStringLiteral("40000"),
-                      QStringLiteral("Every day"), QStringLiteral("Loop Playback"), {}, sink});
+        tasks.append({QStringLiteral("tone"),
+                      start.dateTimeText,
+                      end.dateTimeText,
+                      QStringLiteral("40000"),
+                      QStringLiteral("Every day"),
+                      QStringLiteral("Loop Playback"),
+                      {},
+                      sink});
     }
 
     SystemClock clock;
@@ -131,7 +137,8 @@ int RunOnce(int outputs)
     const auto watch = [&] {
         const auto now = system_clock::now();
         if (now > startAt - 500ms && now < startAt + 500ms)
-            longestGapMs = std::max(longestGapMs, double(duration_cast<microseconds>(now - lastLook).count()) / 1000.0);
+            longestGapMs =
+                std::max(longestGapMs, double(duration_cast<microseconds>(now - lastLook).count()) / 1000.0);
         lastLook = now;
         for (qsizetype i = 0; i < sinks.engines.size(); ++i) {
             double& at = onset[static_cast<size_t>(i)];
@@ -151,8 +158,8 @@ int RunOnce(int outputs)
     for (int i = 0; i < outputs; ++i)
         playing += players.IsPlayingOn(QStringLiteral("zone%1").arg(i)) ? 1 : 0;
 
-    std::printf("outputs %d playing %d: CPU %.2f %% of a core, RSS %.1f MiB (%.1f after the start)\n", outputs,
-                playing, cpu * 100, ResidentMiB(), idleMiB);
+    std::printf("outputs %d playing %d: CPU %.2f %% of a core, RSS %.1f MiB (%.1f after the start)\n",
+                outputs, playing, cpu * 100, ResidentMiB(), idleMiB);
     std::sort(onset.begin(), onset.end());
     std::printf("outputs %d onset after the start second: best %.1f ms, median %.1f ms, worst %.1f ms; "
                 "the start check took %.1f ms, the UI thread's longest pause %.1f ms\n",

@@ -49,9 +49,10 @@ void WriteDay(FrameFixture& f)
         if (start < 12 * 3600) {
             const QByteArray at = "2026-12-23 " + ClockText(start).toLatin1();
             const QByteArray end = "2026-12-23 " + ClockText(start + 60).toLatin1();
-            log += at + " task started: \"" + name.toUtf8() + "\" (slot " + QByteArray::number(i) + ") at " + at +
-                   ", by start second\n" + at + " entry opened: /bells/a.wav\n" + end + " task ended: end second " +
-                   end + " of \"" + name.toUtf8() + "\" (slot " + QByteArray::number(i) + "), playback stopped\n";
+            log += at + " task started: \"" + name.toUtf8() + "\" (slot " + QByteArray::number(i) + ") at " +
+                   at + ", by start second\n" + at + " entry opened: /bells/a.wav\n" + end +
+                   " task ended: end second " + end + " of \"" + name.toUtf8() + "\" (slot " +
+                   QByteArray::number(i) + "), playback stopped\n";
         }
     }
     f.view.write(QStringLiteral("song.ini"), SongIni(tasks));
@@ -88,22 +89,29 @@ int main(int argc, char** argv)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     Report("the day's plan alone (log, decisions, playlists)", [&] {
-        const DayPlan plan = PlanDay(g_tasks, f.view.view->TodayInputs(QStringLiteral("2026-12-23 12:00:00")));
+        const DayPlan plan =
+            PlanDay(g_tasks, f.view.view->TodayInputs(QStringLiteral("2026-12-23 12:00:00")));
         bars = int(plan.bars.size());
     });
 
     const TickClock tick = MakeTickClock(ParseDateTime(QStringLiteral("2026-12-23 12:00:00")));
     // Timer 6 is the one the window follows; the same second again asks for no new plan.
-    Report("a second, window closed (per second)", [&] {
-        for (int i = 0; i < kSecondsPerRun; ++i)
-            Q_EMIT f.view.view->Timers().Timer(6, tick);
-    }, 1000.0 / kSecondsPerRun, "us");
+    Report(
+        "a second, window closed (per second)",
+        [&] {
+            for (int i = 0; i < kSecondsPerRun; ++i)
+                Q_EMIT f.view.view->Timers().Timer(6, tick);
+        },
+        1000.0 / kSecondsPerRun, "us");
     f.trigger(Command::TodaySchedule);
     QCoreApplication::processEvents();
-    Report("a second, window open (per second, no repaint)", [&] {
-        for (int i = 0; i < kSecondsPerRun; ++i)
-            Q_EMIT f.view.view->Timers().Timer(6, tick);
-    }, 1000.0 / kSecondsPerRun, "us");
+    Report(
+        "a second, window open (per second, no repaint)",
+        [&] {
+            for (int i = 0; i < kSecondsPerRun; ++i)
+                Q_EMIT f.view.view->Timers().Timer(6, tick);
+        },
+        1000.0 / kSecondsPerRun, "us");
     Report("a new minute: plan again and show it", [&] {
         f.view.clock.advance(std::chrono::minutes(1));
         f.view.view->Timers().PollClock();

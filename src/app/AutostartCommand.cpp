@@ -14,10 +14,11 @@ void WireAutostart(QAction& action, SessionAutostart& autostart, MessageBoxes& m
         if (auto* menu = qobject_cast<QMenu*>(holder))
             QObject::connect(menu, &QMenu::aboutToShow, &action,
                              [&action, &autostart] { action.setChecked(autostart.IsOn()); });
-    QObject::connect(&action, &QAction::triggered, &action, [&action, &autostart, &messages, parent](bool on) {
-        const QString problem = autostart.SetOn(on);
-        action.setChecked(autostart.IsOn());
-        if (!problem.isEmpty())
-            messages.tell(parent, QString(), problem, MessageBoxes::Icon::Warning);
-    });
+    QObject::connect(&action, &QAction::triggered, &action,
+                     [&action, &autostart, &messages, parent](bool on) {
+                         const QString problem = autostart.SetOn(on);
+                         action.setChecked(autostart.IsOn());
+                         if (!problem.isEmpty())
+                             messages.tell(parent, QString(), problem, MessageBoxes::Icon::Warning);
+                     });
 }

@@ -24,8 +24,7 @@ constexpr int kEstimatedBorder = 4;
 } // namespace
 
 CMainFrame::CMainFrame(Services services, QWidget* parent)
-    : QMainWindow(parent),
-      m_websiteText(QStringLiteral("   website:  ") + kHomePage + QStringLiteral(" ")),
+    : QMainWindow(parent), m_websiteText(QStringLiteral("   website:  ") + kHomePage + QStringLiteral(" ")),
       m_services(std::move(services))
 {
     // No maximise box; the title never carries a document name.
@@ -50,9 +49,9 @@ void CMainFrame::OnCreate()
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
-    m_tray = new TrayController(
-        *this, m_services.trayAvailable,
-        {Action(Command::TrayOpen), Action(Command::TrayHide), Action(Command::Exit)}, this);
+    m_tray = new TrayController(*this, m_services.trayAvailable,
+                                {Action(Command::TrayOpen), Action(Command::TrayHide), Action(Command::Exit)},
+                                this);
     MessageMap();
     CenterOnScreen();
 }

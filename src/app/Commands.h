@@ -3,7 +3,6 @@
 #include "view/Product.h"
 
 #include <QString>
-
 #include <array>
 
 // Command ids of the menus and the toolbar, as the rest of the program names them.
@@ -64,7 +63,6 @@ inline const CommandStrings* FindCommandStrings(int id)
 
 // Toolbar buttons from left to right; the last one has no handler and stays disabled.
 inline constexpr std::array<int, 12> kToolBarCommands = {
-    Command::AddTask, Command::ModifyTask, Command::DeleteTask, Command::ShowToday,
+    Command::AddTask,  Command::ModifyTask, Command::DeleteTask, Command::ShowToday,
     Command::ShowWeek, Command::ShowMonth,  Command::ShowAll,    Command::Email,
     Command::HomePage, Command::Help,       Command::Exit,       Command::Unserved};
-

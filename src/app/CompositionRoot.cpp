@@ -20,26 +20,24 @@
 #include <QStandardPaths>
 
 CompositionRoot::CompositionRoot()
-    : m_clock(std::make_unique<SystemClock>()),
-      m_messages(std::make_unique<QtMessageBoxes>()),
-      m_pickers(std::make_unique<QtFilePickers>()),
-      m_mixer(MasterVolume::forThisComputer()),
+    : m_clock(std::make_unique<SystemClock>()), m_messages(std::make_unique<QtMessageBoxes>()),
+      m_pickers(std::make_unique<QtFilePickers>()), m_mixer(MasterVolume::forThisComputer()),
       m_power(std::make_unique<LogindPower>(QDBusConnection::systemBus())),
-      m_screenSaver(std::make_unique<ScreenSaverInhibitor>(
-          QDBusConnection::sessionBus(), QStringLiteral("Tocsin"),
-          QStringLiteral("Timed playback over the loudspeakers"))),
+      m_screenSaver(
+          std::make_unique<ScreenSaverInhibitor>(QDBusConnection::sessionBus(), QStringLiteral("Tocsin"),
+                                                 QStringLiteral("Timed playback over the loudspeakers"))),
       m_shell(std::make_unique<XdgShell>()),
       m_media(std::make_unique<GstMediaEngine>(GstMediaEngine::DefaultAudioSink(),
                                                GstMediaEngine::DefaultVideoSink())),
       m_log(std::make_unique<AsRunLog>(*m_clock, AppFile(QStringLiteral("tocsin.log")))),
-      m_outputs(std::make_unique<PulseOutputs>()),
-      m_notifier(std::make_unique<ServiceNotifier>()),
+      m_outputs(std::make_unique<PulseOutputs>()), m_notifier(std::make_unique<ServiceNotifier>()),
       m_autostart(std::make_unique<SessionAutostart>(SessionAutostart::ForThisSession(
           QCoreApplication::applicationFilePath(),
           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
           qEnvironmentVariable("XDG_RUNTIME_DIR"),
           // Installed beside the program's prefix: /usr/bin/tocsin -> /usr/lib/systemd/user.
-          QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/systemd/user/tocsin.service")))))
+          QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                          QStringLiteral("/../lib/systemd/user/tocsin.service")))))
 {
 }
 
@@ -47,8 +45,8 @@ CompositionRoot::~CompositionRoot() = default;
 
 ViewServices CompositionRoot::Services()
 {
-    return ViewServices{*m_clock, *m_messages, *m_pickers, *m_mixer, *m_power,
-                        *m_screenSaver, *m_shell, *m_media, *m_log, m_outputs.get()};
+    return ViewServices{*m_clock,       *m_messages, *m_pickers, *m_mixer, *m_power,
+                        *m_screenSaver, *m_shell,    *m_media,   *m_log,   m_outputs.get()};
 }
 
 MessageBoxes& CompositionRoot::Messages()

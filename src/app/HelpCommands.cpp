@@ -10,9 +10,8 @@ QString HelpFilePath(const QString& appFolder, const QString& programFolder)
     const QString chm = appFolder + QStringLiteral("/Help.chm");
     if (QFileInfo::exists(chm))
         return chm;
-    for (const QString& candidate :
-         {programFolder + QStringLiteral("/help/index.html"),
-          programFolder + QStringLiteral("/../share/tocsin/help/index.html")}) {
+    for (const QString& candidate : {programFolder + QStringLiteral("/help/index.html"),
+                                     programFolder + QStringLiteral("/../share/tocsin/help/index.html")}) {
         if (QFileInfo::exists(candidate))
             return QFileInfo(candidate).absoluteFilePath();
     }

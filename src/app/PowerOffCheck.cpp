@@ -6,7 +6,8 @@
 #include <QAbstractButton>
 #include <QPointer>
 
-PowerOffCheck::PowerOffCheck(Power& power, MessageBoxes& messages, QAbstractButton& shutdownBox, QObject* parent)
+PowerOffCheck::PowerOffCheck(Power& power, MessageBoxes& messages, QAbstractButton& shutdownBox,
+                             QObject* parent)
     : QObject(parent), m_messages(messages), m_box(shutdownBox)
 {
     QPointer<PowerOffCheck> self(this);

@@ -13,7 +13,8 @@ class QAbstractButton;
 class PowerOffCheck : public QObject {
     Q_OBJECT
 public:
-    PowerOffCheck(Power& power, MessageBoxes& messages, QAbstractButton& shutdownBox, QObject* parent = nullptr);
+    PowerOffCheck(Power& power, MessageBoxes& messages, QAbstractButton& shutdownBox,
+                  QObject* parent = nullptr);
 
     QString Answer() const { return m_answer; }
     bool Answered() const { return m_answered; }

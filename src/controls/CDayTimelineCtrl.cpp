@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kSide = 12;          // margin left and right of the day
+constexpr int kSide = 12; // margin left and right of the day
 constexpr int kPreferredWidth = 1100;
 constexpr int kMinimumWidth = 480;
 constexpr int kHourLabelGap = 6; // between two hour labels
@@ -93,7 +93,8 @@ void CDayTimelineCtrl::Relayout()
     m_metrics.top = 2 * fm.height() + 10; // heading, hour labels
     m_metrics.rowHeight = fm.height() + 6;
     m_metrics.laneCaption = fm.height() + 2;
-    m_layout = LayOutTimeline(m_bars, m_metrics, [&fm](const QString& text) { return fm.horizontalAdvance(text); });
+    m_layout =
+        LayOutTimeline(m_bars, m_metrics, [&fm](const QString& text) { return fm.horizontalAdvance(text); });
     updateGeometry();
 }
 

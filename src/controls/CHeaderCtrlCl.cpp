@@ -60,7 +60,8 @@ void CHeaderCtrlCl::paintEvent(QPaintEvent* event)
         const QRect text = HeaderTextRect(item, align, lineHeight);
         painter.save();
         painter.setClipRect(text);
-        painter.drawText(text, int(align | Qt::AlignTop), i < m_headings.size() ? m_headings.at(i) : QString());
+        painter.drawText(text, int(align | Qt::AlignTop),
+                         i < m_headings.size() ? m_headings.at(i) : QString());
         painter.restore();
     }
     // With no item the strip starts at the left edge and spans the whole header.

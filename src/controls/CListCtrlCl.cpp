@@ -6,7 +6,6 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
-
 #include <algorithm>
 #include <numeric>
 

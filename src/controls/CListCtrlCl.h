@@ -4,7 +4,6 @@
 #include "controls/ColorRule.h"
 
 #include <QTableWidget>
-
 #include <functional>
 
 // The task table's report list: owner-drawn rows at a fixed height, colours per column and per cell,

@@ -16,7 +16,8 @@ constexpr int kPeriodScale = 10000; // period in ms = kPeriodScale / |speed|
 
 } // namespace
 
-CScrollTextCtrl::CScrollTextCtrl(QWidget* parent) : CSegmentTextCtrl(parent), m_seen(std::make_unique<SeenWatch>(*this))
+CScrollTextCtrl::CScrollTextCtrl(QWidget* parent)
+    : CSegmentTextCtrl(parent), m_seen(std::make_unique<SeenWatch>(*this))
 {
     // The paint covers every pixel, and an opaque widget lets scroll() move pixels instead of
     // repainting the whole line on every tick.

@@ -5,7 +5,6 @@
 #include <QPixmap>
 #include <QString>
 #include <QToolBar>
-
 #include <optional>
 
 // Pictures of one strip: equal cells side by side, already made transparent.

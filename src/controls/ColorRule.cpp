@@ -14,7 +14,8 @@ quint32 ToColorRef(const QColor& color)
 
 std::optional<quint32> FindColumnRule(const ColorRules& rules, int column)
 {
-    const auto it = std::find_if(rules.begin(), rules.end(), [&](const ColorRule& r) { return r.column == column; });
+    const auto it =
+        std::find_if(rules.begin(), rules.end(), [&](const ColorRule& r) { return r.column == column; });
     if (it == rules.end())
         return std::nullopt;
     return it->color;

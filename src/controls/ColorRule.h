@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QtGlobal>
-
 #include <optional>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include "controls/HeaderPaint.h"
 
 #include <QPainter>
-
 #include <algorithm>
 
 QColor GradientRowColor(const HeaderBase& base, int k)

@@ -32,8 +32,8 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setFont(m_list->RowFont());
     painter->setClipRect(layout.text.intersected(option.rect), Qt::IntersectClip);
     const QString text = index.data(Qt::DisplayRole).toString().left(kMaxCellText);
-    painter->drawText(layout.text, int(AlignmentForColumn(m_list->m_header->m_alignments, col) | Qt::AlignTop),
-                      text);
+    painter->drawText(layout.text,
+                      int(AlignmentForColumn(m_list->m_header->m_alignments, col) | Qt::AlignTop), text);
     painter->restore();
 }
 

@@ -11,7 +11,8 @@ class ListCellDelegate : public QAbstractItemDelegate {
 public:
     explicit ListCellDelegate(CListCtrlCl* list);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:

@@ -39,7 +39,8 @@ TimelineLayout LayOutTimeline(const QList<TimelineBar>& bars, const TimelineMetr
         for (int i = 0; i < bars.size(); ++i)
             if (bars[i].lane == lane)
                 order.append(i);
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return bars[a].start < bars[b].start; });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return bars[a].start < bars[b].start; });
 
         PlacedLane placed{lane, y, 0};
         QList<int> rowEnds; // right-most x used in each row

@@ -1,7 +1,6 @@
 #include "editing/CTaskDialogBase.h"
 
 #include "controls/ListRemoval.h"
-
 #include "editing/MediaFilters.h"
 #include "editing/TaskTableView.h"
 #include "platform/Clock.h"

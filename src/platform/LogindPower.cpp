@@ -74,12 +74,13 @@ void LogindPower::powerOff(OffDone done)
 {
     // Not interactive: an unattended site has nobody to type a password, and logind then refuses
     // at once instead of waiting for an agent.
-    call(QStringLiteral("PowerOff"), {QVariant(false)}, [done = std::move(done)](const QDBusMessage& message) {
-        if (message.type() == QDBusMessage::ReplyMessage)
-            done(true, QString{});
-        else
-            done(false, reasonFor(QDBusError(message)));
-    });
+    call(QStringLiteral("PowerOff"), {QVariant(false)},
+         [done = std::move(done)](const QDBusMessage& message) {
+             if (message.type() == QDBusMessage::ReplyMessage)
+                 done(true, QString{});
+             else
+                 done(false, reasonFor(QDBusError(message)));
+         });
 }
 
 QString LogindPower::reasonFor(const QDBusError& error)

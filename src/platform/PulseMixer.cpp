@@ -28,7 +28,8 @@ void onSuccess(pa_context*, int success, void* userdata)
 } // namespace
 
 PulseMixer::PulseMixer(QString server, std::chrono::milliseconds budget, QString sink)
-    : m_server(std::move(server)), m_budget(budget), m_sink(sink.isEmpty() ? QByteArray(kDefaultSink) : sink.toUtf8())
+    : m_server(std::move(server)), m_budget(budget),
+      m_sink(sink.isEmpty() ? QByteArray(kDefaultSink) : sink.toUtf8())
 {
 }
 
@@ -167,7 +168,8 @@ bool PulseMixer::trySet(std::uint32_t value, Deadline deadline)
     pa_cvolume volume;
     pa_cvolume_set(&volume, static_cast<unsigned>(sink.channels), toPulse(value));
     Flag flag;
-    pa_operation* op = pa_context_set_sink_volume_by_name(m_context, m_sink.constData(), &volume, onSuccess, &flag);
+    pa_operation* op =
+        pa_context_set_sink_volume_by_name(m_context, m_sink.constData(), &volume, onSuccess, &flag);
     return finish(op, &flag.done, deadline) && flag.ok;
 }
 

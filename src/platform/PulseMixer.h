@@ -11,9 +11,9 @@ struct pa_mainloop;
 struct pa_context;
 struct pa_operation;
 
-// Master volume of one PulseAudio (or PipeWire) sink, the default one unless named. One connection is kept and made
-// again when the sound server goes away; every call is bounded by a deadline so a missing or
-// hung server cannot freeze the caller.
+// Master volume of one PulseAudio (or PipeWire) sink, the default one unless named. One connection is kept
+// and made again when the sound server goes away; every call is bounded by a deadline so a missing or hung
+// server cannot freeze the caller.
 class PulseMixer final : public Mixer {
 public:
     static constexpr auto kDefaultBudget = std::chrono::milliseconds(450);

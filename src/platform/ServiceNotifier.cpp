@@ -1,8 +1,7 @@
 #include "platform/ServiceNotifier.h"
 
-#include <systemd/sd-daemon.h>
-
 #include <cstdlib>
+#include <systemd/sd-daemon.h>
 
 ServiceNotifier::ServiceNotifier() : m_active(std::getenv("NOTIFY_SOCKET") != nullptr) {}
 

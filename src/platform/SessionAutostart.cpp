@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -52,11 +51,13 @@ SessionAutostart SessionAutostart::ForThisSession(const QString& programPath, co
                                                   const QString& runtimeDir, const QString& unitFile)
 {
     // The user manager's private socket: systemd runs this session's services.
-    const bool userManager = !runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QStringLiteral("/systemd/private"));
+    const bool userManager =
+        !runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QStringLiteral("/systemd/private"));
     const QString entry = configHome + QStringLiteral("/autostart/tocsin.desktop");
     if (userManager && !unitFile.isEmpty() && QFileInfo(unitFile).isFile()) {
         SessionAutostart unit(Kind::SystemdUnit,
-                              configHome + QStringLiteral("/systemd/user/graphical-session.target.wants/") + kUnitName,
+                              configHome + QStringLiteral("/systemd/user/graphical-session.target.wants/") +
+                                  kUnitName,
                               QFileInfo(unitFile).absoluteFilePath());
         unit.m_program = programPath;
         unit.m_entry = entry;
@@ -115,14 +116,16 @@ QString SessionAutostart::SetOn(bool on)
             if (path.isEmpty() || (!info.exists() && !info.isSymLink()))
                 continue;
             if (::unlink(QFile::encodeName(path).constData()) != 0)
-                return QStringLiteral("Tocsin could not remove %1 (%2), so it will still start with the desktop "
-                                      "session.")
+                return QStringLiteral(
+                           "Tocsin could not remove %1 (%2), so it will still start with the desktop "
+                           "session.")
                     .arg(path, ErrnoText());
         }
         return {};
     }
     const auto failed = [](const QString& path, const QString& why) {
-        return QStringLiteral("Tocsin could not write %1 (%2), so it will not start with the desktop session.")
+        return QStringLiteral(
+                   "Tocsin could not write %1 (%2), so it will not start with the desktop session.")
             .arg(path, why);
     };
     if (!QDir().mkpath(folder))

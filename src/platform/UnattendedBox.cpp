@@ -1,6 +1,7 @@
 #include "platform/UnattendedBox.h"
 
-bool UnattendedBox::Tell(QWidget* parent, const QString& caption, const QString& text, MessageBoxes::Icon icon)
+bool UnattendedBox::Tell(QWidget* parent, const QString& caption, const QString& text,
+                         MessageBoxes::Icon icon)
 {
     if (m_open)
         return false;

@@ -86,7 +86,8 @@ bool OutputPlayback::Listed(const QString& output)
         m_listed = m_outputs.List();
         m_listedAt = now;
     }
-    return std::any_of(m_listed.begin(), m_listed.end(), [&](const SoundOutput& o) { return o.name == output; });
+    return std::any_of(m_listed.begin(), m_listed.end(),
+                       [&](const SoundOutput& o) { return o.name == output; });
 }
 
 OutputPlayback::Output& OutputPlayback::PlayerOf(const QString& output)
@@ -94,7 +95,8 @@ OutputPlayback::Output& OutputPlayback::PlayerOf(const QString& output)
     auto found = m_players.find(output);
     if (found == m_players.end()) {
         const int timer = kFirstTimerId + static_cast<int>(m_players.size());
-        found = m_players.emplace(output, std::make_unique<Output>(m_outputs, output, m_timers, m_log, timer)).first;
+        found = m_players.emplace(output, std::make_unique<Output>(m_outputs, output, m_timers, m_log, timer))
+                    .first;
     }
     return *found->second;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SoundOutputs.h"
 #include "schedule/SchedulerCore.h"
 
 #include <QList>
@@ -7,8 +8,6 @@
 #include <chrono>
 #include <map>
 #include <memory>
-
-#include "platform/SoundOutputs.h"
 
 class AsRunLog;
 class TaskPlayback;

@@ -111,7 +111,8 @@ void FromRun(const Run& run, const DayInputs& in, DayBar& bar)
         bar.state = BarState::WillNotRing;
         bar.reason = started + (run.playlistMissing ? QStringLiteral(", but its playlist file is missing")
                                                     : QStringLiteral(", but its playlist is empty"));
-    } else if (run.ended == nullptr && in.playing.contains(bar.lane) && in.playing.value(bar.lane) == bar.name) {
+    } else if (run.ended == nullptr && in.playing.contains(bar.lane) &&
+               in.playing.value(bar.lane) == bar.name) {
         bar.state = BarState::Playing;
         bar.reason = started + QStringLiteral(", playing now");
     } else {

@@ -51,7 +51,7 @@ struct DayInputs {
     bool shutdownBox = false;
     // Per lane (output; empty = the default output), the Name of the task playing there now.
     QHash<QString, QString> playing;
-    QList<AsRunEvent> events;  // today's as-run log, oldest first
+    QList<AsRunEvent> events; // today's as-run log, oldest first
     // The task's playlist as playback will find it; asked only for bars still to come.
     std::function<PlaylistState(const QString& taskName)> playlist;
 };

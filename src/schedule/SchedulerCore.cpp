@@ -153,9 +153,8 @@ void SchedulerCore::End(const QString& output, int slot, const TickClock& tick)
         Log(QStringLiteral("task ended: end second %1 of \"%2\" (slot %3)%4, %5")
                 .arg(tick.dateTimeText, m_tasks.at(slot).Name)
                 .arg(slot)
-                .arg(OnOutputText(output),
-                     playing ? QStringLiteral("playback stopped")
-                             : QStringLiteral("its playlist had already finished")));
+                .arg(OnOutputText(output), playing ? QStringLiteral("playback stopped")
+                                                   : QStringLiteral("its playlist had already finished")));
     if (output.isEmpty())
         m_host.StopPlayback();
     else

@@ -11,8 +11,9 @@ class QTimer;
 
 // What the ticker saw the clock do between two polls.
 enum class ClockStep {
-    CatchUp,    // forward (a late tick, a resume from suspend, a step ahead): the seconds passed follow
-    Wait,       // back by at most kBackwardLimit: nothing is handed out until the clock passes the last second again
+    CatchUp, // forward (a late tick, a resume from suspend, a step ahead): the seconds passed follow
+    Wait,    // back by at most kBackwardLimit: nothing is handed out until the clock passes the last second
+             // again
     Correction, // forward by more than kCorrectionLimit or back by more than kBackwardLimit: afresh from now
 };
 
@@ -67,7 +68,7 @@ private:
     const Clock& m_clock;
     QTimer* m_timer;
     bool m_running = false;
-    bool m_started = false;      // m_last* hold a second
+    bool m_started = false; // m_last* hold a second
     bool m_held = false;
     std::time_t m_lastEpoch = 0; // last second examined
     std::time_t m_lastRead = 0;  // the clock's reading at the previous poll, to see a new step back

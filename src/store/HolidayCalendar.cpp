@@ -5,10 +5,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-
-#include <libical/ical.h>
-
 #include <algorithm>
+#include <libical/ical.h>
 #include <memory>
 
 namespace {
@@ -62,15 +60,15 @@ QList<icalcomponent*> EventsOf(icalcomponent* root, bool& isCalendar)
     if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
         calendars.append(root);
     } else if (icalcomponent_isa(root) == ICAL_XROOT_COMPONENT) {
-        for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT); c != nullptr;
-             c = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
+        for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT);
+             c != nullptr; c = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
             calendars.append(c);
     }
     isCalendar = !calendars.isEmpty();
     QList<icalcomponent*> events;
     for (icalcomponent* calendar : calendars)
-        for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); e != nullptr;
-             e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
+        for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+             e != nullptr; e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
             events.append(e);
     return events;
 }
@@ -153,7 +151,8 @@ private:
     {
         icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
         icalproperty* extra = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
-        const bool isOverride = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr;
+        const bool isOverride =
+            icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr;
         if ((rule == nullptr && extra == nullptr) || isOverride) {
             starts.append(DateOf(start));
             return {};

@@ -27,8 +27,8 @@ QSize InitialSize(const QWidget& window)
     if (!screen)
         return kInitialSize;
     const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
-    const QSize room = screen->availableGeometry().size() -
-                       QSize(2 * kBorderAllowance, title + 2 * kBorderAllowance);
+    const QSize room =
+        screen->availableGeometry().size() - QSize(2 * kBorderAllowance, title + 2 * kBorderAllowance);
     return kInitialSize.boundedTo(room);
 }
 
@@ -40,8 +40,9 @@ QWidget* Legend(QWidget* parent)
     for (BarState state : kStates) {
         auto* swatch = new QLabel(legend);
         swatch->setFixedSize(14, 14);
-        swatch->setStyleSheet(QStringLiteral("background:%1; border:1px solid %2;")
-                                  .arg(BarStateColour(state).name(), BarStateColour(state).darker(150).name()));
+        swatch->setStyleSheet(
+            QStringLiteral("background:%1; border:1px solid %2;")
+                .arg(BarStateColour(state).name(), BarStateColour(state).darker(150).name()));
         row->addWidget(swatch);
         row->addWidget(new QLabel(BarStateWords(state), legend));
         row->addSpacing(12);
@@ -99,8 +100,8 @@ QList<TimelineBar> TimelineBarsOf(const DayPlan& plan)
         t.label = ClockText(b.start) + u' ' + b.name;
         t.fill = BarStateColour(b.state);
         t.details = QStringLiteral("%1\n%2 to %3\n%4: %5")
-                        .arg(b.name, ClockText(b.start), b.end >= kTimelineDaySeconds ? QStringLiteral("24:00:00")
-                                                                                  : ClockText(b.end),
+                        .arg(b.name, ClockText(b.start),
+                             b.end >= kTimelineDaySeconds ? QStringLiteral("24:00:00") : ClockText(b.end),
                              BarStateWords(b.state), b.reason);
         bars.append(t);
     }

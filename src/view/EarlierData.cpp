@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,7 +17,8 @@ namespace {
 QStringList IniEntries(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.ini")},
-                                  QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                  QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden |
+                                      QDir::System,
                                   QDir::Name | QDir::IgnoreCase);
 }
 
@@ -72,11 +72,13 @@ QString EarlierDataCopy::Notice() const
     if (!Happened())
         return {};
     if (!problem.isEmpty())
-        return QStringLiteral("Tocsin could not copy the tasks and settings of an earlier version from %1 to its "
-                              "data folder %2 (%3). They are still in %1; Tocsin starts without them.")
+        return QStringLiteral(
+                   "Tocsin could not copy the tasks and settings of an earlier version from %1 to its "
+                   "data folder %2 (%3). They are still in %1; Tocsin starts without them.")
             .arg(from, to, problem);
-    return QStringLiteral("Tocsin now keeps its tasks and settings in %1. The files of an earlier version were "
-                          "copied there from %2 (they are still there, but are no longer used): %3.")
+    return QStringLiteral(
+               "Tocsin now keeps its tasks and settings in %1. The files of an earlier version were "
+               "copied there from %2 (they are still there, but are no longer used): %3.")
         .arg(to, from, files.join(QStringLiteral(", ")));
 }
 

@@ -46,7 +46,8 @@ void TodaySchedule::OnTimer(int id, const TickClock& tick)
     m_now = tick.dateTimeText;
     const bool playing = m_view.IsPlaying();
     const bool due = m_plannedAt != m_now.left(16) || playing != m_playing ||
-                     (!m_nextDue.isEmpty() && m_now >= m_nextDue) || QFileInfo(m_log.Path()).size() != m_logSize;
+                     (!m_nextDue.isEmpty() && m_now >= m_nextDue) ||
+                     QFileInfo(m_log.Path()).size() != m_logSize;
     if (due)
         Replan(m_now);
     else if (m_window)

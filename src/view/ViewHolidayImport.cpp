@@ -12,7 +12,8 @@
 namespace {
 
 const QString kPickerCaption = QStringLiteral("Import holidays from a calendar file");
-const QStringList kPickerFilters = {QStringLiteral("iCalendar files (*.ics)"), QStringLiteral("All files (*)")};
+const QStringList kPickerFilters = {QStringLiteral("iCalendar files (*.ics)"),
+                                    QStringLiteral("All files (*)")};
 
 QString Count(int n, const char* one, const char* many)
 {
@@ -24,9 +25,10 @@ QString SummaryText(const HolidayMerge& merge, int timedEvents)
     QString text = QStringLiteral("Added ") + Count(merge.added, "date", "dates") + QStringLiteral(", ") +
                    Count(merge.alreadyListed, "was", "were") + QStringLiteral(" already listed");
     if (timedEvents > 0)
-        text += QStringLiteral("; ") + Count(timedEvents, "event", "events") +
-                QString::fromLatin1(timedEvents == 1 ? " with a time of day was not a holiday and was left out"
-                                                     : " with a time of day were not holidays and were left out");
+        text +=
+            QStringLiteral("; ") + Count(timedEvents, "event", "events") +
+            QString::fromLatin1(timedEvents == 1 ? " with a time of day was not a holiday and was left out"
+                                                 : " with a time of day were not holidays and were left out");
     return text;
 }
 
@@ -38,7 +40,8 @@ void CVesperView::OnImportHolidays()
     if (files.isEmpty())
         return;
     // Recurring holidays are taken for this year and the next.
-    const int year = LeadingInt(MakeTickClock(std::chrono::system_clock::to_time_t(m_services.clock.now())).dateText);
+    const int year =
+        LeadingInt(MakeTickClock(std::chrono::system_clock::to_time_t(m_services.clock.now())).dateText);
     QStringList dates;
     int timedEvents = 0;
     for (const QString& file : files) {
@@ -55,10 +58,11 @@ void CVesperView::OnImportHolidays()
     }
     const HolidayMerge merge = MergeHolidays(g_holidays, dates);
     if (merge.lines.size() > kMaxHolidays) {
-        m_services.messages.tell(this, QString(),
-                                 QStringLiteral("The holiday list would hold more than %1 dates. No holiday was added.")
-                                     .arg(kMaxHolidays),
-                                 MessageBoxes::Icon::Warning);
+        m_services.messages.tell(
+            this, QString(),
+            QStringLiteral("The holiday list would hold more than %1 dates. No holiday was added.")
+                .arg(kMaxHolidays),
+            MessageBoxes::Icon::Warning);
         return;
     }
     // Nothing new leaves date.ini as it stands, in its own order.
@@ -71,10 +75,12 @@ void CVesperView::OnImportHolidays()
         m_holidayBox->clear();
         m_holidayBox->addItems(g_holidays);
     }
-    m_services.log.Write(QStringLiteral("holidays imported from %1: added %2, already listed %3, timed events left out %4")
-                             .arg(files.join(QStringLiteral(", ")))
-                             .arg(merge.added)
-                             .arg(merge.alreadyListed)
-                             .arg(timedEvents));
-    m_services.messages.tell(this, QString(), SummaryText(merge, timedEvents), MessageBoxes::Icon::Information);
+    m_services.log.Write(
+        QStringLiteral("holidays imported from %1: added %2, already listed %3, timed events left out %4")
+            .arg(files.join(QStringLiteral(", ")))
+            .arg(merge.added)
+            .arg(merge.alreadyListed)
+            .arg(timedEvents));
+    m_services.messages.tell(this, QString(), SummaryText(merge, timedEvents),
+                             MessageBoxes::Icon::Information);
 }

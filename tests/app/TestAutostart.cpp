@@ -25,7 +25,8 @@ QByteArray Read(const QString& path)
 // (its private socket) and the installed unit.
 struct Fixture {
     Fixture(bool userManager, bool unitInstalled, const QString& configHome = {})
-        : config(configHome.isEmpty() ? dir.filePath("config") : configHome), unit(dir.filePath("lib/tocsin.service")),
+        : config(configHome.isEmpty() ? dir.filePath("config") : configHome),
+          unit(dir.filePath("lib/tocsin.service")),
           autostart(SessionAutostart::ForThisSession(program, config, dir.filePath("run"), unit))
     {
         QDir().mkpath(dir.filePath("run/systemd"));
@@ -155,7 +156,8 @@ private Q_SLOTS:
         f.ClickItem();
         QCOMPARE(f.boxes.shown.size(), 1);
         QCOMPARE(f.boxes.shown[0].icon, MessageBoxes::Icon::Warning);
-        QVERIFY2(f.boxes.shown[0].text.startsWith("Tocsin could not write " + readOnly + "/autostart/tocsin.desktop ("),
+        QVERIFY2(f.boxes.shown[0].text.startsWith("Tocsin could not write " + readOnly +
+                                                  "/autostart/tocsin.desktop ("),
                  qPrintable(f.boxes.shown[0].text));
         QVERIFY(f.boxes.shown[0].text.endsWith("so it will not start with the desktop session."));
         QVERIFY2(!f.OpenMenu(), "the mark shows what is really there");

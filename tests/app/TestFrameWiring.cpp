@@ -95,9 +95,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("title");
-        QTest::newRow("backup") << Command::Backup
-                                << "Which directory do you want to back up the timed playback task to? , please choose";
-        QTest::newRow("import") << Command::Import << "Please select the directory with scheduled playing task storage";
+        QTest::newRow("backup")
+            << Command::Backup
+            << "Which directory do you want to back up the timed playback task to? , please choose";
+        QTest::newRow("import") << Command::Import
+                                << "Please select the directory with scheduled playing task storage";
     }
     void backupAndImportAskForAFolder()
     {

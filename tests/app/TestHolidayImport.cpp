@@ -95,17 +95,22 @@ void TestHolidayImport::imports_data()
     QTest::newRow("winter break across the year end, three listed, two timed")
         << QStringList{"2027-01-01", "2026-12-25", "2026-12-24"}
         << QList<QByteArray>{Calendar(AllDay("Winter break", "20261219", "20270105") +
-                                      Timed("Concert", "20261218T180000Z") + Timed("Party", "20261218T200000"))}
-        << "Added 14 dates, 3 were already listed; 2 events with a time of day were not holidays and were left "
+                                      Timed("Concert", "20261218T180000Z") +
+                                      Timed("Party", "20261218T200000"))}
+        << "Added 14 dates, 3 were already listed; 2 events with a time of day were not holidays and were "
+           "left "
            "out"
-        << winter << "holidays imported from %1/cal0.ics: added 14, already listed 3, timed events left out 2";
+        << winter
+        << "holidays imported from %1/cal0.ics: added 14, already listed 3, timed events left out 2";
     QTest::newRow("one of each, two files")
         << QStringList{"2026-05-01"}
         << QList<QByteArray>{Calendar(AllDay("Labour Day", "20260501", "20260502")),
-                             Calendar(AllDay("Ascension", "20260514", "20260515") + Timed("Mass", "20260514T090000"))}
+                             Calendar(AllDay("Ascension", "20260514", "20260515") +
+                                      Timed("Mass", "20260514T090000"))}
         << "Added 1 date, 1 was already listed; 1 event with a time of day was not a holiday and was left out"
         << QStringList{"2026-05-01", "2026-05-14"}
-        << "holidays imported from %1/cal0.ics, %1/cal1.ics: added 1, already listed 1, timed events left out 1";
+        << "holidays imported from %1/cal0.ics, %1/cal1.ics: added 1, already listed 1, timed events left "
+           "out 1";
 }
 
 void TestHolidayImport::imports()
@@ -146,9 +151,10 @@ void TestHolidayImport::unusableFileChangesNothing_data()
     QTest::addColumn<QList<QByteArray>>("calendars");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("not a calendar") << QList<QByteArray>{"Holidays: 25 December\n"}
-                                    << "%1/cal0.ics cannot be imported: it is not an iCalendar file. No holiday "
-                                       "was added.";
+    QTest::newRow("not a calendar")
+        << QList<QByteArray>{"Holidays: 25 December\n"}
+        << "%1/cal0.ics cannot be imported: it is not an iCalendar file. No holiday "
+           "was added.";
     QTest::newRow("a good file, then a broken one")
         << QList<QByteArray>{Calendar(AllDay("Christmas", "20261225", "20261226")),
                              Calendar(AllDay("Bad", "20261301", "20261302"))}

@@ -8,9 +8,9 @@
 #include "support/TextFit.h"
 
 #include <QAction>
-#include <QScreen>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QtTest>
@@ -20,8 +20,8 @@ struct Fixture {
     FakeMessageBoxes boxes;
     bool trayAvailable = true;
     QList<int> exits;
-    CMainFrame frame{CMainFrame::Services{
-        boxes, [this] { return trayAvailable; }, [this](int code) { exits.append(code); }}};
+    CMainFrame frame{CMainFrame::Services{boxes, [this] { return trayAvailable; },
+                                          [this](int code) { exits.append(code); }}};
 };
 
 QStringList MenuLayout(QMenu* menu)
@@ -57,14 +57,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("Operation") << 0 << "Operation"
-                                   << QStringList{"Add a play task=1019", "Modify..=1021", "Delete..=32787", "-",
-                                                  "Today=1016", "This Week..=1017", "This Month..=1018",
-                                                  "All..=1002", "-", "Email=1068", "Home page=1020",
-                                                  "Start with the desktop session=32810", "-",
+                                   << QStringList{"Add a play task=1019",
+                                                  "Modify..=1021",
+                                                  "Delete..=32787",
+                                                  "-",
+                                                  "Today=1016",
+                                                  "This Week..=1017",
+                                                  "This Month..=1018",
+                                                  "All..=1002",
+                                                  "-",
+                                                  "Email=1068",
+                                                  "Home page=1020",
+                                                  "Start with the desktop session=32810",
+                                                  "-",
                                                   "Exit(&X)=57665"};
-        QTest::newRow("second popup") << 1 << "View(&V)"
-                                      << QStringList{"Toolbar(&T)=59392", "Status bar(&S)=59393", "-",
-                                                    "Today's schedule=32807"};
+        QTest::newRow("second popup")
+            << 1 << "View(&V)"
+            << QStringList{"Toolbar(&T)=59392", "Status bar(&S)=59393", "-", "Today's schedule=32807"};
         QTest::newRow("Backup") << 2 << "Backup"
                                 << QStringList{"Backup timing playback task=32804", "-",
                                                "Import the timed playback task=32805", "-",
@@ -92,7 +101,8 @@ private Q_SLOTS:
             ids << a->property("commandId").toInt();
         QCOMPARE(ids, (QList<int>{1019, 1021, 1022, 1016, 1017, 1018, 1002, 1068, 1020, 1063, 57665, 1023}));
         QVERIFY(!actions.last()->isEnabled());
-        QCOMPARE(actions.at(1)->statusTip(), QStringLiteral("Modify the timed playback task: select a row when modifying"));
+        QCOMPARE(actions.at(1)->statusTip(),
+                 QStringLiteral("Modify the timed playback task: select a row when modifying"));
         QCOMPARE(actions.at(1)->toolTip(), QStringLiteral("Modify"));
         QCOMPARE(actions.at(10)->statusTip(), QStringLiteral("exit"));
         QCOMPARE(actions.at(6)->toolTip(), QStringLiteral("All"));

@@ -16,11 +16,12 @@ using namespace std::chrono_literals;
 namespace {
 
 // The fixture's clock stands at 2026-12-23 10:00:00, a Wednesday.
-const QByteArray kDay = SongIni({{"assembly", "08:00:00", "08:20:00", "60000", "Every day", "Sequential play"},
-                                 {"break bell", "10:00:05", "10:00:20", "60000", "Every day", "Sequential play"},
-                                 {"lunch", "12:30:00", "12:35:00", "60000", "Wednesday", "Loop Playback"},
-                                 {"twin", "12:30:00", "12:40:00", "60000", "Every day", "Loop Playback"},
-                                 {"friday", "13:00:00", "13:05:00", "60000", "Friday", "Loop Playback"}});
+const QByteArray kDay =
+    SongIni({{"assembly", "08:00:00", "08:20:00", "60000", "Every day", "Sequential play"},
+             {"break bell", "10:00:05", "10:00:20", "60000", "Every day", "Sequential play"},
+             {"lunch", "12:30:00", "12:35:00", "60000", "Wednesday", "Loop Playback"},
+             {"twin", "12:30:00", "12:40:00", "60000", "Every day", "Loop Playback"},
+             {"friday", "13:00:00", "13:05:00", "60000", "Friday", "Loop Playback"}});
 
 struct Fixture : FrameFixture {
     Fixture()
@@ -30,7 +31,8 @@ struct Fixture : FrameFixture {
             view.write(QString::fromLatin1(name) + QStringLiteral(".ini"),
                        "[Song]\r\nSong name0=/bells/x.wav\r\n[Number of multimedia files]\r\nNumber=1\r\n");
         view.write(QStringLiteral("tocsin.log"),
-                   "2026-12-23 08:00:00 task started: \"assembly\" (slot 0) at 2026-12-23 08:00:00, by start second\n"
+                   "2026-12-23 08:00:00 task started: \"assembly\" (slot 0) at 2026-12-23 08:00:00, by start "
+                   "second\n"
                    "2026-12-23 08:00:00 entry failed: /bells/x.wav (Resource not found.)\n");
         start();
         frame.show();
@@ -248,7 +250,8 @@ void TestTodaySchedule::aFailureShowsOnItsOwnOutputsLane()
              "10:00:07 music=" + BarStateColour(BarState::Playing).name());
     // The default output's lines read as they always did.
     const QByteArray log = f.view.read(QStringLiteral("tocsin.log"));
-    QVERIFY2(log.contains(" entry failed: /bells/x.wav (Could not read) on output \"campus\"\n"), log.constData());
+    QVERIFY2(log.contains(" entry failed: /bells/x.wav (Could not read) on output \"campus\"\n"),
+             log.constData());
     QVERIFY2(log.contains(" entry failed: /bells/x.wav (Resource not found.)\n"), log.constData());
     QVERIFY2(log.contains(" entry opened: /bells/x.wav\n"), log.constData());
 }

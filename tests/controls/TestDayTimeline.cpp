@@ -13,7 +13,12 @@ const QColor kGrey(205, 205, 205);
 
 TimelineBar Bar(int id, const char* lane, int start, int end, const char* label, QColor fill = kBlue)
 {
-    return {id, QString::fromLatin1(lane), start, end, QString::fromLatin1(label), fill,
+    return {id,
+            QString::fromLatin1(lane),
+            start,
+            end,
+            QString::fromLatin1(label),
+            fill,
             QStringLiteral("details of %1").arg(id)};
 }
 
@@ -73,14 +78,16 @@ void TestDayTimeline::rows_data()
         << QList<TimelineBar>{Bar(0, "", 3600, 7200, "a"), Bar(1, "", 4 * 3600, 5 * 3600, "b")}
         << QList<int>{0, 0};
     QTest::newRow("overlapping windows take the next row")
-        << QList<TimelineBar>{Bar(0, "", 3600, 7200, "a"), Bar(1, "", 5400, 9000, "b"), Bar(2, "", 6000, 6600, "c")}
+        << QList<TimelineBar>{Bar(0, "", 3600, 7200, "a"), Bar(1, "", 5400, 9000, "b"),
+                              Bar(2, "", 6000, 6600, "c")}
         << QList<int>{0, 1, 2};
     QTest::newRow("a short bar's label that follows it pushes the next bar down")
         << QList<TimelineBar>{Bar(0, "", 8 * 3600, 8 * 3600 + 60, "08:00:00 morning bell"),
                               Bar(1, "", 8 * 3600 + 300, 8 * 3600 + 360, "08:05:00 b")}
         << QList<int>{0, 1};
     QTest::newRow("same start second, given out of order")
-        << QList<TimelineBar>{Bar(0, "", 7200, 7260, "x"), Bar(1, "", 3600, 3660, "y"), Bar(2, "", 7200, 7260, "z")}
+        << QList<TimelineBar>{Bar(0, "", 7200, 7260, "x"), Bar(1, "", 3600, 3660, "y"),
+                              Bar(2, "", 7200, 7260, "z")}
         << QList<int>{0, 0, 1};
 }
 
@@ -153,7 +160,8 @@ void TestDayTimeline::hoverAndDoubleClick()
 {
     CDayTimelineCtrl timeline;
     timeline.resize(1000, 200);
-    timeline.SetBars({Bar(7, "", 8 * 3600, 10 * 3600, "08:00:00 assembly"), Bar(9, "", 14 * 3600, 15 * 3600, "14:00:00 b")});
+    timeline.SetBars({Bar(7, "", 8 * 3600, 10 * 3600, "08:00:00 assembly"),
+                      Bar(9, "", 14 * 3600, 15 * 3600, "14:00:00 b")});
     timeline.show();
     QVERIFY(QTest::qWaitForWindowExposed(&timeline));
     const QPoint onFirst = timeline.Layout().bars[0].bar.center();
@@ -165,7 +173,8 @@ void TestDayTimeline::hoverAndDoubleClick()
 
     QSignalSpy activated(&timeline, &CDayTimelineCtrl::BarDoubleClicked);
     QTest::mouseDClick(&timeline, Qt::LeftButton, {}, timeline.Layout().bars[1].bar.center());
-    QTest::mouseDClick(&timeline, Qt::LeftButton, {}, QPoint(timeline.Layout().bars[0].bar.left() - 40, onFirst.y()));
+    QTest::mouseDClick(&timeline, Qt::LeftButton, {},
+                       QPoint(timeline.Layout().bars[0].bar.left() - 40, onFirst.y()));
     QCOMPARE(activated.size(), 1);
     QCOMPARE(activated.at(0).at(0).toInt(), 9);
 }

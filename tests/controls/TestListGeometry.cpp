@@ -89,10 +89,12 @@ void TestListGeometry::alignment_data()
     QTest::addColumn<QRect>("headerText");
     // A 100×30 item with a 20-pixel header font line: 5 px down.
     QTest::newRow("format 0 left, 3 px in") << 0 << QChar(u'0') << int(Qt::AlignLeft) << QRect(13, 5, 97, 30);
-    QTest::newRow("format 1 right, 3 px in") << 1 << QChar(u'2') << int(Qt::AlignRight) << QRect(10, 5, 97, 30);
+    QTest::newRow("format 1 right, 3 px in")
+        << 1 << QChar(u'2') << int(Qt::AlignRight) << QRect(10, 5, 97, 30);
     QTest::newRow("format 2 centre") << 2 << QChar(u'1') << int(Qt::AlignHCenter) << QRect(10, 5, 100, 30);
     QTest::newRow("format 3 centre") << 3 << QChar(u'1') << int(Qt::AlignHCenter) << QRect(10, 5, 100, 30);
-    QTest::newRow("negative format centre") << -1 << QChar(u'1') << int(Qt::AlignHCenter) << QRect(10, 5, 100, 30);
+    QTest::newRow("negative format centre")
+        << -1 << QChar(u'1') << int(Qt::AlignHCenter) << QRect(10, 5, 100, 30);
 }
 
 void TestListGeometry::alignment()
@@ -119,7 +121,8 @@ void TestListGeometry::cellLayout_data()
         << 1 << 18 << 13 << QRect(50, 36, 80, 18) << QRect(50, 38, 80, 18);
     QTest::newRow("column 0 fills 2 px further left")
         << 0 << 18 << 13 << QRect(48, 36, 82, 18) << QRect(50, 38, 80, 18);
-    QTest::newRow("odd spare height truncates") << 1 << 18 << 15 << QRect(50, 36, 80, 18) << QRect(50, 37, 80, 18);
+    QTest::newRow("odd spare height truncates")
+        << 1 << 18 << 15 << QRect(50, 36, 80, 18) << QRect(50, 37, 80, 18);
     QTest::newRow("line taller than row moves up toward zero")
         << 1 << 10 << 15 << QRect(50, 36, 80, 10) << QRect(50, 34, 80, 10);
 }
@@ -144,7 +147,8 @@ void TestListGeometry::rulePrecedence_data()
     const quint32 fallback = 0x00ABCDEF;
     QTest::newRow("neither gives the fallback") << ColorRules{} << ColorRules{} << fallback;
     QTest::newRow("column rule") << ColorRules{} << ColorRules{{0, 2, 0x11}} << quint32(0x11);
-    QTest::newRow("cell over column") << ColorRules{{1, 2, 0x22}} << ColorRules{{0, 2, 0x11}} << quint32(0x22);
+    QTest::newRow("cell over column")
+        << ColorRules{{1, 2, 0x22}} << ColorRules{{0, 2, 0x11}} << quint32(0x22);
     QTest::newRow("first column rule wins")
         << ColorRules{} << ColorRules{{0, 2, 0x11}, {0, 2, 0x33}} << quint32(0x11);
     QTest::newRow("first cell rule wins")

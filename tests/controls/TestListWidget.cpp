@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <memory>
 
 // The colour list as a widget: painted pixels, row height, clicks and sorting.

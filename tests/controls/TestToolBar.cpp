@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QtEndian>
-
 #include <memory>
 
 // The true-colour toolbar: strips cut into pictures, the transparent key, the install steps,

@@ -91,8 +91,11 @@ void TestAddTaskDlg::captions_data()
                          << withAdd;
     QTest::newRow("modify") << true
                             << QStringList{"The name of task(Required, the name connot be dulicated):",
-                                           "Start time:", "End time",
-                                           "Select the volume when playing:", "Play mode:", "Output:"}
+                                           "Start time:",
+                                           "End time",
+                                           "Select the volume when playing:",
+                                           "Play mode:",
+                                           "Output:"}
                             << QStringList{"Date of play", "Play time", "Playlist content"} << shared;
 }
 

@@ -95,11 +95,16 @@ void TestOutputChoice::addStoresTheChosenOutput_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("left alone: the default output") << "" << "";
-    QTest::newRow("one Down: the first sink") << "keys:1" << "campus";
-    QTest::newRow("the third line picked in the open list: the second sink") << "list:2" << "hall";
-    QTest::newRow("a typed sink name the server does not list") << "type:yard" << "yard";
-    QTest::newRow("a typed description stands for its sink") << "type:Hall" << "hall";
+    QTest::newRow("left alone: the default output") << ""
+                                                    << "";
+    QTest::newRow("one Down: the first sink") << "keys:1"
+                                              << "campus";
+    QTest::newRow("the third line picked in the open list: the second sink") << "list:2"
+                                                                             << "hall";
+    QTest::newRow("a typed sink name the server does not list") << "type:yard"
+                                                                << "yard";
+    QTest::newRow("a typed description stands for its sink") << "type:Hall"
+                                                             << "hall";
 }
 
 void TestOutputChoice::addStoresTheChosenOutput()
@@ -129,14 +134,20 @@ void TestOutputChoice::modifyShowsAndKeepsTheStoredOutput_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("stored");
     const QStringList listed{"Default output", "Campus speakers", "Hall"};
-    QTest::newRow("a listed sink, shown by its description and kept")
-        << "campus" << "Campus speakers" << listed << "" << "campus";
+    QTest::newRow("a listed sink, shown by its description and kept") << "campus"
+                                                                      << "Campus speakers" << listed << ""
+                                                                      << "campus";
     QTest::newRow("a sink the server does not list today, shown by its name and kept")
-        << "gone" << "gone" << (listed + QStringList{"gone"}) << "" << "gone";
-    QTest::newRow("moved to the next sink by key") << "campus" << "Campus speakers" << listed << "keys:1"
+        << "gone"
+        << "gone" << (listed + QStringList{"gone"}) << ""
+        << "gone";
+    QTest::newRow("moved to the next sink by key") << "campus"
+                                                   << "Campus speakers" << listed << "keys:1"
                                                    << "hall";
     QTest::newRow("back to the default output in the open list")
-        << "gone" << "gone" << (listed + QStringList{"gone"}) << "list:0" << "";
+        << "gone"
+        << "gone" << (listed + QStringList{"gone"}) << "list:0"
+        << "";
 }
 
 void TestOutputChoice::modifyShowsAndKeepsTheStoredOutput()

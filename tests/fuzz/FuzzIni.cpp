@@ -40,7 +40,8 @@ void FuzzDocument(const QByteArray& bytes)
 
 void FuzzLogLine(const QByteArray& bytes)
 {
-    const QByteArray line = AsRunLog::FormatLine(QStringLiteral("2026-12-24 07:55:00"), QString::fromUtf8(bytes));
+    const QByteArray line =
+        AsRunLog::FormatLine(QStringLiteral("2026-12-24 07:55:00"), QString::fromUtf8(bytes));
     Check(line.size() <= AsRunLog::kMaxLineBytes && line.endsWith('\n'));
     for (qsizetype i = 0; i + 1 < line.size(); ++i)
         Check(static_cast<unsigned char>(line[i]) >= 0x20 && line[i] != 0x7F);

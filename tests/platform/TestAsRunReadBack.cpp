@@ -63,35 +63,68 @@ void TestAsRunReadBack::eachLine_data()
 
     QTest::newRow("started at its start second")
         << "task started: \"Morning bell\" (slot 3) at 2026-12-07 07:55:00, by start second" << Kind::Started
-        << "Morning bell" << 3 << "2026-12-07 07:55:00" << "start second" << "" << "";
-    QTest::newRow("started by catch-up")
-        << "task started: \"A\" (slot 0) at 2026-12-07 07:54:58, by catch-up" << Kind::Started << "A" << 0
-        << "2026-12-07 07:54:58" << "catch-up" << "" << "";
+        << "Morning bell" << 3 << "2026-12-07 07:55:00"
+        << "start second"
+        << ""
+        << "";
+    QTest::newRow("started by catch-up") << "task started: \"A\" (slot 0) at 2026-12-07 07:54:58, by catch-up"
+                                         << Kind::Started << "A" << 0 << "2026-12-07 07:54:58"
+                                         << "catch-up"
+                                         << ""
+                                         << "";
     QTest::newRow("started after the spring gap")
         << "task started: \"A\" (slot 1) at 2026-03-29 03:00:00, by after the clocks went forward"
-        << Kind::Started << "A" << 1 << "2026-03-29 03:00:00" << "after the clocks went forward" << "" << "";
+        << Kind::Started << "A" << 1 << "2026-03-29 03:00:00"
+        << "after the clocks went forward"
+        << ""
+        << "";
     QTest::newRow("name holding quotes and a slot of its own")
         << "task started: \"Say \"hi\" (slot 9) now\" (slot 2) at 2026-12-07 08:00:00, by resume"
-        << Kind::Started << "Say \"hi\" (slot 9) now" << 2 << "2026-12-07 08:00:00" << "resume" << "" << "";
+        << Kind::Started << "Say \"hi\" (slot 9) now" << 2 << "2026-12-07 08:00:00"
+        << "resume"
+        << ""
+        << "";
     QTest::newRow("ended by its end second")
         << "task ended: end second 2026-12-07 08:00:00 of \"Morning bell\" (slot 3), playback stopped"
-        << Kind::Ended << "Morning bell" << 3 << "2026-12-07 08:00:00" << "" << "" << "";
-    QTest::newRow("stopped by the user") << "task ended: \"Morning bell\" by the stop button" << Kind::StoppedByUser
-                                         << "Morning bell" << -1 << "" << "" << "" << "";
-    QTest::newRow("pass finished") << "pass finished: \"Morning bell\"" << Kind::PassFinished << "Morning bell"
-                                   << -1 << "" << "" << "" << "";
+        << Kind::Ended << "Morning bell" << 3 << "2026-12-07 08:00:00"
+        << ""
+        << ""
+        << "";
+    QTest::newRow("stopped by the user") << "task ended: \"Morning bell\" by the stop button"
+                                         << Kind::StoppedByUser << "Morning bell" << -1 << ""
+                                         << ""
+                                         << ""
+                                         << "";
+    QTest::newRow("pass finished") << "pass finished: \"Morning bell\"" << Kind::PassFinished
+                                   << "Morning bell" << -1 << ""
+                                   << ""
+                                   << ""
+                                   << "";
     QTest::newRow("entry failed, parentheses in entry and reason")
         << "entry failed: /bells/gong (1).wav (Could not open resource (No such file))" << Kind::EntryFailed
-        << "" << -1 << "" << "" << "/bells/gong (1).wav" << "Could not open resource (No such file)";
-    QTest::newRow("entry opened") << "entry opened: http://radio/x" << Kind::EntryOpened << "" << -1 << "" << ""
-                                  << "http://radio/x" << "";
-    QTest::newRow("playlist missing") << "playlist missing: /data/A.ini" << Kind::PlaylistMissing << "" << -1
-                                      << "" << "" << "/data/A.ini" << "";
+        << "" << -1 << ""
+        << ""
+        << "/bells/gong (1).wav"
+        << "Could not open resource (No such file)";
+    QTest::newRow("entry opened") << "entry opened: http://radio/x" << Kind::EntryOpened << "" << -1 << ""
+                                  << ""
+                                  << "http://radio/x"
+                                  << "";
+    QTest::newRow("playlist missing")
+        << "playlist missing: /data/A.ini" << Kind::PlaylistMissing << "" << -1 << ""
+        << ""
+        << "/data/A.ini"
+        << "";
     QTest::newRow("escaped control characters come back")
         << "task started: \"Bell\\x1b[31m\\x7f\" (slot 0) at 2026-12-07 08:00:00, by start second"
-        << Kind::Started << "Bell\x1b[31m\x7f" << 0 << "2026-12-07 08:00:00" << "start second" << "" << "";
+        << Kind::Started << "Bell\x1b[31m\x7f" << 0 << "2026-12-07 08:00:00"
+        << "start second"
+        << ""
+        << "";
     QTest::newRow("a backslash of the name is kept")
-        << "pass finished: \"C:\\x41\\bells\"" << Kind::PassFinished << "C:\\x41\\bells" << -1 << "" << "" << ""
+        << "pass finished: \"C:\\x41\\bells\"" << Kind::PassFinished << "C:\\x41\\bells" << -1 << ""
+        << ""
+        << ""
         << "";
 }
 
@@ -145,8 +178,9 @@ void TestAsRunReadBack::outputNamedAfterTheSlot()
         "\"hall sink\", playback stopped\n"
         "2026-12-07 08:06:00 task started: \"Yard\" (slot 5) at 2026-12-07 08:06:00, by start second\n";
     const QList<AsRunEvent> events = ParseAsRunText(text, kToday);
-    QCOMPARE(Digest(events), (QStringList{"0|Hall|4|2026-12-07 08:00:00|catch-up||", "1|Hall|4|2026-12-07 08:05:00|||",
-                                          "0|Yard|5|2026-12-07 08:06:00|start second||"}));
+    QCOMPARE(Digest(events),
+             (QStringList{"0|Hall|4|2026-12-07 08:00:00|catch-up||", "1|Hall|4|2026-12-07 08:05:00|||",
+                          "0|Yard|5|2026-12-07 08:06:00|start second||"}));
     QCOMPARE(events[0].output, QStringLiteral("hall sink"));
     QCOMPARE(events[1].output, QStringLiteral("hall sink"));
     QCOMPARE(events[2].output, QString());
@@ -154,25 +188,27 @@ void TestAsRunReadBack::outputNamedAfterTheSlot()
 
 void TestAsRunReadBack::onlyTodayAndWholeLines()
 {
-    const QString text = "2026-12-06 23:59:59 pass finished: \"Yesterday\"\n"
-                         "2026-12-07 00:00:00 shutdown requested at 2026-12-07 00:00:00\n"
-                         "garbage without a stamp\n"
-                         "2026-12-07 07:00:00 task started: \"Cut short\" (slot 0) at 2026-12-07 07:0\n"
-                         "2026-12-07 07:00:01 task started: \"Cut\" (slot x) at 2026-12-07 07:00:00, by resume\n"
-                         "2026-12-07 08:00:00 pass finished: \"Today\"\n"
-                         "2026-12-08 08:00:00 pass finished: \"Tomorrow\"\n"
-                         "2026-12-07 09:00:00 pass finished: \"Written halfway"; // kill -9 mid-write
+    const QString text =
+        "2026-12-06 23:59:59 pass finished: \"Yesterday\"\n"
+        "2026-12-07 00:00:00 shutdown requested at 2026-12-07 00:00:00\n"
+        "garbage without a stamp\n"
+        "2026-12-07 07:00:00 task started: \"Cut short\" (slot 0) at 2026-12-07 07:0\n"
+        "2026-12-07 07:00:01 task started: \"Cut\" (slot x) at 2026-12-07 07:00:00, by resume\n"
+        "2026-12-07 08:00:00 pass finished: \"Today\"\n"
+        "2026-12-08 08:00:00 pass finished: \"Tomorrow\"\n"
+        "2026-12-07 09:00:00 pass finished: \"Written halfway"; // kill -9 mid-write
     QCOMPARE(Digest(ParseAsRunText(text, kToday)), QStringList{"2|Today|-1||||"});
 }
 
 void TestAsRunReadBack::entriesBelongToTheTaskStartedBefore()
 {
-    const QString text = "2026-12-07 07:00:00 entry opened: /before.wav\n"
-                         "2026-12-07 08:00:00 task started: \"A\" (slot 0) at 2026-12-07 08:00:00, by start second\n"
-                         "2026-12-07 08:00:00 playlist empty: /data/A.ini\n"
-                         "2026-12-07 09:00:00 task started: \"B\" (slot 1) at 2026-12-07 09:00:00, by start second\n"
-                         "2026-12-07 09:00:00 entry opened: /b.wav\n"
-                         "2026-12-07 09:00:00 entry failed: /b.wav (gone)\n";
+    const QString text =
+        "2026-12-07 07:00:00 entry opened: /before.wav\n"
+        "2026-12-07 08:00:00 task started: \"A\" (slot 0) at 2026-12-07 08:00:00, by start second\n"
+        "2026-12-07 08:00:00 playlist empty: /data/A.ini\n"
+        "2026-12-07 09:00:00 task started: \"B\" (slot 1) at 2026-12-07 09:00:00, by start second\n"
+        "2026-12-07 09:00:00 entry opened: /b.wav\n"
+        "2026-12-07 09:00:00 entry failed: /b.wav (gone)\n";
     QStringList tasks;
     for (const AsRunEvent& e : ParseAsRunText(text, kToday))
         tasks << e.task;
@@ -216,8 +252,7 @@ void TestAsRunReadBack::rotationDuringTheDayLosesNothing()
     QVERIFY(WriteFile(path + ".1", "2026-12-07 08:00:00 pass finished: \"Old copy\"\n"
                                    "2026-12-07 08:00:01 pass finished: \"Cut by the"));
     QVERIFY(WriteFile(path, "2026-12-07 09:00:00 task ended: \"Current\" by the stop button\n"));
-    QCOMPARE(Digest(ReadTodaysEvents(path, kToday)),
-             (QStringList{"2|Old copy|-1||||", "3|Current|-1||||"}));
+    QCOMPARE(Digest(ReadTodaysEvents(path, kToday)), (QStringList{"2|Old copy|-1||||", "3|Current|-1||||"}));
 }
 
 void TestAsRunReadBack::nothingToReadGivesNothing()

@@ -307,10 +307,11 @@ int main(int argc, char** argv)
     QFile config(dir.filePath("asound.conf"));
     if (!config.open(QIODevice::WriteOnly))
         return 1;
-    config.write("</usr/share/alsa/alsa.conf>\nctl.testmixer { type pulse server \"unix:" +
-                 dir.path().toUtf8() + "/pulse/native\" }\n"
-                 "ctl.silentmixer { type pulse server \"unix:" +
-                 dir.path().toUtf8() + "/silent\" }\n");
+    config.write(
+        "</usr/share/alsa/alsa.conf>\nctl.testmixer { type pulse server \"unix:" + dir.path().toUtf8() +
+        "/pulse/native\" }\n"
+        "ctl.silentmixer { type pulse server \"unix:" +
+        dir.path().toUtf8() + "/silent\" }\n");
     config.close();
     qputenv("ALSA_CONFIG_PATH", config.fileName().toUtf8());
     qunsetenv("PULSE_SERVER");

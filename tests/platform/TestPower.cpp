@@ -130,11 +130,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("bus"); // "dead socket", "closes mid-call", "never replies", "replies late"
         QTest::addColumn<QString>("reason");
-        QTest::newRow("nobody listens on the bus socket") << "dead socket" << "no connection to the system bus";
-        QTest::newRow("the bus goes away mid-call") << "closes mid-call" << "no connection to the system bus";
-        QTest::newRow("logind never replies") << "never replies" << "did not answer in time";
+        QTest::newRow("nobody listens on the bus socket") << "dead socket"
+                                                          << "no connection to the system bus";
+        QTest::newRow("the bus goes away mid-call") << "closes mid-call"
+                                                    << "no connection to the system bus";
+        QTest::newRow("logind never replies") << "never replies"
+                                              << "did not answer in time";
         // The refusal stands: a yes that comes after it must not switch anything on again.
-        QTest::newRow("logind answers after the time-out") << "replies late" << "did not answer in time";
+        QTest::newRow("logind answers after the time-out") << "replies late"
+                                                           << "did not answer in time";
     }
     void everyRequestAnswersExactlyOnce()
     {
@@ -146,7 +150,8 @@ private Q_SLOTS:
         std::unique_ptr<MockService> ownLogind;
         QDBusConnection connection = m_connection;
         if (bus == "dead socket") {
-            connection = QDBusConnection::connectToBus("unix:path=" + dir.filePath("nobody"), "tocsin-test-dead");
+            connection =
+                QDBusConnection::connectToBus("unix:path=" + dir.filePath("nobody"), "tocsin-test-dead");
             QVERIFY(!connection.isConnected());
         } else if (bus == "closes mid-call") {
             QVERIFY(ownBus->start());
@@ -159,8 +164,9 @@ private Q_SLOTS:
                 QVERIFY(mock::addMethod(connection, kLogin, kPath, kManager, method,
                                         method == QByteArray("PowerOff") ? "b" : "",
                                         method == QByteArray("PowerOff") ? "" : "s",
-                                        bus == "replies late" ? (method == QByteArray("PowerOff") ? "time.sleep(0.4)"
-                                                                                                 : "time.sleep(0.4); ret = 'yes'")
+                                        bus == "replies late" ? (method == QByteArray("PowerOff")
+                                                                     ? "time.sleep(0.4)"
+                                                                     : "time.sleep(0.4); ret = 'yes'")
                                                               : "time.sleep(30)"));
         }
 

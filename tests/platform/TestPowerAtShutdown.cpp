@@ -1,7 +1,7 @@
-#include "view/ViewFixture.h"
 #include "platform/LogindPower.h"
 #include "schedule/TimerHost.h"
 #include "support/PrivateServices.h"
+#include "view/ViewFixture.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -61,9 +61,11 @@ private Q_SLOTS:
             << "The computer could not be shut down: the login manager (logind) is not available on this "
                "computer.";
         QTest::newRow("logind never replies: refused at the time-out")
-            << true << "silent" << 0 << "The computer could not be shut down: the login manager did not answer in time.";
+            << true << "silent" << 0
+            << "The computer could not be shut down: the login manager did not answer in time.";
         QTest::newRow("nobody listens on the system bus socket: refused")
-            << true << "no bus" << 0 << "The computer could not be shut down: there is no connection to the system bus.";
+            << true << "no bus" << 0
+            << "The computer could not be shut down: there is no connection to the system bus.";
     }
     void shutdownSecond()
     {
@@ -78,11 +80,13 @@ private Q_SLOTS:
         if (logind == "absent")
             m_logind->stop();
         if (logind == "silent")
-            QVERIFY(mock::addMethod(m_connection, kLogin, kPath, kManager, "PowerOff", "b", "", "time.sleep(30)"));
+            QVERIFY(mock::addMethod(m_connection, kLogin, kPath, kManager, "PowerOff", "b", "",
+                                    "time.sleep(30)"));
         QTemporaryDir dir;
         const QDBusConnection bus =
-            logind == "no bus" ? QDBusConnection::connectToBus("unix:path=" + dir.filePath("nobody"), "tocsin-test-dead")
-                               : m_connection;
+            logind == "no bus"
+                ? QDBusConnection::connectToBus("unix:path=" + dir.filePath("nobody"), "tocsin-test-dead")
+                : m_connection;
 
         ViewFixture f;
         f.write("Check control.ini", QByteArray("[Check control]\r\nWhether to perform shutdown time=") +

@@ -2,12 +2,10 @@
 
 #include <QTemporaryDir>
 #include <QTest>
-
+#include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#include <cstring>
 
 namespace {
 

@@ -75,7 +75,6 @@ inline TaskRecord Task(const QString& mode, const QString& volume = QStringLiter
                       QString()};
 }
 
-
 class TaskPlaybackFixture : public QObject {
 protected:
     void Start()

@@ -162,7 +162,8 @@ void TestOutputsOnPulse::twoSinksEachHearItsOwnTask()
     QVERIFY(pulse.start());
     for (const char* sink : {"campus", "hall"})
         QVERIFY(pulse.pactlSucceeds({"load-module", "module-null-sink", QStringLiteral("sink_name=") + sink,
-                                     "rate=44100", QStringLiteral("sink_properties=device.description=Zone_") + sink}));
+                                     "rate=44100",
+                                     QStringLiteral("sink_properties=device.description=Zone_") + sink}));
     Zones zones(pulse.server(), {Task("Low", "65535", "campus"), Task("High", "40000", "hall")});
     const QList<SoundOutput> listed = zones.outputs.List();
     QVERIFY(listed.contains(SoundOutput{"campus", "Zone_campus"}));
@@ -215,8 +216,8 @@ TestOutputsOnPulse::Rtp TestOutputsOnPulse::RunRtpOnce(qint64* onsetMs)
         receiver.pactlSucceeds({"load-module", "module-null-sink", "sink_name=speaker", "rate=48000"}) &&
         receiver.pactlSucceeds({"load-module", "module-rtp-recv", "sink=speaker", "sap_address=127.0.0.1"}) &&
         sender.pactlSucceeds({"load-module", "module-null-sink", "sink_name=campus", "rate=48000"}) &&
-        sender.pactlSucceeds({"load-module", "module-rtp-send", "source=campus.monitor", "destination_ip=127.0.0.1",
-                              QStringLiteral("port=%1").arg(port), "loop=1"});
+        sender.pactlSucceeds({"load-module", "module-rtp-send", "source=campus.monitor",
+                              "destination_ip=127.0.0.1", QStringLiteral("port=%1").arg(port), "loop=1"});
     if (!loaded)
         return receiver.running() ? Rtp::NotHeard : Rtp::ReceiverDied;
     QElapsedTimer waited;

@@ -22,7 +22,6 @@ private Q_SLOTS:
     void leadingInt();
 };
 
-
 void TestCalendar::weekdayIndex_data()
 {
     QTest::addColumn<int>("year");

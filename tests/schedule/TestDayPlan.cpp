@@ -13,7 +13,8 @@ QStringList Digest(const DayPlan& plan)
     QStringList out;
     for (const DayBar& b : plan.bars)
         out << QStringLiteral("%1 %2-%3 %4: %5")
-                   .arg(b.name, ClockText(b.start), b.end >= 86400 ? QStringLiteral("24:00:00") : ClockText(b.end),
+                   .arg(b.name, ClockText(b.start),
+                        b.end >= 86400 ? QStringLiteral("24:00:00") : ClockText(b.end),
                         QString::fromLatin1(states[static_cast<int>(b.state)]), b.reason);
     return out;
 }
@@ -59,82 +60,104 @@ void TestDayPlan::bars_data()
     const QStringList none;
     // 2026-12-23 is a Wednesday.
     QTest::newRow("to come, in start order; other days' tasks are not on the day")
-        << QStringList{"12:00:00|12:05:00|Every day", "07:55:00|08:00:00|MondayWednesday",
-                       "09:00:00|09:01:00|Tuesday", "2026-12-24 18:00:00|2026-12-24 19:00:00|Specify a date",
-                       "2026-12-23 18:00:00|2026-12-23 19:30:00|Specify a date", "25:00:00|25:10:00|Every day",
+        << QStringList{"12:00:00|12:05:00|Every day",
+                       "07:55:00|08:00:00|MondayWednesday",
+                       "09:00:00|09:01:00|Tuesday",
+                       "2026-12-24 18:00:00|2026-12-24 19:00:00|Specify a date",
+                       "2026-12-23 18:00:00|2026-12-23 19:30:00|Specify a date",
+                       "25:00:00|25:10:00|Every day",
                        "|08:00:00|Every day"}
-        << "2026-12-23 07:00:00" << "0000000" << none << none << "" << none
+        << "2026-12-23 07:00:00"
+        << "0000000" << none << none << "" << none
         << QStringList{"task1 07:55:00-08:00:00 ToCome: starts at 07:55:00",
                        "task0 12:00:00-12:05:00 ToCome: starts at 12:00:00",
                        "task4 18:00:00-19:30:00 ToCome: starts at 18:00:00"}
         << "Next: task1 07:55:00";
     QTest::newRow("weekday box ticked")
-        << QStringList{"07:55:00|08:00:00|Every day"} << "2026-12-23 07:00:00" << "0001000" << none << none << ""
-        << none << QStringList{"task0 07:55:00-08:00:00 WillNotRing: the Wed box is ticked"} << "";
+        << QStringList{"07:55:00|08:00:00|Every day"} << "2026-12-23 07:00:00"
+        << "0001000" << none << none << "" << none
+        << QStringList{"task0 07:55:00-08:00:00 WillNotRing: the Wed box is ticked"} << "";
     QTest::newRow("Sunday's box is Sun")
-        << QStringList{"07:55:00|08:00:00|Every day"} << "2026-12-27 07:00:00" << "1000000" << none << none << ""
-        << none << QStringList{"task0 07:55:00-08:00:00 WillNotRing: the Sun box is ticked"} << "";
-    QTest::newRow("holiday")
-        << QStringList{"07:55:00|08:00:00|Every day"} << "2026-12-23 07:00:00" << "0000000"
-        << QStringList{"2026-12-23"} << none << "" << none
-        << QStringList{"task0 07:55:00-08:00:00 WillNotRing: today is a holiday"} << "";
+        << QStringList{"07:55:00|08:00:00|Every day"} << "2026-12-27 07:00:00"
+        << "1000000" << none << none << "" << none
+        << QStringList{"task0 07:55:00-08:00:00 WillNotRing: the Sun box is ticked"} << "";
+    QTest::newRow("holiday") << QStringList{"07:55:00|08:00:00|Every day"} << "2026-12-23 07:00:00"
+                             << "0000000" << QStringList{"2026-12-23"} << none << "" << none
+                             << QStringList{"task0 07:55:00-08:00:00 WillNotRing: today is a holiday"} << "";
     QTest::newRow("shared start second: the earlier slot wins")
-        << QStringList{"08:00:00|08:10:00|Wednesday", "08:00:00|08:05:00|Every day", "08:00:00|08:05:00|Monday"}
-        << "2026-12-23 07:00:00" << "0000000" << none << none << "" << none
+        << QStringList{"08:00:00|08:10:00|Wednesday", "08:00:00|08:05:00|Every day",
+                       "08:00:00|08:05:00|Monday"}
+        << "2026-12-23 07:00:00"
+        << "0000000" << none << none << "" << none
         << QStringList{"task0 08:00:00-08:10:00 ToCome: starts at 08:00:00",
-                       "task1 08:00:00-08:05:00 WillNotRing: \"task0\", in an earlier slot, starts at the same second"}
+                       "task1 08:00:00-08:05:00 WillNotRing: \"task0\", in an earlier slot, starts at the "
+                       "same second"}
         << "Next: task0 08:00:00";
     QTest::newRow("spring day in Berlin: a start in the skipped hour starts after it")
-        << QStringList{"02:30:00|03:30:00|Every day", "02:10:00|02:20:00|Every day", "03:00:00|03:10:00|Every day",
-                       "01:59:59|02:00:00|Every day"}
-        << "2027-03-28 01:00:00" << "0000000" << none << none << "" << none
+        << QStringList{"02:30:00|03:30:00|Every day", "02:10:00|02:20:00|Every day",
+                       "03:00:00|03:10:00|Every day", "01:59:59|02:00:00|Every day"}
+        << "2027-03-28 01:00:00"
+        << "0000000" << none << none << "" << none
         << QStringList{"task3 01:59:59-02:00:00 ToCome: starts at 01:59:59",
-                       "task0 03:00:00-03:30:00 ToCome: its start 02:30:00 lies in the hour the clocks skip; it "
+                       "task0 03:00:00-03:30:00 ToCome: its start 02:30:00 lies in the hour the clocks skip; "
+                       "it "
                        "starts at 03:00:00",
-                       "task1 03:00:00-03:00:00 WillNotRing: its start and end both lie in the hour the clocks skip",
-                       "task2 03:00:00-03:10:00 WillNotRing: \"task0\", in an earlier slot, starts at the same second"}
+                       "task1 03:00:00-03:00:00 WillNotRing: its start and end both lie in the hour the "
+                       "clocks skip",
+                       "task2 03:00:00-03:10:00 WillNotRing: \"task0\", in an earlier slot, starts at the "
+                       "same second"}
         << "Next: task3 01:59:59";
     QTest::newRow("done, by its end second and by its pass")
         << QStringList{"08:00:00|08:05:00|Every day", "09:00:00|09:30:00|Every day"} << "2026-12-23 10:00:00"
         << "0000000" << none
         << QStringList{"08:00:00 task started: \"task0\" (slot 0) at 2026-12-23 08:00:00, by start second",
                        "08:00:00 entry opened: /bells/a.wav",
-                       "08:05:00 task ended: end second 2026-12-23 08:05:00 of \"task0\" (slot 0), playback stopped",
+                       "08:05:00 task ended: end second 2026-12-23 08:05:00 of \"task0\" (slot 0), playback "
+                       "stopped",
                        "09:00:03 task started: \"task1\" (slot 1) at 2026-12-23 09:00:00, by catch-up",
-                       "09:00:03 entry opened: /bells/b.wav", "09:00:40 pass finished: \"task1\""}
+                       "09:00:03 entry opened: /bells/b.wav",
+                       "09:00:40 pass finished: \"task1\""}
         << "" << none
-        << QStringList{"task0 08:00:00-08:05:00 Done: started at 08:00:00 by start second, ended at the end second "
+        << QStringList{"task0 08:00:00-08:05:00 Done: started at 08:00:00 by start second, ended at the end "
+                       "second "
                        "08:05:00",
-                       "task1 09:00:00-09:30:00 Done: started at 09:00:03 by catch-up, its playlist played through "
+                       "task1 09:00:00-09:30:00 Done: started at 09:00:03 by catch-up, its playlist played "
+                       "through "
                        "by 09:00:40"}
         << "";
     QTest::newRow("a failed entry in the log")
-        << QStringList{"08:00:00|08:05:00|Every day"} << "2026-12-23 10:00:00" << "0000000" << none
+        << QStringList{"08:00:00|08:05:00|Every day"} << "2026-12-23 10:00:00"
+        << "0000000" << none
         << QStringList{"08:00:00 task started: \"task0\" (slot 0) at 2026-12-23 08:00:00, by start second",
                        "08:00:00 entry failed: /bells/gone.wav (Resource not found.)",
-                       "08:05:00 task ended: end second 2026-12-23 08:05:00 of \"task0\" (slot 0), playback stopped"}
+                       "08:05:00 task ended: end second 2026-12-23 08:05:00 of \"task0\" (slot 0), playback "
+                       "stopped"}
         << "" << none
         << QStringList{"task0 08:00:00-08:05:00 Failed: started at 08:00:00 by start second; failed: "
                        "/bells/gone.wav: Resource not found."}
         << "";
     QTest::newRow("a resumed task plays now; a stopped one is done")
-        << QStringList{"07:00:00|07:30:00|Every day", "09:00:00|11:00:00|Every day", "12:00:00|12:30:00|Every day"}
-        << "2026-12-23 09:45:00" << "0000000" << none
+        << QStringList{"07:00:00|07:30:00|Every day", "09:00:00|11:00:00|Every day",
+                       "12:00:00|12:30:00|Every day"}
+        << "2026-12-23 09:45:00"
+        << "0000000" << none
         << QStringList{"07:00:00 task started: \"task0\" (slot 0) at 2026-12-23 07:00:00, by start second",
                        "07:10:00 task ended: \"task0\" by the stop button",
                        "09:30:12 task started: \"task1\" (slot 1) at 2026-12-23 09:30:12, by resume"}
         << "task1" << none
-        << QStringList{"task0 07:00:00-07:30:00 Done: started at 07:00:00 by start second, stopped by the user at "
+        << QStringList{"task0 07:00:00-07:30:00 Done: started at 07:00:00 by start second, stopped by the "
+                       "user at "
                        "07:10:00",
                        "task1 09:00:00-11:00:00 Playing: started at 09:30:12 by resume, playing now",
                        "task2 12:00:00-12:30:00 ToCome: starts at 12:00:00"}
         << "Next: task2 12:00:00";
     QTest::newRow("past with no start in the log; empty and missing playlists")
-        << QStringList{"08:00:00|08:05:00|Every day", "11:00:00|11:05:00|Every day", "12:00:00|12:05:00|Every day",
-                       "13:00:00|13:05:00|Every day"}
-        << "2026-12-23 10:00:00" << "0000000" << none
-        << QStringList{} << "" << QStringList{"task1=empty", "task2=missing"}
-        << QStringList{"task0 08:00:00-08:05:00 WillNotRing: its start second passed and today's log has no start of it",
+        << QStringList{"08:00:00|08:05:00|Every day", "11:00:00|11:05:00|Every day",
+                       "12:00:00|12:05:00|Every day", "13:00:00|13:05:00|Every day"}
+        << "2026-12-23 10:00:00"
+        << "0000000" << none << QStringList{} << "" << QStringList{"task1=empty", "task2=missing"}
+        << QStringList{"task0 08:00:00-08:05:00 WillNotRing: its start second passed and today's log has no "
+                       "start of it",
                        "task1 11:00:00-11:05:00 WillNotRing: its playlist is empty",
                        "task2 12:00:00-12:05:00 WillNotRing: its playlist file is missing",
                        "task3 13:00:00-13:05:00 ToCome: starts at 13:00:00"}
@@ -145,45 +168,57 @@ void TestDayPlan::bars_data()
         << QStringList{"08:00:00 task started: \"task0\" (slot 0) at 2026-12-23 08:00:00, by start second",
                        "08:00:00 playlist missing: /data/task0.ini"}
         << "" << none
-        << QStringList{"task0 08:00:00-08:05:00 WillNotRing: started at 08:00:00 by start second, but its playlist "
+        << QStringList{"task0 08:00:00-08:05:00 WillNotRing: started at 08:00:00 by start second, but its "
+                       "playlist "
                        "file is missing",
-                       "task1 10:00:00-10:05:00 WillNotRing: its start second passed and today's log has no start of it"}
+                       "task1 10:00:00-10:05:00 WillNotRing: its start second passed and today's log has no "
+                       "start of it"}
         << "";
     // Two outputs play at once: an entry's failure belongs to the task on the output the line
     // names, not to whichever task started last.
     QTest::newRow("a failure on another output while the default output's task started later")
-        << QStringList{"08:00:05|08:30:00|Every day", "08:00:00|08:30:00|Every day|hall"} << "2026-12-23 10:00:00"
+        << QStringList{"08:00:05|08:30:00|Every day", "08:00:00|08:30:00|Every day|hall"}
+        << "2026-12-23 10:00:00"
         << "0000000" << none
-        << QStringList{"08:00:00 task started: \"task1\" (slot 1) on output \"hall\" at 2026-12-23 08:00:00, by "
+        << QStringList{"08:00:00 task started: \"task1\" (slot 1) on output \"hall\" at 2026-12-23 08:00:00, "
+                       "by "
                        "start second",
                        "08:00:00 entry opened: /music/a.mp3 on output \"hall\"",
                        "08:00:05 task started: \"task0\" (slot 0) at 2026-12-23 08:00:05, by start second",
                        "08:00:05 entry opened: /bells/bell.wav",
                        "08:00:06 entry failed: /music/a.mp3 (Could not read) on output \"hall\"",
                        "08:00:20 pass finished: \"task0\"",
-                       "08:30:00 task ended: end second 2026-12-23 08:30:00 of \"task1\" (slot 1) on output \"hall\", "
+                       "08:30:00 task ended: end second 2026-12-23 08:30:00 of \"task1\" (slot 1) on output "
+                       "\"hall\", "
                        "playback stopped"}
         << "" << none
-        << QStringList{"task1 08:00:00-08:30:00 Failed: started at 08:00:00 by start second; failed: /music/a.mp3: "
+        << QStringList{"task1 08:00:00-08:30:00 Failed: started at 08:00:00 by start second; failed: "
+                       "/music/a.mp3: "
                        "Could not read",
-                       "task0 08:00:05-08:30:00 Done: started at 08:00:05 by start second, its playlist played "
+                       "task0 08:00:05-08:30:00 Done: started at 08:00:05 by start second, its playlist "
+                       "played "
                        "through by 08:00:20"}
         << "";
     QTest::newRow("a failure of the default output while another output's task started later")
-        << QStringList{"08:00:00|08:30:00|Every day", "08:00:05|08:30:00|Every day|hall"} << "2026-12-23 10:00:00"
+        << QStringList{"08:00:00|08:30:00|Every day", "08:00:05|08:30:00|Every day|hall"}
+        << "2026-12-23 10:00:00"
         << "0000000" << none
         << QStringList{"08:00:00 task started: \"task0\" (slot 0) at 2026-12-23 08:00:00, by start second",
                        "08:00:00 entry opened: /bells/a.wav",
-                       "08:00:05 task started: \"task1\" (slot 1) on output \"hall\" at 2026-12-23 08:00:05, by "
+                       "08:00:05 task started: \"task1\" (slot 1) on output \"hall\" at 2026-12-23 08:00:05, "
+                       "by "
                        "start second",
                        "08:00:05 entry opened: /music/b.mp3 on output \"hall\"",
                        "08:00:09 entry failed: /bells/a.wav (Resource not found.)",
                        "08:00:30 pass finished: \"task1\" on output \"hall\"",
-                       "08:30:00 task ended: end second 2026-12-23 08:30:00 of \"task0\" (slot 0), playback stopped"}
+                       "08:30:00 task ended: end second 2026-12-23 08:30:00 of \"task0\" (slot 0), playback "
+                       "stopped"}
         << "" << none
-        << QStringList{"task0 08:00:00-08:30:00 Failed: started at 08:00:00 by start second; failed: /bells/a.wav: "
+        << QStringList{"task0 08:00:00-08:30:00 Failed: started at 08:00:00 by start second; failed: "
+                       "/bells/a.wav: "
                        "Resource not found.",
-                       "task1 08:00:05-08:30:00 Done: started at 08:00:05 by start second, its playlist played "
+                       "task1 08:00:05-08:30:00 Done: started at 08:00:05 by start second, its playlist "
+                       "played "
                        "through by 08:00:30"}
         << "";
     QTest::newRow("running past midnight, and an end before its start")
@@ -232,15 +267,22 @@ void TestDayPlan::secondsOfTheTicker_data()
     QTest::addColumn<QString>("evaluatedAt");
     QTest::addColumn<QString>("skipped"); // "from..to" the tick names, or empty
 
-    QTest::newRow("an ordinary second") << "2026-12-23 08:00:00" << "2026-12-23 08:00:00" << "";
+    QTest::newRow("an ordinary second") << "2026-12-23 08:00:00"
+                                        << "2026-12-23 08:00:00"
+                                        << "";
     QTest::newRow("in the spring gap: the first second after it")
-        << "2027-03-28 02:30:00" << "2027-03-28 03:00:00" << "2027-03-28 02:00:00..2027-03-28 02:59:59";
-    QTest::newRow("first second of the gap") << "2027-03-28 02:00:00" << "2027-03-28 03:00:00"
+        << "2027-03-28 02:30:00"
+        << "2027-03-28 03:00:00"
+        << "2027-03-28 02:00:00..2027-03-28 02:59:59";
+    QTest::newRow("first second of the gap") << "2027-03-28 02:00:00"
+                                             << "2027-03-28 03:00:00"
                                              << "2027-03-28 02:00:00..2027-03-28 02:59:59";
-    QTest::newRow("the second after the gap itself") << "2027-03-28 03:00:00" << "2027-03-28 03:00:00"
+    QTest::newRow("the second after the gap itself") << "2027-03-28 03:00:00"
+                                                     << "2027-03-28 03:00:00"
                                                      << "2027-03-28 02:00:00..2027-03-28 02:59:59";
-    QTest::newRow("the repeated autumn hour, first time round")
-        << "2026-10-25 02:30:00" << "2026-10-25 02:30:00" << "";
+    QTest::newRow("the repeated autumn hour, first time round") << "2026-10-25 02:30:00"
+                                                                << "2026-10-25 02:30:00"
+                                                                << "";
 }
 
 void TestDayPlan::secondsOfTheTicker()
@@ -251,7 +293,8 @@ void TestDayPlan::secondsOfTheTicker()
     const std::time_t second = SecondOfLocalText(text);
     const TickClock tick = TickOfSecond(second);
     QCOMPARE(tick.dateTimeText, evaluatedAt);
-    QCOMPARE(tick.skippedFrom.isEmpty() ? QString() : tick.skippedFrom + QStringLiteral("..") + tick.skippedTo,
+    QCOMPARE(tick.skippedFrom.isEmpty() ? QString()
+                                        : tick.skippedFrom + QStringLiteral("..") + tick.skippedTo,
              skipped);
     if (text.startsWith(QStringLiteral("2026-10-25"))) {
         // The first reading: an hour later the same text comes again, with a smaller offset.
@@ -262,8 +305,8 @@ void TestDayPlan::secondsOfTheTicker()
 void TestDayPlan::eachOutputIsALane()
 {
     // The same second on two outputs: each output's own first slot starts there.
-    QList<TaskRecord> tasks = TaskRows({"08:00:00|08:05:00|Every day", "08:00:00|08:05:00|Every day",
-                                        "08:00:00|08:05:00|Every day"});
+    QList<TaskRecord> tasks = TaskRows(
+        {"08:00:00|08:05:00|Every day", "08:00:00|08:05:00|Every day", "08:00:00|08:05:00|Every day"});
     tasks[1].Output = QStringLiteral("hall");
     DayInputs in;
     in.nowText = QStringLiteral("2026-12-23 07:00:00");
@@ -281,27 +324,29 @@ void TestDayPlan::overlappingRunsOnTwoOutputs()
 {
     // The hall's task starts while the default output's plays and outlasts it; a third task's
     // output was not there. Each end line belongs to the task it names, not to the last start.
-    QList<TaskRecord> tasks = TaskRows({"08:00:00|08:30:00|Every day", "08:10:00|08:40:00|Every day",
-                                        "08:05:00|08:20:00|Every day"});
+    QList<TaskRecord> tasks = TaskRows(
+        {"08:00:00|08:30:00|Every day", "08:10:00|08:40:00|Every day", "08:05:00|08:20:00|Every day"});
     tasks[1].Output = QStringLiteral("hall");
     tasks[2].Output = QStringLiteral("yard");
     DayInputs in;
     in.nowText = QStringLiteral("2026-12-23 08:35:00");
     in.playing.insert(QStringLiteral("hall"), QStringLiteral("task1"));
-    in.events = Log(QStringLiteral("2026-12-23"),
-                    {"08:00:00 task started: \"task0\" (slot 0) at 2026-12-23 08:00:00, by start second",
-                     "08:05:00 task started: \"task2\" (slot 2) on output \"yard\" at 2026-12-23 08:05:00, by "
-                     "start second",
-                     "08:05:00 entry failed: output yard is not available",
-                     "08:10:00 task started: \"task1\" (slot 1) on output \"hall\" at 2026-12-23 08:10:00, by "
-                     "start second",
-                     "08:30:00 task ended: end second 2026-12-23 08:30:00 of \"task0\" (slot 0), playback stopped"});
-    QCOMPARE(Digest(PlanDay(tasks, in)),
-             (QStringList{"task0 08:00:00-08:30:00 Done: started at 08:00:00 by start second, ended at the end "
-                          "second 08:30:00",
-                          "task2 08:05:00-08:20:00 Failed: started at 08:05:00 by start second; failed: output "
-                          "yard is not available",
-                          "task1 08:10:00-08:40:00 Playing: started at 08:10:00 by start second, playing now"}));
+    in.events =
+        Log(QStringLiteral("2026-12-23"),
+            {"08:00:00 task started: \"task0\" (slot 0) at 2026-12-23 08:00:00, by start second",
+             "08:05:00 task started: \"task2\" (slot 2) on output \"yard\" at 2026-12-23 08:05:00, by "
+             "start second",
+             "08:05:00 entry failed: output yard is not available",
+             "08:10:00 task started: \"task1\" (slot 1) on output \"hall\" at 2026-12-23 08:10:00, by "
+             "start second",
+             "08:30:00 task ended: end second 2026-12-23 08:30:00 of \"task0\" (slot 0), playback stopped"});
+    QCOMPARE(
+        Digest(PlanDay(tasks, in)),
+        (QStringList{"task0 08:00:00-08:30:00 Done: started at 08:00:00 by start second, ended at the end "
+                     "second 08:30:00",
+                     "task2 08:05:00-08:20:00 Failed: started at 08:05:00 by start second; failed: output "
+                     "yard is not available",
+                     "task1 08:10:00-08:40:00 Playing: started at 08:10:00 by start second, playing now"}));
 }
 
 void TestDayPlan::shutdownMarker_data()

@@ -295,8 +295,8 @@ void TestDecisions::resume_data()
         << QStringList{"08:00:00|08:00:00|Every day"} << "2026-12-07 15:00:00" << -1;
     QTest::newRow("end before the start never resumes")
         << QStringList{"08:00:00|07:00:00|Every day"} << "2026-12-07 08:10:00" << -1;
-    QTest::newRow("no end stored never resumes") << QStringList{"08:00:00||Every day"} << "2026-12-07 08:10:00"
-                                                 << -1;
+    QTest::newRow("no end stored never resumes")
+        << QStringList{"08:00:00||Every day"} << "2026-12-07 08:10:00" << -1;
     QTest::newRow("crossing midnight: yesterday's start is not resumed")
         << QStringList{"23:00:00|01:00:00|Every day"} << "2026-12-07 00:30:00" << -1;
     QTest::newRow("malformed start never resumes")

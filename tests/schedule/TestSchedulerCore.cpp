@@ -107,15 +107,15 @@ void TestSchedulerCore::scenario_data()
         << QList<qint64>{0, 600000}
         << QStringList{"start 0 catch-up 2026-12-07 07:55:00", "stop 2026-12-07 08:00:00"};
     QTest::newRow("woken from suspend past the shutdown second: bells caught up, no shutdown")
-        << "2026-12-07 17:00:00" << QStringList{"17:10:00|17:20:00|Every day"} << "" << QStringList{} << "17:30:00"
-        << QList<qint64>{0, 7200 * 1000}
+        << "2026-12-07 17:00:00" << QStringList{"17:10:00|17:20:00|Every day"} << "" << QStringList{}
+        << "17:30:00" << QList<qint64>{0, 7200 * 1000}
         << QStringList{"start 0 catch-up 2026-12-07 17:10:00", "stop 2026-12-07 17:20:00"};
     QTest::newRow("shutdown second handed out 59 s late still acts")
-        << "2026-12-07 17:29:30" << QStringList{} << "" << QStringList{} << "17:30:00" << QList<qint64>{0, 89000}
-        << QStringList{"shutdown 2026-12-07 17:30:00"};
+        << "2026-12-07 17:29:30" << QStringList{} << "" << QStringList{} << "17:30:00"
+        << QList<qint64>{0, 89000} << QStringList{"shutdown 2026-12-07 17:30:00"};
     QTest::newRow("shutdown second handed out 60 s late is skipped")
-        << "2026-12-07 17:29:30" << QStringList{} << "" << QStringList{} << "17:30:00" << QList<qint64>{0, 90000}
-        << QStringList{};
+        << "2026-12-07 17:29:30" << QStringList{} << "" << QStringList{} << "17:30:00"
+        << QList<qint64>{0, 90000} << QStringList{};
     QTest::newRow("a clock two hours fast set right: the 08:30 bell rings at the true 08:30")
         << "2026-12-07 10:00:00" << QStringList{"08:30:00|08:40:00|Every day"} << "" << QStringList{} << ""
         << QList<qint64>{0, 1000, -5403 * 1000, 1000, 1000, 1000}
@@ -130,7 +130,8 @@ void TestSchedulerCore::scenario_data()
     QTest::newRow("set back 61 s: a correction, the bell rings again at its second")
         << "2026-12-07 08:00:58" << QStringList{"08:01:00|08:05:00|Every day"} << "" << QStringList{} << ""
         << QList<qint64>{0, 1000, 1000, 1000, 1000 - 61000} + QList<qint64>(62, 1000)
-        << QStringList{"start 0 start second 2026-12-07 08:01:00", "start 0 start second 2026-12-07 08:01:00"};
+        << QStringList{"start 0 start second 2026-12-07 08:01:00",
+                       "start 0 start second 2026-12-07 08:01:00"};
     QTest::newRow("spring-gap start runs at 03:00:00")
         << "2026-03-29 01:59:59" << QStringList{"02:30:00|04:00:00|Every day"} << "" << QStringList{} << ""
         << threeSeconds << QStringList{"start 0 after the clocks went forward 2026-03-29 03:00:00"};
@@ -167,7 +168,8 @@ void TestSchedulerCore::outputs_data()
 
     QTest::newRow("overlapping windows: an end stops its own output only")
         << "2026-12-07 07:59:59"
-        << QStringList{"08:00:00|08:00:02|Every day", "08:00:01|08:00:03|Every day|campus"} << "" << "" << 5
+        << QStringList{"08:00:00|08:00:02|Every day", "08:00:01|08:00:03|Every day|campus"} << ""
+        << "" << 5
         << QStringList{"start 0 start second 2026-12-07 08:00:00",
                        "start 1 start second 2026-12-07 08:00:01 on campus", "stop 2026-12-07 08:00:02",
                        "stop 2026-12-07 08:00:03 on campus"};
@@ -176,20 +178,25 @@ void TestSchedulerCore::outputs_data()
         << QStringList{"08:00:00|08:00:01|Every day|campus", "08:00:00|08:00:01|Every day",
                        "08:00:00|08:00:01|Every day|campus", "08:00:00|08:00:01|Monday|hall",
                        "08:00:00|08:00:01|Tuesday|yard"}
-        << "" << "" << 2
+        << ""
+        << "" << 2
         << QStringList{"start 1 start second 2026-12-07 08:00:00",
                        "start 0 start second 2026-12-07 08:00:00 on campus",
-                       "start 3 start second 2026-12-07 08:00:00 on hall", "stop 2026-12-07 08:00:01",
-                       "stop 2026-12-07 08:00:01 on campus", "stop 2026-12-07 08:00:01 on hall",
+                       "start 3 start second 2026-12-07 08:00:00 on hall",
+                       "stop 2026-12-07 08:00:01",
+                       "stop 2026-12-07 08:00:01 on campus",
+                       "stop 2026-12-07 08:00:01 on hall",
                        "stop 2026-12-07 08:00:01 on yard"}; // an end has no day test
     QTest::newRow("a start on an output replaces only what plays there")
         << "2026-12-07 08:00:00"
         << QStringList{"08:00:00|08:00:09|Every day", "08:00:00|08:00:09|Every day|campus",
                        "08:00:01|08:00:02|Every day|campus"}
-        << "" << "" << 3
+        << ""
+        << "" << 3
         << QStringList{"start 0 start second 2026-12-07 08:00:00",
                        "start 1 start second 2026-12-07 08:00:00 on campus",
-                       "start 2 start second 2026-12-07 08:00:01 on campus", "stop 2026-12-07 08:00:02 on campus"};
+                       "start 2 start second 2026-12-07 08:00:01 on campus",
+                       "stop 2026-12-07 08:00:02 on campus"};
     QTest::newRow("the shutdown comes once, whatever plays where")
         << "2026-12-07 08:00:00"
         << QStringList{"08:00:00|08:00:09|Every day", "08:00:00|08:00:09|Every day|campus"} << ""
@@ -202,11 +209,12 @@ void TestSchedulerCore::outputs_data()
         << "2026-12-07 08:00:30"
         << QStringList{"08:00:00|09:00:00|Every day", "08:00:10|09:00:00|Every day|campus",
                        "08:00:20|08:00:25|Every day|campus"}
-        << "" << "" << 1 << QStringList{"start 0 resume 2026-12-07 08:00:30"};
+        << ""
+        << "" << 1 << QStringList{"start 0 resume 2026-12-07 08:00:30"};
     QTest::newRow("a switched-off day is off on every output")
         << "2026-12-07 08:00:00"
-        << QStringList{"08:00:00|08:00:01|Every day", "08:00:00|08:00:01|Every day|campus"} << "1" << ""
-        << 2 << QStringList{};
+        << QStringList{"08:00:00|08:00:01|Every day", "08:00:00|08:00:01|Every day|campus"} << "1"
+        << "" << 2 << QStringList{};
 }
 
 void TestSchedulerCore::outputs()
@@ -330,13 +338,14 @@ void TestSchedulerCore::clockStepsAndSkippedShutdownAreLogged()
     QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     for (QString& line : lines)
         line = line.mid(20); // the stamp
-    QCOMPARE(lines, (QStringList{
-                        "clock step: 7199 s late at 2026-12-07 19:00:00, the seconds passed are evaluated now",
-                        "shutdown skipped: the clock reached 17:30:00 5400 s late",
-                        "clock step: back 30 s at 2026-12-07 18:59:32, seconds already evaluated are not "
-                        "evaluated again",
-                        "clock corrected: back 7200 s, now 2026-12-07 16:59:34, evaluated afresh from here",
-                    }));
+    QCOMPARE(lines,
+             (QStringList{
+                 "clock step: 7199 s late at 2026-12-07 19:00:00, the seconds passed are evaluated now",
+                 "shutdown skipped: the clock reached 17:30:00 5400 s late",
+                 "clock step: back 30 s at 2026-12-07 18:59:32, seconds already evaluated are not "
+                 "evaluated again",
+                 "clock corrected: back 7200 s, now 2026-12-07 16:59:34, evaluated afresh from here",
+             }));
 }
 
 QTEST_GUILESS_MAIN(TestSchedulerCore)

@@ -3,8 +3,8 @@
 #include "schedule/TimerHost.h"
 
 #include <QTest>
-#include <algorithm>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 using namespace std::chrono;
@@ -127,7 +127,8 @@ void TestTimerHost::eachSecondOnce_data()
         << "2026-12-07 08:00:02" << 0 << 0 << "";
     QTest::newRow("small step back of exactly 60 s still waits")
         << "2026-12-07 08:00:00" << (QList<qint64>{0, 1000, Back(60)} + Repeat(1000, 60)) << 3
-        << "2026-12-07 08:00:00" << "2026-12-07 08:00:02" << 0 << 0 << "";
+        << "2026-12-07 08:00:00"
+        << "2026-12-07 08:00:02" << 0 << 0 << "";
     QTest::newRow("back 61 s is a correction: evaluated afresh")
         << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, Back(61), 1000} << 4 << "2026-12-07 08:00:00"
         << "2026-12-07 07:59:02" << 0 << 1 << "";
@@ -135,7 +136,8 @@ void TestTimerHost::eachSecondOnce_data()
         << "2026-12-07 10:00:00" << QList<qint64>{0, 1000, Back(7200), 1000} << 4 << "2026-12-07 10:00:00"
         << "2026-12-07 08:00:03" << 0 << 1 << "";
     QTest::newRow("two small steps back adding up past 60 s are a correction")
-        << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, Back(40), 1000, Back(40)} << 3 << "2026-12-07 08:00:00"
+        << "2026-12-07 08:00:00" << QList<qint64>{0, 1000, Back(40), 1000, Back(40)} << 3
+        << "2026-12-07 08:00:00"
         << "2026-12-07 07:58:44" << 0 << 1 << "";
     QTest::newRow("autumn: the repeated hour is evaluated once")
         << "2026-10-25 01:59:59" << (QList<qint64>{0} + Repeat(1000, 7201)) << 3602 << "2026-10-25 01:59:59"
@@ -198,8 +200,8 @@ void TestTimerHost::everyStepIsReportedWithItsSize_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QList<qint64>>("steps");
     QTest::addColumn<QStringList>("reported"); // "<kind> <seconds> at <present second>"
-    QTest::newRow("steady ticks: nothing") << "2026-12-07 07:59:58" << QList<qint64>{0, 1000, 1000}
-                                           << QStringList{};
+    QTest::newRow("steady ticks: nothing")
+        << "2026-12-07 07:59:58" << QList<qint64>{0, 1000, 1000} << QStringList{};
     QTest::newRow("a late tick: one second caught up")
         << "2026-12-07 07:59:58" << QList<qint64>{0, 2400} << QStringList{"catch-up 1 at 08:00:00"};
     QTest::newRow("two hours of suspend")
@@ -252,7 +254,8 @@ void TestTimerHost::startedInsideTheRepeatedHour_data()
     QTest::addColumn<int>("after"); // seconds after 01:59:58 summer time (Berlin, 2026-10-25)
     QTest::addColumn<QStringList>("handedOut");
     QTest::newRow("first pass: as always") << 3600 << QStringList{"02:59:58", "02:59:59"};
-    QTest::newRow("second pass: nothing until the hour is over") << 7200 << QStringList{"03:00:00", "03:00:01"};
+    QTest::newRow("second pass: nothing until the hour is over")
+        << 7200 << QStringList{"03:00:00", "03:00:01"};
     QTest::newRow("after the repeated hour: as always")
         << 7202 << QStringList{"03:00:00", "03:00:01", "03:00:02", "03:00:03"};
 }

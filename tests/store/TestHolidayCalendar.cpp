@@ -10,12 +10,13 @@ namespace {
 const auto Calendar = IcsCalendar;
 const auto Event = IcsEvent;
 
-const QByteArray kBerlinZone = "BEGIN:VTIMEZONE\nTZID:Europe/Berlin\n"
-                               "BEGIN:DAYLIGHT\nTZOFFSETFROM:+0100\nTZOFFSETTO:+0200\nTZNAME:CEST\n"
-                               "DTSTART:19700329T020000\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\nEND:DAYLIGHT\n"
-                               "BEGIN:STANDARD\nTZOFFSETFROM:+0200\nTZOFFSETTO:+0100\nTZNAME:CET\n"
-                               "DTSTART:19701025T030000\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\nEND:STANDARD\n"
-                               "END:VTIMEZONE\n";
+const QByteArray kBerlinZone =
+    "BEGIN:VTIMEZONE\nTZID:Europe/Berlin\n"
+    "BEGIN:DAYLIGHT\nTZOFFSETFROM:+0100\nTZOFFSETTO:+0200\nTZNAME:CEST\n"
+    "DTSTART:19700329T020000\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\nEND:DAYLIGHT\n"
+    "BEGIN:STANDARD\nTZOFFSETFROM:+0200\nTZOFFSETTO:+0100\nTZNAME:CET\n"
+    "DTSTART:19701025T030000\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\nEND:STANDARD\n"
+    "END:VTIMEZONE\n";
 
 } // namespace
 
@@ -132,10 +133,9 @@ void TestHolidayCalendar::unusableText_data()
     QTest::newRow("an event without a calendar")
         << QByteArray("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261225\r\nEND:VEVENT\r\n") << notCalendar;
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << notCalendar;
-    QTest::newRow("a date that does not exist")
-        << Calendar(Event("Good", "DTSTART;VALUE=DATE:20260101\n") +
-                    Event("Bad", "DTSTART;VALUE=DATE:20261345\n"))
-        << "the event \"Bad\" has a date that does not exist";
+    QTest::newRow("a date that does not exist") << Calendar(Event("Good", "DTSTART;VALUE=DATE:20260101\n") +
+                                                            Event("Bad", "DTSTART;VALUE=DATE:20261345\n"))
+                                                << "the event \"Bad\" has a date that does not exist";
     QTest::newRow("an end date that cannot be read")
         << Calendar(Event("Bad end", "DTSTART;VALUE=DATE:20261224\nDTEND;VALUE=DATE:2026x\n"))
         << "the event \"Bad end\" cannot be read (Can't parse as DATE value in DTEND property. "
@@ -144,8 +144,8 @@ void TestHolidayCalendar::unusableText_data()
         << Calendar(Event("Bad rule", "DTSTART;VALUE=DATE:20260101\nRRULE:FREQ=SOMETIMES\n"))
         << "the event \"Bad rule\" cannot be read (Can't parse as RECUR value in RRULE property. "
            "Removing entire property: FREQ=SOMETIMES)";
-    QTest::newRow("an event without a start")
-        << Calendar("BEGIN:VEVENT\nSUMMARY:Floating\nEND:VEVENT\n") << "the event \"Floating\" has no start date";
+    QTest::newRow("an event without a start") << Calendar("BEGIN:VEVENT\nSUMMARY:Floating\nEND:VEVENT\n")
+                                              << "the event \"Floating\" has no start date";
 }
 
 void TestHolidayCalendar::unusableText()
@@ -161,11 +161,12 @@ void TestHolidayCalendar::fileOnDisk()
 {
     StoreFolder folder;
     folder.write(QStringLiteral("school.ics"), Calendar(Event("Easter", "DTSTART;VALUE=DATE:20270329\n"
-                                                                         "DTEND;VALUE=DATE:20270403\n")));
+                                                                        "DTEND;VALUE=DATE:20270403\n")));
     const CalendarHolidays read = ReadCalendarHolidaysFile(folder.file(QStringLiteral("school.ics")), 2026);
     QCOMPARE(read.dates, (QStringList{"2027-03-29", "2027-03-30", "2027-03-31", "2027-04-01", "2027-04-02"}));
 
-    QVERIFY(ReadCalendarHolidaysFile(folder.file(QStringLiteral("none.ics")), 2026).error.startsWith("it cannot be read"));
+    QVERIFY(ReadCalendarHolidaysFile(folder.file(QStringLiteral("none.ics")), 2026)
+                .error.startsWith("it cannot be read"));
     QCOMPARE(ReadCalendarHolidaysFile(folder.path(), 2026).error, QStringLiteral("it is not a file"));
     folder.write(QStringLiteral("huge.ics"), QByteArray(16 * 1024 * 1024 + 1, ' '));
     QCOMPARE(ReadCalendarHolidaysFile(folder.file(QStringLiteral("huge.ics")), 2026).error,

@@ -1,10 +1,10 @@
 #include "StoreFixture.h"
-#include "support/FilesUnder.h"
 #include "store/AppFolderRule.h"
 #include "store/CheckControl.h"
 #include "store/Holidays.h"
 #include "store/Playlist.h"
 #include "store/ShutdownSetting.h"
+#include "support/FilesUnder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -337,7 +337,7 @@ private Q_SLOTS:
     void chooseAppFolder_data()
     {
         QTest::addColumn<QString>("executableFolder"); // relative to the test folder unless absolute
-        QTest::addColumn<bool>("marked");               // a file "portable" stands beside the executable
+        QTest::addColumn<bool>("marked");              // a file "portable" stands beside the executable
         QTest::addColumn<bool>("portable");
 
         QTest::newRow("marked folder of its own: portable") << "exe" << true << true;

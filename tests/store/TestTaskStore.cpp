@@ -165,7 +165,8 @@ private Q_SLOTS:
         const QByteArray b = Section(1, Task(QStringLiteral("b")));
         QTest::newRow("no Output anywhere: saved byte for byte") << a + b << QStringList{"", ""} << a + b;
         QTest::newRow("Output after Notes is kept in its place")
-            << a + b + "Output=campus\r\n" << QStringList{"", "campus"} << a + b + "Output=campus\r\n";
+            << a + b + "Output=campus\r\n"
+            << QStringList{"", "campus"} << a + b + "Output=campus\r\n";
         QTest::newRow("an empty Output is the default output and is not written")
             << a + "Output=\r\n" + b << QStringList{"", ""} << a + b;
         QTest::newRow("Output before other keys is read, then written after Notes")

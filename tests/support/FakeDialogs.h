@@ -17,7 +17,8 @@ public:
         Answer defaultAnswer = Answer::Ok;
     };
 
-    Answer ask(QWidget*, const QString& caption, const QString& text, Icon icon, Answer defaultAnswer) override
+    Answer ask(QWidget*, const QString& caption, const QString& text, Icon icon,
+               Answer defaultAnswer) override
     {
         shown.append({caption, text, icon, true, defaultAnswer});
         return answers.isEmpty() ? Answer::No : answers.takeFirst();

@@ -6,7 +6,8 @@
 // writes them (write the lines with "\n").
 inline QByteArray IcsCalendar(const QByteArray& body)
 {
-    QByteArray text = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Test//Holidays//EN\n" + body + "END:VCALENDAR\n";
+    QByteArray text =
+        "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Test//Holidays//EN\n" + body + "END:VCALENDAR\n";
     return text.replace("\n", "\r\n");
 }
 

@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QThread>
 
 namespace {
 
@@ -136,7 +136,8 @@ std::unique_ptr<QProcess> PrivatePulse::record(const QString& source) const
 {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(pulseEnvironment(m_folder));
-    process->start("parec", {"-d", source, "--format=s16le", "--rate=8000", "--channels=1", "--latency-msec=20"});
+    process->start("parec",
+                   {"-d", source, "--format=s16le", "--rate=8000", "--channels=1", "--latency-msec=20"});
     if (!process->waitForStarted(kStartMs))
         return nullptr;
     return process;

@@ -9,7 +9,8 @@
 namespace {
 
 const QByteArray kSong = "[FileInfo0]\r\nName=bell\r\nTime=07:55:00\r\n";
-const QByteArray kBellList = "[Song]\r\nSong name0=/srv/bell.wav\r\n[Number of multimedia files]\r\nNumber=1\r\n";
+const QByteArray kBellList =
+    "[Song]\r\nSong name0=/srv/bell.wav\r\n[Number of multimedia files]\r\nNumber=1\r\n";
 const QByteArray kHolidays = "[Holiday]\r\nDate0=2026-12-25\r\n";
 
 void Write(const QString& path, const QByteArray& bytes)
@@ -79,8 +80,8 @@ private Q_SLOTS:
             QCOMPARE(Read(m_data + "/tocsin.log"), QByteArray("kept"));
         // The originals stay; no staging folder is left beside the data folder.
         QCOMPARE(FilesUnder(m_exe), (QStringList{"bell.ini", "date.ini", "song.ini", "tocsin"}));
-        QCOMPARE(QDir(m_dir->filePath("home/.local/share")).entryList(QDir::AllEntries | QDir::Hidden |
-                                                                        QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(m_dir->filePath("home/.local/share"))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"Tocsin"});
         QVERIFY(copy.Notice().contains(m_data));
         QVERIFY(copy.Notice().contains(m_exe));

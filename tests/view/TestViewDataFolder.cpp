@@ -91,7 +91,8 @@ void TestViewDataFolder::dataFolderBoxNobodyAnswers()
     using namespace std::chrono_literals;
     ViewFixture f;
     f.blockWrites(QStringLiteral("date.ini"));
-    f.write(QStringLiteral("song.ini"), SongIni({{"Bell", "10:00:03", "10:00:30", "30000", "Every day", "Loop Playback"}}));
+    f.write(QStringLiteral("song.ini"),
+            SongIni({{"Bell", "10:00:03", "10:00:30", "30000", "Every day", "Loop Playback"}}));
     QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/bell.mp3")}));
     bool playedWhileOpen = false;
     int boxesWhileOpen = -1;

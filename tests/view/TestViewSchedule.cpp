@@ -334,14 +334,22 @@ void TestViewSchedule::restartInsideTheWindow_data()
     QTest::addColumn<QString>("end");    // the task's end time; it starts at 10:00:01
     QTest::addColumn<QString>("before"); // how the first run left it: "playing", "pass over", "stopped"
     QTest::addColumn<bool>("resumed");
-    QTest::newRow("Sequential still playing at the crash: resumed")
-        << "Sequential play" << "10:00:30" << "playing" << true;
-    QTest::newRow("Sequential pass already over: not rung again")
-        << "Sequential play" << "10:00:30" << "pass over" << false;
-    QTest::newRow("Loop stopped by the user: not rung again") << "Loop Playback" << "10:00:30" << "stopped" << false;
-    QTest::newRow("Loop still playing at the crash: resumed") << "Loop Playback" << "10:00:30" << "playing" << true;
+    QTest::newRow("Sequential still playing at the crash: resumed") << "Sequential play"
+                                                                    << "10:00:30"
+                                                                    << "playing" << true;
+    QTest::newRow("Sequential pass already over: not rung again") << "Sequential play"
+                                                                  << "10:00:30"
+                                                                  << "pass over" << false;
+    QTest::newRow("Loop stopped by the user: not rung again") << "Loop Playback"
+                                                              << "10:00:30"
+                                                              << "stopped" << false;
+    QTest::newRow("Loop still playing at the crash: resumed") << "Loop Playback"
+                                                              << "10:00:30"
+                                                              << "playing" << true;
     QTest::newRow("end equal to the start (the Add dialog's defaults): never resumed")
-        << "Sequential play" << "10:00:01" << "pass over" << false;
+        << "Sequential play"
+        << "10:00:01"
+        << "pass over" << false;
 }
 
 void TestViewSchedule::restartInsideTheWindow()
@@ -353,7 +361,8 @@ void TestViewSchedule::restartInsideTheWindow()
     QFETCH(bool, resumed);
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), SongIni({{"Bell", "10:00:01", end, "30000", "Every day", mode}}));
-    QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3"), QStringLiteral("/media/b.mp3")}));
+    QVERIFY(WritePlaylist(QStringLiteral("Bell"),
+                          {QStringLiteral("/media/a.mp3"), QStringLiteral("/media/b.mp3")}));
     CVesperView& first = f.start();
     first.Timers().PollClock(); // 10:00:00
     Tick(f);                    // 10:00:01: the first entry opens
@@ -372,7 +381,7 @@ void TestViewSchedule::restartInsideTheWindow()
     const std::unique_ptr<CVesperView> crashed = std::move(f.view);
     for (int id : {0, 1, 3, 6, 9})
         crashed->Timers().KillTimer(id); // a dead process ticks no more
-    f.media.active = false;                // and its sound died with it
+    f.media.active = false;              // and its sound died with it
 
     f.clock.advance(5s);
     CVesperView& second = f.start();

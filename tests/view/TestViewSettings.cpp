@@ -284,10 +284,10 @@ void TestViewSettings::shutdownTimeAtStart_data()
     QTest::newRow("none stored: midnight") << QByteArray() << QTime(0, 0);
     QTest::newRow("fields without their zeros, as the Windows original read them")
         << QByteArray("[Timer time setting]\r\nShutdown time=7:5:0\r\n") << QTime(7, 5, 0);
-    QTest::newRow("hours and minutes only") << QByteArray("[Timer time setting]\r\nShutdown time=17:30\r\n")
-                                            << QTime(17, 30, 0);
-    QTest::newRow("blanks around the numbers") << QByteArray("[Timer time setting]\r\nShutdown time= 6: 15 :30\r\n")
-                                               << QTime(6, 15, 0);
+    QTest::newRow("hours and minutes only")
+        << QByteArray("[Timer time setting]\r\nShutdown time=17:30\r\n") << QTime(17, 30, 0);
+    QTest::newRow("blanks around the numbers")
+        << QByteArray("[Timer time setting]\r\nShutdown time= 6: 15 :30\r\n") << QTime(6, 15, 0);
 }
 
 void TestViewSettings::shutdownTimeAtStart()
@@ -331,7 +331,8 @@ void TestViewSettings::failedShutdownWrite()
     QFETCH(QByteArray, stored);
     QFETCH(QTime, inForce);
     ViewFixture f;
-    f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=" + stored + "\r\n");
+    f.write(QStringLiteral("Timer time setting.ini"),
+            "[Timer time setting]\r\nShutdown time=" + stored + "\r\n");
     f.start();
     QVERIFY(QFile::remove(f.folder.filePath(QStringLiteral("Timer time setting.ini"))));
     f.blockWrites(QStringLiteral("Timer time setting.ini"));
