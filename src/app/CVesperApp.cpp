@@ -5,6 +5,7 @@
 #include "app/Commands.h"
 #include "app/CompositionRoot.h"
 #include "app/FrameWiring.h"
+#include "app/OutsideWiring.h"
 #include "app/PowerOffCheck.h"
 #include "app/SingleInstance.h"
 #include "platform/ServiceNotifier.h"
@@ -73,8 +74,11 @@ bool CVesperApp::InitInstance()
     CompositionRoot* root = m_root.get();
     m_frame = std::make_unique<CMainFrame>(
         CMainFrame::Services{root->Messages(), [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
-                             [root](int code) {
-                                 // All state is already on disk; only the display settings are put back.
+                             [root, this](int code) {
+                                 // All state is already on disk; only the display settings are put
+                                 // back, and the metrics say the bells are down.
+                                 if (m_outside)
+                                     m_outside->AtExit();
                                  root->ReleaseAtExit();
                                  std::_Exit(code);
                              }});
@@ -84,7 +88,7 @@ bool CVesperApp::InitInstance()
     scroll->setWidget(view);
     scroll->setFrameShape(QFrame::NoFrame);
     frame->setCentralWidget(scroll);
-    WireCommands(*frame, *view, root->Services());
+    TodaySchedule& today = WireCommands(*frame, *view, root->Services());
     WireAutostart(*frame->Action(Command::Autostart), root->Autostart(), root->Messages(), frame);
     view->OnInitialUpdate(copied);
     if (auto* shutdownBox = qobject_cast<QAbstractButton*>(view->Control(1076)))
@@ -93,6 +97,7 @@ bool CVesperApp::InitInstance()
     frame->adjustSize();
     frame->CenterOnScreen();
     m_instance->OnRaiseRequested([frame] { frame->OnTrayOpen(); });
+    m_outside = std::make_unique<OutsideWiring>(*root, *frame, *view, today, *m_instance, m_metricsDir);
     frame->show();
     // The pings come from the ticker itself, so a UI thread that stops turning stops them.
     ServiceNotifier& notifier = root->Notifier();

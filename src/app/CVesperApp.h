@@ -5,6 +5,7 @@
 
 class CMainFrame;
 class CompositionRoot;
+class OutsideWiring;
 class SingleInstance;
 
 // The application object: settings root, style, single-instance check, the platform
@@ -28,4 +29,5 @@ private:
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<CompositionRoot> m_root;
     std::unique_ptr<CMainFrame> m_frame; // after m_root: it uses the root's services
+    std::unique_ptr<OutsideWiring> m_outside;
 };

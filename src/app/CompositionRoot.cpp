@@ -1,12 +1,15 @@
 #include "app/CompositionRoot.h"
 
 #include "platform/AsRunLog.h"
+#include "platform/ClockSync.h"
 #include "platform/Clock.h"
 #include "platform/GstMediaEngine.h"
+#include "platform/Journal.h"
 #include "platform/LogindPower.h"
 #include "platform/MasterVolume.h"
 #include "platform/PulseOutputs.h"
 #include "platform/QtDialogs.h"
+#include "platform/RunCounts.h"
 #include "platform/ScreenSaverInhibitor.h"
 #include "platform/ServiceNotifier.h"
 #include "platform/SessionAutostart.h"
@@ -37,8 +40,16 @@ CompositionRoot::CompositionRoot()
           qEnvironmentVariable("XDG_RUNTIME_DIR"),
           // Installed beside the program's prefix: /usr/bin/tocsin -> /usr/lib/systemd/user.
           QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                          QStringLiteral("/../lib/systemd/user/tocsin.service")))))
+                          QStringLiteral("/../lib/systemd/user/tocsin.service"))))),
+      m_clockSync(std::make_unique<ClockSyncWatch>(QDBusConnection::systemBus(), *m_clock, m_log.get())),
+      m_counts(std::make_unique<RunCounts>(*m_clock))
 {
+    m_log->OnEvent([counts = m_counts.get()](const QString& event) { counts->Follow(event); });
+    if (SystemdJournal::RunningUnderSystemd()) {
+        m_journal = std::make_unique<SystemdJournal>();
+        m_journalFollower = std::make_unique<JournalFollower>(*m_journal);
+        m_log->OnEvent([journal = m_journalFollower.get()](const QString& event) { journal->Follow(event); });
+    }
 }
 
 CompositionRoot::~CompositionRoot() = default;
@@ -62,6 +73,26 @@ Shell& CompositionRoot::DesktopShell()
 SessionAutostart& CompositionRoot::Autostart()
 {
     return *m_autostart;
+}
+
+AsRunLog& CompositionRoot::Log()
+{
+    return *m_log;
+}
+
+const Clock& CompositionRoot::WallClock() const
+{
+    return *m_clock;
+}
+
+ClockSyncWatch& CompositionRoot::ClockSync()
+{
+    return *m_clockSync;
+}
+
+const RunCounts& CompositionRoot::Counts() const
+{
+    return *m_counts;
 }
 
 ServiceNotifier& CompositionRoot::Notifier()

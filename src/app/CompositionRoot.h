@@ -4,6 +4,10 @@
 
 class AsRunLog;
 class Clock;
+class ClockSyncWatch;
+class JournalFollower;
+class JournalSink;
+class RunCounts;
 class FilePickers;
 class MediaEngine;
 class MessageBoxes;
@@ -28,6 +32,12 @@ public:
     Shell& DesktopShell();
     ServiceNotifier& Notifier();
     SessionAutostart& Autostart();
+    AsRunLog& Log();
+    const Clock& WallClock() const;
+    // Whether timedated keeps the clock synchronised (asked once Start()ed).
+    ClockSyncWatch& ClockSync();
+    // Starts and failures per output, as the as-run log tells them.
+    const RunCounts& Counts() const;
     // Releases what must not outlive the process (display power settings).
     void ReleaseAtExit();
 
@@ -44,4 +54,9 @@ private:
     std::unique_ptr<SoundOutputs> m_outputs;
     std::unique_ptr<ServiceNotifier> m_notifier;
     std::unique_ptr<SessionAutostart> m_autostart;
+    std::unique_ptr<ClockSyncWatch> m_clockSync;
+    std::unique_ptr<RunCounts> m_counts;
+    // Only under systemd: the as-run lines also go to the journal.
+    std::unique_ptr<JournalSink> m_journal;
+    std::unique_ptr<JournalFollower> m_journalFollower;
 };

@@ -19,7 +19,7 @@ namespace {
 constexpr int kNextBellPane = 1;
 } // namespace
 
-void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& services)
+TodaySchedule& WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& services)
 {
     auto on = [&frame](int id, auto&& handler) {
         QObject::connect(frame.Action(id), &QAction::triggered, &frame, handler);
@@ -47,4 +47,5 @@ void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& serv
     on(Command::ImportHolidays, [&view] { view.OnImportHolidays(); });
     auto* today = new TodaySchedule(view, services.log, *frame.StatusPane(kNextBellPane), frame);
     on(Command::TodaySchedule, [today] { today->OnOpen(); });
+    return *today;
 }

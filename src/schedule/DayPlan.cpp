@@ -243,3 +243,10 @@ QString NextBellText(const DayPlan& plan)
     const DayBar& bar = plan.bars.at(plan.next);
     return QStringLiteral("Next: %1 %2").arg(bar.name, ClockText(bar.start));
 }
+
+QString NextBellDateTime(const DayPlan& plan)
+{
+    if (plan.next < 0)
+        return {};
+    return plan.dateText + u' ' + ClockText(plan.bars.at(plan.next).start);
+}

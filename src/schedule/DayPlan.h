@@ -60,3 +60,5 @@ DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in);
 
 // "Next: <name> <HH:MM:SS>" for the bar that rings next, empty when none is left today.
 QString NextBellText(const DayPlan& plan);
+// "YYYY-MM-DD HH:MM:SS" of the bar that rings next, empty when none is left today.
+QString NextBellDateTime(const DayPlan& plan);

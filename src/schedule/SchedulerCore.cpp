@@ -21,6 +21,8 @@ QString StartReasonText(StartReason reason)
         return QStringLiteral("after the clocks went forward");
     case StartReason::Resume:
         return QStringLiteral("resume");
+    case StartReason::Request:
+        return QStringLiteral("request");
     }
     return {};
 }
@@ -173,6 +175,13 @@ void SchedulerCore::Start(const QString& output, int slot, StartReason why, cons
         m_host.StartTask(slot, why);
     else
         m_players->StartTaskOn(output, slot, why);
+}
+
+void SchedulerCore::Ring(int slot, const QString& output, const TickClock& tick)
+{
+    if (slot < 0 || slot >= m_tasks.size() || (!output.isEmpty() && m_players == nullptr))
+        return;
+    Start(output, slot, StartReason::Request, tick);
 }
 
 void SchedulerCore::LogSkip(DaySkip why, const TickClock& tick)

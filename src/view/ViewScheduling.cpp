@@ -3,7 +3,9 @@
 #include "platform/AsRunLog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Power.h"
+#include "platform/Clock.h"
 #include "playback/CWMPPlayer4.h"
+#include "schedule/Calendar.h"
 #include "store/Holidays.h"
 #include "store/TaskStore.h"
 
@@ -75,6 +77,11 @@ void CVesperView::Scheduling::StopOutput(const QString& output)
 {
     if (m_outputs)
         m_outputs->StopByUserOn(output);
+}
+
+void CVesperView::Scheduling::Ring(int slot, const QString& output)
+{
+    m_core.Ring(slot, output, MakeTickClock(std::chrono::system_clock::to_time_t(m_view.m_services.clock.now())));
 }
 
 void CVesperView::Scheduling::StopPlayback()

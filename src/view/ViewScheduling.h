@@ -20,6 +20,8 @@ public:
     // The other outputs' players; nullptr when the view was given no outputs.
     const OutputPlayback* Outputs() const { return m_outputs.get(); }
     void StopOutput(const QString& output);
+    // The start path of a start second, for a task asked for now on this output ("" = default).
+    void Ring(int slot, const QString& output);
     // Timers 0, 1, 3 and 6: the last step of start-up, once every stored state is loaded.
     void StartTimers();
 

@@ -47,3 +47,9 @@ void CVesperView::OnStopOutput(const QString& output)
 {
     m_scheduling->StopOutput(output);
 }
+
+void CVesperView::RingTask(int slot, const QStringList& outputs)
+{
+    for (const QString& output : outputs)
+        m_scheduling->Ring(slot, output);
+}

@@ -1,0 +1,59 @@
+#include "app/OutsideWiring.h"
+
+#include "app/BusInterface.h"
+#include "app/CMainFrame.h"
+#include "app/CompositionRoot.h"
+#include "app/MetricsExporter.h"
+#include "app/RemoteInstance.h"
+#include "app/RemoteProtocol.h"
+#include "app/SingleInstance.h"
+#include "platform/AsRunLog.h"
+#include "platform/ClockSync.h"
+#include "store/AppFolder.h"
+
+#include <QDBusConnection>
+#include <QLabel>
+
+namespace {
+// The status bar's first pane carries the program's standing notes.
+constexpr int kNotePane = 0;
+} // namespace
+
+OutsideWiring::OutsideWiring(CompositionRoot& root, CMainFrame& frame, CVesperView& view,
+                             const TodaySchedule& today, SingleInstance& instance, const QString& metricsDir)
+{
+    ClockSyncWatch& clockSync = root.ClockSync();
+    // Day schedules are not kept yet: every date has the built-in one.
+    const auto daySchedule = [] { return std::pair{QStringLiteral("Normal"), QStringLiteral("the week")}; };
+    m_remote = std::make_unique<RemoteInstance>(
+        RemoteInstance::Sources{view, today, clockSync, root.WallClock(), AppFolder(), daySchedule});
+    RemoteInstance* remote = m_remote.get();
+    root.Log().OnEvent([remote](const QString& event) { remote->Follow(event); });
+    instance.OnRequest([remote](const QByteArray& line) { return AnswerRequest(*remote, line); });
+    m_bus = std::make_unique<BusInterface>(*remote);
+    m_bus->Register(QDBusConnection::sessionBus());
+
+    if (QLabel* pane = frame.StatusPane(kNotePane)) {
+        const QString ready = pane->text();
+        QObject::connect(&clockSync, &ClockSyncWatch::WarningChanged, pane,
+                         [pane, ready](const QString& warning) { pane->setText(warning.isEmpty() ? ready : warning); });
+    }
+    if (!metricsDir.isEmpty()) {
+        m_metrics = std::make_unique<MetricsExporter>(
+            metricsDir, MetricsExporter::Sources{root.Counts(), today, clockSync, root.Log(),
+                                                 [daySchedule] { return daySchedule().first; }});
+        // Written again at timedated's first answer, so that the clock's state shows at once.
+        QObject::connect(&clockSync, &ClockSyncWatch::Answered, m_metrics.get(),
+                         [metrics = m_metrics.get()] { metrics->WriteNow(); }, Qt::SingleShotConnection);
+        m_metrics->Start();
+    }
+    clockSync.Start();
+}
+
+OutsideWiring::~OutsideWiring() = default;
+
+void OutsideWiring::AtExit()
+{
+    if (m_metrics)
+        m_metrics->WriteNow(false);
+}
