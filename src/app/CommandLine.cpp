@@ -88,6 +88,10 @@ CommandLine ParseCommandLine(const QStringList& args)
             line.verb = CommandLine::Verb::Version;
             return line;
         }
+        if (arg == QStringLiteral("--start-unit")) {
+            // The autostart entry's way in: the user unit runs the program, supervised.
+            line.verb = CommandLine::Verb::StartUnit;
+        }
         if (arg == QStringLiteral("--metrics-dir")) {
             if (i + 1 >= args.size() || args[i + 1].isEmpty())
                 return Error(Tr("--metrics-dir needs a folder"));
@@ -109,16 +113,18 @@ CommandLine ParseCommandLine(const QStringList& args)
 
 QString HelpText()
 {
-    return Tr("Usage:\n"
-              "  tocsin [--metrics-dir <dir>]     run the bell scheduler (needs a display)\n"
-              "  tocsin status [--json]           what the running Tocsin is doing\n"
-              "  tocsin ring <task> [--output <name> | --all-outputs]\n"
-              "                                   play a task now; --all-outputs interrupts every output\n"
-              "  tocsin stop [--output <name>]    stop what plays (on the default output, or on <name>)\n"
-              "  tocsin --help | --version\n"
-              "\n"
-              "The commands reach the Tocsin that runs on this account's data folder, also over SSH.\n"
-              "Exit status: 0 done, 1 refused by the running Tocsin, 2 wrong arguments, 3 no Tocsin runs.\n");
+    return Tr(
+        "Usage:\n"
+        "  tocsin [--metrics-dir <dir>]     run the bell scheduler (needs a display)\n"
+        "  tocsin status [--json]           what the running Tocsin is doing\n"
+        "  tocsin ring <task> [--output <name> | --all-outputs]\n"
+        "                                   play a task now; --all-outputs interrupts every output\n"
+        "  tocsin stop [--output <name>]    stop what plays (on the default output, or on <name>)\n"
+        "  tocsin --start-unit              start the systemd user unit with this display, or run here\n"
+        "  tocsin --help | --version\n"
+        "\n"
+        "The commands reach the Tocsin that runs on this account's data folder, also over SSH.\n"
+        "Exit status: 0 done, 1 refused by the running Tocsin, 2 wrong arguments, 3 no Tocsin runs.\n");
 }
 
 QString VersionText()

@@ -6,7 +6,7 @@
 // What the program was asked to do by its arguments. A bell computer is often reached over SSH
 // only: --help, --version and the commands for a running instance need no display.
 struct CommandLine {
-    enum class Verb { Run, Help, Version, Status, Ring, Stop, Error };
+    enum class Verb { Run, StartUnit, Help, Version, Status, Ring, Stop, Error };
     Verb verb = Verb::Run;
     bool json = false;       // status --json
     QString task;            // ring <task>

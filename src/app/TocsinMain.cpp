@@ -7,6 +7,7 @@
 #include "store/AppFolder.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <cstdio>
@@ -25,6 +26,22 @@ int RunCommand(int argc, char** argv, const CommandLine& line)
         line,
         SingleInstance::ServerName(folder, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)),
         folder, out, err);
+}
+
+// Hands the display to the user manager and starts the unit, so that the copy that runs is
+// the supervised one (restarted after a crash, watched for a hang). False where no user manager
+// takes it: then this process runs the bells itself.
+bool StartTheUnit(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString systemctl = QStandardPaths::findExecutable(QStringLiteral("systemctl"));
+    if (systemctl.isEmpty())
+        return false;
+    QProcess::execute(systemctl, {QStringLiteral("--user"), QStringLiteral("import-environment"),
+                                  QStringLiteral("DISPLAY"), QStringLiteral("XAUTHORITY"),
+                                  QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("XDG_CURRENT_DESKTOP")});
+    return QProcess::execute(systemctl, {QStringLiteral("--user"), QStringLiteral("start"),
+                                         QStringLiteral("tocsin.service")}) == 0;
 }
 
 } // namespace
@@ -53,6 +70,10 @@ int TocsinMain(int argc, char** argv)
     case CommandLine::Verb::Ring:
     case CommandLine::Verb::Stop:
         return RunCommand(argc, argv, line);
+    case CommandLine::Verb::StartUnit:
+        if (StartTheUnit(argc, argv))
+            return kExitOk;
+        break;
     case CommandLine::Verb::Run:
         break;
     }
@@ -66,6 +87,9 @@ int TocsinMain(int argc, char** argv)
     }
     qtArgs.push_back(nullptr);
     int qtArgc = static_cast<int>(qtArgs.size()) - 1;
-    CVesperApp app(qtArgc, qtArgs.data(), line.metricsDir);
+    // The unit's environment may name the folder too (systemctl --user edit tocsin).
+    const QString metricsDir =
+        line.metricsDir.isEmpty() ? qEnvironmentVariable("TOCSIN_METRICS_DIR") : line.metricsDir;
+    CVesperApp app(qtArgc, qtArgs.data(), metricsDir);
     return app.Run();
 }
