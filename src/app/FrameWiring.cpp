@@ -37,7 +37,8 @@ TodaySchedule& WireCommands(CMainFrame& frame, CVesperView& view, const ViewServ
     MessageBoxes& messages = services.messages;
     FilePickers& pickers = services.pickers;
     on(Command::HomePage, [&shell] { OnHomePage(shell); });
-    on(Command::Help, [&shell] { OnHelp(shell, AppFolder(), QCoreApplication::applicationDirPath()); });
+    on(Command::Help,
+       [&shell, &frame] { OnHelp(shell, AppFolder(), QCoreApplication::applicationDirPath(), &frame); });
     on(Command::About, [&frame, &shell, &messages] {
         CAboutDlg about(shell, messages, &frame);
         about.exec();

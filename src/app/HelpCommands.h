@@ -5,8 +5,12 @@
 class QWidget;
 class Shell;
 
+// The HTML help shipped with the program, empty when it is not there.
+QString ShippedHelpPath(const QString& programFolder);
 // "How to use": Help.chm in the data folder when present, else the HTML help shipped with the program.
 QString HelpFilePath(const QString& appFolder, const QString& programFolder);
-void OnHelp(Shell& shell, const QString& appFolder, const QString& programFolder);
+// Opens the help with the desktop's viewer; when that fails, the shipped HTML in a help window
+// of parent's, so the command never does nothing.
+void OnHelp(Shell& shell, const QString& appFolder, const QString& programFolder, QWidget* parent);
 // "Home page": the maker's page in the default browser. Failures are silent.
 void OnHomePage(Shell& shell);

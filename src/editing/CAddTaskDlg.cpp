@@ -41,7 +41,7 @@ void CAddTaskDlg::OnOK()
 {
     m_table.RefillAll();
     const QString name = m_nameEdit->text();
-    if (!AcceptName(name))
+    if (!AcceptForm(name, -1, QString()))
         return;
     const int row = m_table.AppendEmptyRow();
     m_table.SetCell(row, ColName, name);

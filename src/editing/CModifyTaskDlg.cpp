@@ -76,6 +76,9 @@ void CModifyTaskDlg::LoadHandOver(const TaskRecord& handOver)
     // A task that has no times of either form (weekly with no day) still opens with its name,
     // mode and volume, so that OK cannot lose them; only the pickers stay at now.
     m_nameEdit->setText(handOver.Name);
+    m_formerName = handOver.Name;
+    m_formerStart = handOver.Time;
+    m_formerEnd = handOver.Duration;
     m_playModeEdit->setText(mode);
     ShowVolume(handOver.Type);
     if (const std::optional<PickerTimes> times = HandOverTimes(handOver.Time, handOver.Duration, Now())) {
@@ -87,6 +90,15 @@ void CModifyTaskDlg::LoadHandOver(const TaskRecord& handOver)
     m_mediaList->addItems(ReadPlaylist(handOver.Name));
 }
 
+bool CModifyTaskDlg::TimesAsStored(const QList<CellText>& cells) const
+{
+    for (const CellText& cell : cells)
+        if ((cell.column == ColTime && cell.text != m_formerStart) ||
+            (cell.column == ColDuration && cell.text != m_formerEnd))
+            return false;
+    return true;
+}
+
 void CModifyTaskDlg::OnOK()
 {
     m_table.RefillAll();
@@ -96,7 +108,7 @@ void CModifyTaskDlg::OnOK()
         return;
     }
     const QString name = m_nameEdit->text();
-    if (!AcceptName(name))
+    if (!AcceptForm(name, m_record, m_formerName))
         return;
     m_table.SetCell(m_record, ColName, name);
     WriteFormToRow(m_record);

@@ -14,9 +14,15 @@ public:
 
     void OnOK() override;
 
+protected:
+    bool TimesAsStored(const QList<CellText>& cells) const override;
+
 private:
     void LoadHandOver(const TaskRecord& handOver);
     void ShowVolume(const QString& volume);
 
     int m_record;
+    QString m_formerName; // a name kept as it was may stay shared with another task
+    QString m_formerStart;
+    QString m_formerEnd;
 };

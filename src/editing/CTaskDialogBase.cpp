@@ -5,6 +5,7 @@
 #include "editing/TaskTableView.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
+#include "schedule/Decisions.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,10 +21,10 @@
 #include <QRadioButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <chrono>
 
 namespace {
-const QString kNameRequired = QStringLiteral("Please fill in the name of the playback task.");
 const QString kUrlHint = QStringLiteral(
     "Add the network URL to the playlist (optional, please refer to the software's help here. Fill in "
     "the address first, then click the add button.");
@@ -31,6 +32,7 @@ const std::array<const char*, kDaysInWeek> kDayCaptions = {"Mon ", "Tue ", "Wed 
                                                            "Fri ", "Sat ", "Sun"};
 constexpr int kFirstDayId = 1085;
 constexpr int kOutputId = 1201;
+constexpr int kOutputRow = 3; // of the play-time grid
 const QString kDefaultOutput = QStringLiteral("Default output");
 
 template <typename W> W* Named(W* widget, int id)
@@ -117,8 +119,6 @@ void CTaskDialogBase::CreateControls(const TaskDialogTexts& texts)
     m_output->setEditable(true);
     m_output->setInsertPolicy(QComboBox::NoInsert);
     m_output->setCompleter(nullptr); // a typed sink name is stored as typed
-    timeLayout->addWidget(new QLabel(QStringLiteral("Output:"), timeBox), 2, 0, 1, 2);
-    timeLayout->addWidget(m_output, 2, 2, 1, 2);
     auto* modeRow = new QHBoxLayout;
     modeRow->addWidget(new QLabel(texts.modeLabel, timeBox));
     m_loop = Named(new QRadioButton(kLoopPlayback, timeBox), 1116);
@@ -130,6 +130,10 @@ void CTaskDialogBase::CreateControls(const TaskDialogTexts& texts)
         modeRow->addWidget(r);
     }
     timeLayout->addLayout(modeRow, 2, 0, 1, 4);
+    // The output has a row of its own under the play mode, so no control of the play-time group
+    // moves relative to another.
+    timeLayout->addWidget(new QLabel(tr("Output:"), timeBox), kOutputRow, 0, 1, 2);
+    timeLayout->addWidget(m_output, kOutputRow, 2, 1, 2);
     top->addWidget(timeBox);
 
     auto* listBox = new QGroupBox(QStringLiteral("Playlist content"), this);
@@ -309,10 +313,50 @@ void CTaskDialogBase::WriteFormToRow(int row) const
     m_table.SetCell(row, ColOutput, ChosenOutput());
 }
 
-bool CTaskDialogBase::AcceptName(const QString& name)
+void CTaskDialogBase::Refuse(QWidget* field, const QString& message)
 {
-    if (!name.isEmpty())
-        return true;
-    m_messages.tell(this, QString(), kNameRequired, MessageBoxes::Icon::Warning);
+    m_messages.tell(this, QString(), message, MessageBoxes::Icon::Warning);
+    field->setFocus();
+}
+
+bool CTaskDialogBase::TimesAsStored(const QList<CellText>&) const
+{
     return false;
+}
+
+bool CTaskDialogBase::AcceptForm(const QString& name, int ownRecord, const QString& formerName)
+{
+    if (name.isEmpty()) {
+        Refuse(m_nameEdit, tr("Please fill in the name of the playback task."));
+        return false;
+    }
+    if (name != formerName) {
+        for (int row = 0; row < m_table.RowCount(); ++row) {
+            if (row != ownRecord && m_table.Cell(row, ColName) == name) {
+                Refuse(m_nameEdit,
+                       tr("A task named \"%1\" already exists. Please choose another name.").arg(name));
+                return false;
+            }
+        }
+    }
+    if (!VolumeOf(m_volume->currentText())) {
+        Refuse(m_volume, tr("The volume must be a whole number from 0 to 65535."));
+        return false;
+    }
+    const TaskFormValues form = FormValues();
+    const QList<CellText> cells = CellsFromForm(form);
+    const bool timesStored =
+        std::any_of(cells.cbegin(), cells.cend(), [](const CellText& c) { return c.column == ColTime; });
+    if (timesStored && form.end <= form.start && !TimesAsStored(cells)) {
+        const auto answer = m_messages.ask(
+            this, QString(),
+            tr("The end time is not after the start time, so this task plays until its playlist ends or "
+               "until the end time comes round the next day. Keep these times?"),
+            MessageBoxes::Icon::Question, MessageBoxes::Answer::No);
+        if (answer != MessageBoxes::Answer::Yes) {
+            m_endTime->setFocus();
+            return false;
+        }
+    }
+    return true;
 }

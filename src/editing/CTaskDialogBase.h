@@ -54,10 +54,19 @@ protected:
     TaskFormValues FormValues() const;
     // Sets the cells of this row from the form, in the OK procedure's order.
     void WriteFormToRow(int row) const;
-    // The refused-name message; true when the name may be stored.
-    bool AcceptName(const QString& name);
+    // The checks OK makes before anything is stored, each with its message or question: a name
+    // is required and may not be another task's (ownRecord: the row being modified, -1 when
+    // adding; a name kept unchanged may stay shared, as stored files may hold duplicates), the
+    // volume must be a whole number 0..65535, and an end not after the start must be meant.
+    // The table holds the stored rows. True when the form may be stored.
+    bool AcceptForm(const QString& name, int ownRecord, const QString& formerName);
+    // Whether these cells keep the start and end the task already had: its times were asked
+    // about when they were set, so they are not asked about again.
+    virtual bool TimesAsStored(const QList<CellText>& cells) const;
     QDateTime Now() const;
     void SetWeekdayBoxesEnabled(bool enabled, bool clearTicks);
+    // Refuses with a message, leaves the dialog open and puts the cursor where the fault is.
+    void Refuse(QWidget* field, const QString& message);
 
     TaskTableView& m_table;
     MessageBoxes& m_messages;

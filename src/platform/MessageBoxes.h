@@ -28,6 +28,11 @@ public:
     // Multiple selection; filters are Qt name filters ("Description (*.a *.b)") in order.
     // An empty list means the user cancelled.
     virtual QStringList openFiles(QWidget* parent, const QString& caption, const QStringList& filters) = 0;
-    // An empty text means the user cancelled.
-    virtual QString existingDirectory(QWidget* parent, const QString& title) = 0;
+    // The folder chooser. An empty text means the user cancelled.
+    struct FolderChoice {
+        QString title;
+        QString startFolder;           // where the chooser opens until a folder has been chosen
+        bool newFolderAllowed = false; // a typed name of a folder that is not there yet is made
+    };
+    virtual QString existingDirectory(QWidget* parent, const FolderChoice& choice) = 0;
 };

@@ -1,7 +1,9 @@
 #include "platform/QtDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -99,7 +101,41 @@ QStringList QtFilePickers::openFiles(QWidget* parent, const QString& caption, co
     return dialog->selectedFiles();
 }
 
-QString QtFilePickers::existingDirectory(QWidget* parent, const QString& title)
+namespace {
+// Qt's folder chooser refuses a name that is not there yet; this one makes it (one level, in a
+// folder that exists) when the choice allows it.
+class FolderDialog final : public QFileDialog {
+public:
+    FolderDialog(QWidget* parent, const FilePickers::FolderChoice& choice)
+        : QFileDialog(parent, choice.title), m_newAllowed(choice.newFolderAllowed)
+    {
+        setFileMode(QFileDialog::Directory);
+        setOption(QFileDialog::ShowDirsOnly);
+        setOption(QFileDialog::DontUseNativeDialog); // the native one cannot be told to make it
+    }
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (m_newAllowed && chosen.size() == 1) {
+            const QFileInfo folder(chosen.first());
+            if (!folder.exists() && folder.dir().exists())
+                QDir().mkdir(folder.absoluteFilePath());
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool m_newAllowed;
+};
+} // namespace
+
+QString QtFilePickers::existingDirectory(QWidget* parent, const FolderChoice& choice)
 {
-    return QFileDialog::getExistingDirectory(parent, title);
+    FolderDialog dialog(parent, choice);
+    dialog.setDirectory(m_lastFolder.isEmpty() ? choice.startFolder : m_lastFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    m_lastFolder = dialog.selectedFiles().first();
+    return m_lastFolder;
 }

@@ -28,9 +28,13 @@ public:
 class QtFilePickers final : public FilePickers {
 public:
     QStringList openFiles(QWidget* parent, const QString& caption, const QStringList& filters) override;
-    QString existingDirectory(QWidget* parent, const QString& title) override;
+    // Opens in the last folder chosen in this run, else in the choice's start folder.
+    QString existingDirectory(QWidget* parent, const FolderChoice& choice) override;
 
     // The dialog that openFiles shows, built but not shown.
     static std::unique_ptr<QFileDialog> openFilesDialog(QWidget* parent, const QString& caption,
                                                         const QStringList& filters);
+
+private:
+    QString m_lastFolder;
 };

@@ -110,6 +110,20 @@ int TypeToVolume(const QString& type)
     return std::clamp(LeadingInt(type), 0, kMaxVolume);
 }
 
+std::optional<int> VolumeOf(const QString& text)
+{
+    constexpr qsizetype kMaxDigits = 5; // "65535"
+    if (text.isEmpty() || text.size() > kMaxDigits)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    const int volume = text.toInt();
+    if (volume > kMaxVolume)
+        return std::nullopt;
+    return volume;
+}
+
 int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QList<AsRunEvent>& today)
 {
     // The latest event wins; at equal times a start beats an end (ends run first in a

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <chrono>
+#include <optional>
 
 // The scheduler's decisions for one second, as pure functions of the tick and the tables.
 // Times match by whole-text equality with the tick's time or date-time text, case-sensitively.
@@ -50,6 +51,10 @@ bool ShutdownTooLate(const TickClock& tick);
 // A task's Type as a master volume 0..65535: leading-digits conversion (LeadingInt); a
 // non-number gives 0, a negative value 0, and anything above 65535 is 65535.
 int TypeToVolume(const QString& type);
+
+// A volume text as the dialogs accept it: a whole number from 0 to 65535 in decimal digits.
+// nullopt for anything else ("loud", "-5", "70000", "", " 5"), so no guess reaches the mixer.
+std::optional<int> VolumeOf(const QString& text);
 
 // The slot that would be playing now had the scheduler run all day: the latest of today's
 // start and end events at or before this second decides (ends before starts within one

@@ -130,7 +130,8 @@ QList<CopyFailure> CopyIniFiles(const QString& source, const QString& target)
 
 void OnBackup(QWidget* parent, MessageBoxes& messages, FilePickers& pickers)
 {
-    const QString folder = pickers.existingDirectory(parent, kBackupTitle);
+    // A backup often goes to a new folder on a stick: the user may type its name.
+    const QString folder = pickers.existingDirectory(parent, {kBackupTitle, QDir::homePath(), true});
     if (folder.isEmpty())
         return;
     CopyAndReport(parent, messages, AppFolder(), folder, QStringLiteral("The backup"), kBackedUp);
@@ -138,7 +139,7 @@ void OnBackup(QWidget* parent, MessageBoxes& messages, FilePickers& pickers)
 
 void OnImport(QWidget* parent, MessageBoxes& messages, FilePickers& pickers)
 {
-    const QString folder = pickers.existingDirectory(parent, kImportTitle);
+    const QString folder = pickers.existingDirectory(parent, {kImportTitle, QDir::homePath(), false});
     if (folder.isEmpty())
         return;
     CopyAndReport(parent, messages, folder, AppFolder(), QStringLiteral("The import"), kImported);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -109,6 +110,9 @@ private Q_SLOTS:
         f.trigger(command);
         QCOMPARE(f.view.pickers.lastCaption, title);
         QVERIFY(f.view.messages.shown.isEmpty()); // cancelled: nothing copied, nothing said
+        // The chooser opens at home, and only a backup may name a folder that is not there yet.
+        QCOMPARE(f.view.pickers.lastFolderChoice.startFolder, QDir::homePath());
+        QCOMPARE(f.view.pickers.lastFolderChoice.newFolderAllowed, command == Command::Backup);
     }
 
     void helpHomePageAndEmail()

@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QTimeEdit>
 #include <functional>
 
@@ -38,6 +39,11 @@ inline void SetTimes(CTaskDialogBase& d, QTime start, QTime end)
 {
     Ctl<QTimeEdit>(d, 1006)->setTime(start);
     Ctl<QTimeEdit>(d, 1044)->setTime(end);
+}
+// As a user sets the end: the hour of the end time one up, so the task has an hour's window.
+inline void EndAnHourLater(CTaskDialogBase& d)
+{
+    QTest::keyClick(Ctl<QTimeEdit>(d, 1044), Qt::Key_Up);
 }
 inline void SetDate(CTaskDialogBase& d, QDate date)
 {

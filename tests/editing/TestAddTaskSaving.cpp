@@ -5,7 +5,11 @@
 class TestAddTaskSaving : public AddTaskFixture {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Start(); }
+    void init()
+    {
+        Start();
+        EndAnHourLater(*m_dialog);
+    }
     void cleanup() { Stop(); }
     void newTaskGoesLast();
     void emptyNameRefused();

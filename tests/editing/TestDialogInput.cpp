@@ -9,6 +9,7 @@
 #include "support/TextFit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 class TestDialogInput : public QObject {
@@ -24,10 +25,16 @@ private Q_SLOTS:
     void playlistDeleteLeavesNothingSelected();
     void everyTextFits_data();
     void everyTextFits();
+    void refusedBeforeStoring_data();
+    void refusedBeforeStoring();
+    void sharedNameKeptOnModify();
+    void endNotAfterStartAsked_data();
+    void endNotAfterStartAsked();
 
 private:
-    // The add dialog with name "X" typed, or the modify dialog on the stored task "A".
-    std::unique_ptr<CTaskDialogBase> Open(bool modify);
+    // The add dialog with name "X" typed and an end an hour after its start, or the modify
+    // dialog on the stored task "A"; stored: more tasks in song.ini, after "A" when modifying.
+    std::unique_ptr<CTaskDialogBase> Open(bool modify, const QList<TaskRecord>& stored = {});
     QString StoredVolume() const;
 
     std::unique_ptr<EditingFolder> m_folder;
@@ -78,17 +85,20 @@ void TestDialogInput::cleanup()
     m_folder.reset();
 }
 
-std::unique_ptr<CTaskDialogBase> TestDialogInput::Open(bool modify)
+std::unique_ptr<CTaskDialogBase> TestDialogInput::Open(bool modify, const QList<TaskRecord>& stored)
 {
     std::unique_ptr<CTaskDialogBase> d;
     if (modify) {
-        m_folder->seed({Task("A")});
+        m_folder->seed(QList<TaskRecord>{Task("A")} + stored);
         m_table.RefillAll();
         m_table.Click(0);
         d = std::make_unique<CModifyTaskDlg>(Task("A"), 0, m_table, m_messages, m_pickers, m_clock);
     } else {
+        if (!stored.isEmpty())
+            m_folder->seed(stored);
         d = std::make_unique<CAddTaskDlg>(m_table, m_messages, m_pickers, m_clock);
         QTest::keyClicks(Ctl<QLineEdit>(*d, 1004), QStringLiteral("X"));
+        QTest::keyClick(Ctl<QTimeEdit>(*d, 1044), Qt::Key_Up); // the hour: a window of an hour
     }
     d->show();
     // Focus, and with it the combo's completion, works only in the active window.
@@ -107,7 +117,7 @@ void TestDialogInput::typedVolumeStoredAsTyped_data()
     AddDialogRows();
     QTest::addColumn<QString>("typed");
     for (const bool modify : {false, true})
-        for (const char* typed : {"3000", "6", "655", "12345", "", "1"})
+        for (const char* typed : {"3000", "6", "655", "12345", "1", "0", "65535"})
             QTest::addRow("%s dialog, \"%s\"", modify ? "modify" : "add", typed) << modify << QString(typed);
 }
 
@@ -199,6 +209,116 @@ void TestDialogInput::everyTextFits()
     const auto d = Open(modify);
     const QStringList cut = CutOffTexts(*d);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+namespace {
+const QString kVolumeRefused = QStringLiteral("The volume must be a whole number from 0 to 65535.");
+const QString kNameTaken = QStringLiteral("A task named \"B\" already exists. Please choose another name.");
+
+void Retype(QLineEdit* field, const QString& text)
+{
+    ClickOn(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+} // namespace
+
+void TestDialogInput::refusedBeforeStoring_data()
+{
+    AddDialogRows();
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("message");
+    for (const bool modify : {false, true}) {
+        const char* dialog = modify ? "modify" : "add";
+        for (const char* volume : {"loud", "", "-5", "65536", "1.5", " 5", "30000 (46 %)", "+5"})
+            QTest::addRow("%s dialog, volume \"%s\"", dialog, volume)
+                << modify << QStringLiteral("C") << QString::fromUtf8(volume) << kVolumeRefused;
+        QTest::addRow("%s dialog, another task's name", dialog)
+            << modify << QStringLiteral("B") << QStringLiteral("30000") << kNameTaken;
+    }
+}
+
+// A volume that is no whole number 0..65535 would set the computer to silence at the bell;
+// another task's name would take that task's playlist. Both are refused, and nothing is stored.
+void TestDialogInput::refusedBeforeStoring()
+{
+    QFETCH(bool, modify);
+    QFETCH(QString, name);
+    QFETCH(QString, volume);
+    QFETCH(QString, message);
+    const auto d = Open(modify, {Task("B")});
+    const std::optional<QByteArray> before = m_folder->bytes(QStringLiteral("song.ini"));
+    Retype(Ctl<QLineEdit>(*d, 1004), name);
+    Retype(Ctl<QComboBox>(*d, 1012)->lineEdit(), volume);
+    ClickOn(d->Control(1));
+    QCOMPARE(m_messages.shown.size(), 1);
+    QCOMPARE(m_messages.shown[0].text, message);
+    QVERIFY(d->isVisible());
+    QCOMPARE(m_folder->bytes(QStringLiteral("song.ini")), before);
+    QVERIFY(!QFile::exists(m_folder->path(QStringLiteral("C.ini"))));
+}
+
+// A song.ini that already holds two tasks of one name keeps working: modifying one without
+// renaming it is no new duplicate.
+void TestDialogInput::sharedNameKeptOnModify()
+{
+    const auto d = Open(true, {Task("A", QStringLiteral("08:00:00"))});
+    ClickOn(d->Control(1));
+    QVERIFY(m_messages.shown.isEmpty());
+    QCOMPARE(d->result(), int(QDialog::Accepted));
+    QCOMPARE(ReadAllRows().size(), 2);
+}
+
+void TestDialogInput::endNotAfterStartAsked_data()
+{
+    AddDialogRows();
+    QTest::addColumn<int>("endHourSteps"); // Up (+) or Down (-) presses on the end time's hour
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("stored");
+    const int yes = int(MessageBoxes::Answer::Yes);
+    const int no = int(MessageBoxes::Answer::No);
+    // The add dialog's Open() already put the end an hour after the start.
+    QTest::newRow("add: end after start") << false << 0 << no << false << true;
+    QTest::newRow("add: end equal to start, kept") << false << -1 << yes << true << true;
+    QTest::newRow("add: end before start, not kept") << false << -2 << no << true << false;
+    QTest::newRow("modify: equal times as stored") << true << 0 << no << false << true;
+    QTest::newRow("modify: end set before start, kept") << true << -1 << yes << true << true;
+    QTest::newRow("modify: end set before start, not kept") << true << -1 << no << true << false;
+    QTest::newRow("modify: end set after start") << true << 1 << no << false << true;
+}
+
+// An end not after the start plays until the playlist ends or the end comes round next day:
+// the user is asked once whether that is meant; No keeps the dialog open with nothing stored.
+void TestDialogInput::endNotAfterStartAsked()
+{
+    QFETCH(bool, modify);
+    QFETCH(int, endHourSteps);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, stored);
+    const auto d = Open(modify);
+    auto* end = Ctl<QTimeEdit>(*d, 1044);
+    for (int i = 0; i < std::abs(endHourSteps); ++i)
+        QTest::keyClick(end, endHourSteps > 0 ? Qt::Key_Up : Qt::Key_Down);
+    const std::optional<QByteArray> before = m_folder->bytes(QStringLiteral("song.ini"));
+    m_messages.answers = {MessageBoxes::Answer(answer)};
+    ClickOn(d->Control(1));
+    QCOMPARE(m_messages.shown.size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(m_messages.shown[0].text,
+                 QStringLiteral("The end time is not after the start time, so this task plays until its "
+                                "playlist ends or until the end time comes round the next day. Keep these "
+                                "times?"));
+        QVERIFY(m_messages.shown[0].question);
+    }
+    QCOMPARE(d->result() == QDialog::Accepted, stored);
+    if (!stored) {
+        QVERIFY(d->isVisible());
+        QCOMPARE(m_folder->bytes(QStringLiteral("song.ini")), before);
+    }
 }
 
 QTEST_MAIN(TestDialogInput)

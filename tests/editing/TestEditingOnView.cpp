@@ -72,7 +72,12 @@ void TestEditingOnView::addButtonAppendsTask()
     CVesperView& view = Start(f);
     view.OnShowToday();
     bool seen = false;
-    OnNextDialog<CAddTaskDlg>([](CAddTaskDlg& d) { SetName(d, "Evening bell"); }, &seen);
+    OnNextDialog<CAddTaskDlg>(
+        [](CAddTaskDlg& d) {
+            SetName(d, "Evening bell");
+            EndAnHourLater(d);
+        },
+        &seen);
     QTest::mouseClick(f.control<QPushButton>(1019), Qt::LeftButton);
     QVERIFY(seen);
     QCOMPARE(StoredNames(), QStringList({"Monday bell", "Wednesday bell", "Daily bell", "Evening bell"}));
@@ -166,7 +171,12 @@ void TestEditingOnView::modifyFollowsClickedTask()
     Q_EMIT f.control<CListCtrlCl>(1001)->RowClicked(clickedRow);
     bool seen = false;
     if (between == "add") {
-        OnNextDialog<CAddTaskDlg>([](CAddTaskDlg& d) { SetName(d, "Evening bell"); }, &seen);
+        OnNextDialog<CAddTaskDlg>(
+            [](CAddTaskDlg& d) {
+                SetName(d, "Evening bell");
+                EndAnHourLater(d);
+            },
+            &seen);
         QTest::mouseClick(f.control<QPushButton>(1019), Qt::LeftButton);
         QVERIFY(seen);
     } else {
@@ -215,7 +225,12 @@ void TestEditingOnView::outputsSurviveEdits()
     Q_EMIT list->ColumnClicked(0); // Daily, Monday, Wednesday
     bool seen = false;
     if (edit == "add") {
-        OnNextDialog<CAddTaskDlg>([](CAddTaskDlg& d) { SetName(d, "Evening bell"); }, &seen);
+        OnNextDialog<CAddTaskDlg>(
+            [](CAddTaskDlg& d) {
+                SetName(d, "Evening bell");
+                EndAnHourLater(d);
+            },
+            &seen);
         QTest::mouseClick(f.control<QPushButton>(1019), Qt::LeftButton);
     } else if (edit == "delete") {
         Q_EMIT list->RowClicked(1); // Monday bell

@@ -112,6 +112,7 @@ void TestModifyTaskDlg::reopensAsWritten()
     m_pickers.nextFiles = {{"/media/a.mp3", "/media/b.mp3"}};
     Click(add, 1033);
     script(add);
+    m_messages.answers = {MessageBoxes::Answer::Yes}; // times as scripted, an end before the start too
     Click(add, 1);
     const auto written = m_folder->bytes("song.ini");
 

@@ -1,5 +1,6 @@
 // The "Output:" drop-down of the add and modify dialogs, driven by keys and clicks: what it
 // offers, what it shows for a stored output, and what OK stores.
+#include "DialogDriver.h"
 #include "EditingFixture.h"
 #include "FakeTaskTable.h"
 #include "editing/CAddTaskDlg.h"
@@ -118,6 +119,7 @@ void TestOutputChoice::addStoresTheChosenOutput()
     QCOMPARE(Offered(OutputBox(dialog)), (QStringList{"Default output", "Campus speakers", "Hall"}));
     QCOMPARE(OutputBox(dialog)->currentText(), QStringLiteral("Default output"));
     QTest::keyClicks(qobject_cast<QLineEdit*>(dialog.Control(1004)), "Bell");
+    EndAnHourLater(dialog);
     Use(dialog, action);
     PressOK(dialog);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));

@@ -1,8 +1,11 @@
 #include "platform/QtDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -150,6 +153,37 @@ private Q_SLOTS:
             path = QFileInfo(path).fileName();
         picked.sort();
         QCOMPARE(picked, expected);
+    }
+
+    // The chooser opens at the start folder, then where the last choice was; a typed new name
+    // is made when the choice allows it (a backup to a new folder), else left to Qt's refusal.
+    void folderChooserStartsWhereItShouldAndMakesANewFolder()
+    {
+        QTemporaryDir dir;
+        QtFilePickers pickers;
+        QString openedAt;
+        const auto typeAndChoose = [&openedAt](const QString& name) {
+            whenShown([&openedAt, name](QWidget* widget) {
+                auto* dialog = qobject_cast<QFileDialog*>(widget);
+                QVERIFY(dialog);
+                openedAt = dialog->directory().absolutePath();
+                auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(field);
+                QTest::keyClicks(field, name);
+                QTest::keyClick(field, Qt::Key_Return);
+            });
+        };
+        typeAndChoose(QStringLiteral("stick backup"));
+        const QString made = pickers.existingDirectory(nullptr, {"Backup", dir.path(), true});
+        QCOMPARE(openedAt, dir.path());
+        QCOMPARE(made, dir.filePath(QStringLiteral("stick backup")));
+        QVERIFY(QFileInfo(made).isDir());
+
+        QVERIFY(QDir(made).mkdir(QStringLiteral("older")));
+        typeAndChoose(QStringLiteral("older"));
+        QCOMPARE(pickers.existingDirectory(nullptr, {"Import", QDir::homePath(), false}),
+                 made + QStringLiteral("/older"));
+        QCOMPARE(openedAt, made);
     }
 };
 

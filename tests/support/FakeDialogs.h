@@ -46,9 +46,10 @@ public:
         lastFilters = filters;
         return nextFiles.isEmpty() ? QStringList{} : nextFiles.takeFirst();
     }
-    QString existingDirectory(QWidget*, const QString& title) override
+    QString existingDirectory(QWidget*, const FolderChoice& choice) override
     {
-        lastCaption = title;
+        lastCaption = choice.title;
+        lastFolderChoice = choice;
         return nextDirectories.isEmpty() ? QString{} : nextDirectories.takeFirst();
     }
 
@@ -56,4 +57,5 @@ public:
     QStringList nextDirectories;
     QString lastCaption;
     QStringList lastFilters;
+    FolderChoice lastFolderChoice;
 };

@@ -1,0 +1,96 @@
+// Every window of the program as it opens and at the smallest size it allows: no control lies
+// on another, no caption is cut.
+#include "FrameFixture.h"
+#include "app/CAboutDlg.h"
+#include "app/Commands.h"
+#include "editing/CAddTaskDlg.h"
+#include "editing/CModifyTaskDlg.h"
+#include "support/Overlaps.h"
+#include "support/TextFit.h"
+#include "view/CTodayScheduleDlg.h"
+
+#include <QTest>
+#include <functional>
+
+namespace {
+
+const QByteArray kTasks =
+    SongIni({{"assembly", "08:00:00", "08:20:00", "60000", "Every day", "Sequential play"},
+             {"break bell", "10:00:05", "10:00:20", "30000", "Monday", "Loop Playback",
+              "alsa_output.pci-0000_00_1f.3.analog-stereo"}});
+
+struct Windows : FrameFixture {
+    Windows()
+    {
+        view.write(QStringLiteral("song.ini"), kTasks);
+        view.outputs.listed = {{QStringLiteral("alsa_output.pci-0000_00_1f.3.analog-stereo"),
+                                QStringLiteral("Built-in Audio Analog Stereo")},
+                               {QStringLiteral("gym"), QStringLiteral("Gymnasium loudspeakers, east wall")}};
+        start();
+        frame.show();
+    }
+    // The window of this name, shown; the frame itself for "main window".
+    QWidget* open(const QString& which)
+    {
+        CVesperView& form = *view.view;
+        if (which == u"main window")
+            return &frame;
+        if (which == u"today window") {
+            trigger(Command::TodaySchedule);
+            return frame.findChild<CTodayScheduleDlg*>();
+        }
+        if (which == u"about box")
+            dialog = std::make_unique<CAboutDlg>(view.shell, view.messages, &frame);
+        else if (which == u"add dialog")
+            dialog = std::make_unique<CAddTaskDlg>(form, view.messages, view.pickers, view.clock, &frame);
+        else
+            dialog = std::make_unique<CModifyTaskDlg>(ReadAllRows().at(1), 1, form, view.messages,
+                                                      view.pickers, view.clock, &frame);
+        if (auto* task = qobject_cast<CTaskDialogBase*>(dialog.get()))
+            task->OfferOutputs(view.outputs.listed);
+        dialog->show();
+        return dialog.get();
+    }
+    std::unique_ptr<QDialog> dialog;
+};
+
+} // namespace
+
+class TestWindowGeometry : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void nothingOverlapsNothingIsCut_data();
+    void nothingOverlapsNothingIsCut();
+};
+
+void TestWindowGeometry::nothingOverlapsNothingIsCut_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("smallest");
+    for (const char* window : {"add dialog", "modify dialog", "today window", "about box", "main window"})
+        for (const bool smallest : {false, true})
+            QTest::addRow("%s, %s", window, smallest ? "smallest" : "as opened")
+                << QString::fromLatin1(window) << smallest;
+}
+
+void TestWindowGeometry::nothingOverlapsNothingIsCut()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, smallest);
+    Windows f;
+    QWidget* w = f.open(window);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (smallest) {
+        w->resize(1, 1); // the window keeps to the least it allows
+        QTRY_VERIFY(w->width() < 1000 || w->minimumWidth() >= 1000);
+    }
+    QCoreApplication::processEvents();
+    const QStringList lying = overlaps::Of(*w);
+    QVERIFY2(lying.isEmpty(), qPrintable(lying.join(QStringLiteral("\n"))));
+    const QStringList cut = CutOffTexts(*w);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+}
+
+QTEST_MAIN(TestWindowGeometry)
+#include "TestWindowGeometry.moc"
