@@ -1,8 +1,8 @@
 #include "app/CompositionRoot.h"
 
 #include "platform/AsRunLog.h"
-#include "platform/ClockSync.h"
 #include "platform/Clock.h"
+#include "platform/ClockSync.h"
 #include "platform/GstMediaEngine.h"
 #include "platform/Journal.h"
 #include "platform/LogindPower.h"

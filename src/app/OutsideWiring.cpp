@@ -35,16 +35,18 @@ OutsideWiring::OutsideWiring(CompositionRoot& root, CMainFrame& frame, CVesperVi
 
     if (QLabel* pane = frame.StatusPane(kNotePane)) {
         const QString ready = pane->text();
-        QObject::connect(&clockSync, &ClockSyncWatch::WarningChanged, pane,
-                         [pane, ready](const QString& warning) { pane->setText(warning.isEmpty() ? ready : warning); });
+        QObject::connect(
+            &clockSync, &ClockSyncWatch::WarningChanged, pane,
+            [pane, ready](const QString& warning) { pane->setText(warning.isEmpty() ? ready : warning); });
     }
     if (!metricsDir.isEmpty()) {
         m_metrics = std::make_unique<MetricsExporter>(
             metricsDir, MetricsExporter::Sources{root.Counts(), today, clockSync, root.Log(),
                                                  [daySchedule] { return daySchedule().first; }});
         // Written again at timedated's first answer, so that the clock's state shows at once.
-        QObject::connect(&clockSync, &ClockSyncWatch::Answered, m_metrics.get(),
-                         [metrics = m_metrics.get()] { metrics->WriteNow(); }, Qt::SingleShotConnection);
+        QObject::connect(
+            &clockSync, &ClockSyncWatch::Answered, m_metrics.get(),
+            [metrics = m_metrics.get()] { metrics->WriteNow(); }, Qt::SingleShotConnection);
         m_metrics->Start();
     }
     clockSync.Start();

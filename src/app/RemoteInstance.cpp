@@ -43,7 +43,8 @@ QString RemoteInstance::NowText() const
 
 void RemoteInstance::Follow(const QString& event)
 {
-    if (event.startsWith(QStringLiteral("clock step: ")) || event.startsWith(QStringLiteral("clock corrected: ")))
+    if (event.startsWith(QStringLiteral("clock step: ")) ||
+        event.startsWith(QStringLiteral("clock corrected: ")))
         m_lastClockStep = NowText() + u' ' + event;
 }
 
@@ -81,9 +82,10 @@ QJsonObject RemoteInstance::Status() const
     names.sort();
     for (const QString& output : names) {
         const QString task = in.playing.value(output);
-        outputs.append(QJsonObject{{QStringLiteral("output"), output},
-                                   {QStringLiteral("task"), task},
-                                   {QStringLiteral("entry"), task.isEmpty() ? QString() : lastEntry.value(output)}});
+        outputs.append(
+            QJsonObject{{QStringLiteral("output"), output},
+                        {QStringLiteral("task"), task},
+                        {QStringLiteral("entry"), task.isEmpty() ? QString() : lastEntry.value(output)}});
     }
     status.insert(QStringLiteral("outputs"), outputs);
     status.insert(QStringLiteral("failuresToday"), failures);

@@ -1,9 +1,9 @@
 #include "view/ViewScheduling.h"
 
 #include "platform/AsRunLog.h"
+#include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Power.h"
-#include "platform/Clock.h"
 #include "playback/CWMPPlayer4.h"
 #include "schedule/Calendar.h"
 #include "store/Holidays.h"
@@ -81,7 +81,8 @@ void CVesperView::Scheduling::StopOutput(const QString& output)
 
 void CVesperView::Scheduling::Ring(int slot, const QString& output)
 {
-    m_core.Ring(slot, output, MakeTickClock(std::chrono::system_clock::to_time_t(m_view.m_services.clock.now())));
+    m_core.Ring(slot, output,
+                MakeTickClock(std::chrono::system_clock::to_time_t(m_view.m_services.clock.now())));
 }
 
 void CVesperView::Scheduling::StopPlayback()
