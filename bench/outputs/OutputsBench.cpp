@@ -11,7 +11,7 @@
 #include "platform/MediaEngine.h"
 #include "platform/Mixer.h"
 #include "platform/PulseOutputs.h"
-#include "playback/OutputPlayback.h"
+#include "playback/Playback.h"
 #include "schedule/SchedulerCore.h"
 #include "schedule/TimerHost.h"
 #include "store/AppFolder.h"
@@ -111,7 +111,7 @@ int RunOnce(int outputs)
     WatchedOutputs sinks(pulse.server());
     QStringList holidays;
     SilentDefaultHost host;
-    OutputPlayback players(sinks, timers, tasks);
+    Playback players(host.engine, host.mixer, timers, tasks, nullptr, &sinks);
     SchedulerCore core(host, tasks, holidays);
     core.SetOutputPlayers(&players);
     // What the start second's start check costs the UI thread, around the scheduler's own handler.

@@ -12,19 +12,21 @@ using namespace std::chrono;
 
 namespace {
 
-struct QuietHost : SchedulerHost {
+struct QuietHost : SchedulerHost, OutputPlayers {
     bool WeekdayBoxChecked(int) const override { return false; }
     bool ShutdownBoxChecked() const override { return true; }
     QString ShutdownTime() const override { return QStringLiteral("23:30:00"); }
-    bool IsPlaying() const override { return playing; }
-    void StartTask(int, StartReason) override
+    void ShutDownComputer() override {}
+    bool PlaysNamedOutputs() const override { return false; }
+    bool IsPlayingOn(const QString&) const override { return playing; }
+    void StartTaskOn(const QString&, int, StartReason) override
     {
         ++starts;
         playing = true;
     }
-    void StopPlayback() override { playing = false; }
-    void ShutDownComputer() override {}
-    void AdvancePlayback() override {}
+    void StopPlaybackOn(const QString&) override { playing = false; }
+    bool OnOutputTimer(int) override { return true; }
+    void Prepare(const QStringList&) override {}
     bool playing = false;
     long starts = 0;
 };
@@ -60,6 +62,7 @@ int main(int argc, char** argv)
         QuietHost host;
         const QList<TaskRecord> tasks = Table(size);
         SchedulerCore core(host, tasks, holidays);
+        core.SetOutputPlayers(&host);
         QObject::connect(&timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);
         for (int id : {0, 1, 3, 6})
             timers.SetTimer(id, 1000);

@@ -3,7 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/ClockSync.h"
 #include "platform/TimeFormat.h"
-#include "playback/OutputPlayback.h"
+#include "playback/Playback.h"
 #include "schedule/DayPlan.h"
 #include "store/TaskStore.h"
 #include "view/CVesperView.h"
@@ -100,8 +100,7 @@ QStringList RemoteInstance::AllOutputs() const
     QStringList outputs{QString()};
     for (const TaskRecord& task : g_tasks)
         outputs.append(task.Output);
-    if (const OutputPlayback* played = m_sources.view.Outputs())
-        outputs += played->OutputsPlayed();
+    outputs += m_sources.view.Outputs()->OutputsPlayed();
     outputs.removeDuplicates();
     return outputs;
 }
@@ -115,7 +114,7 @@ QString RemoteInstance::Ring(const QString& task, const QString& output, bool al
     }
     if (slot < 0)
         return Tr("no task is named \"%1\"").arg(task);
-    const bool otherOutputs = m_sources.view.Outputs() != nullptr;
+    const bool otherOutputs = m_sources.view.Outputs()->PlaysNamedOutputs();
     QStringList outputs{output.isEmpty() ? g_tasks[slot].Output : output};
     if (allOutputs)
         outputs = otherOutputs ? AllOutputs() : QStringList{QString()};

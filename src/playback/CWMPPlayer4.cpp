@@ -40,11 +40,10 @@ void CWMPPlayer4::Settings::setAutoStart(bool on)
     m_player->setAutoStart(on);
 }
 
-CWMPPlayer4::CWMPPlayer4(MediaEngine& engine, QWidget* parent)
-    : QWidget(parent), m_engine(engine), m_core(new EnginePlayer(engine, nullptr, {}, this)),
-      m_playPause(new QToolButton(this)), m_stop(new QToolButton(this)),
-      m_position(new QSlider(Qt::Horizontal, this)), m_time(new QLabel(this)), m_refresh(new QTimer(this)),
-      m_seen(std::make_unique<SeenWatch>(*this))
+CWMPPlayer4::CWMPPlayer4(EnginePlayer& player, QWidget* parent)
+    : QWidget(parent), m_core(player), m_engine(player.engine()), m_playPause(new QToolButton(this)),
+      m_stop(new QToolButton(this)), m_position(new QSlider(Qt::Horizontal, this)), m_time(new QLabel(this)),
+      m_refresh(new QTimer(this)), m_seen(std::make_unique<SeenWatch>(*this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_playPause->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
@@ -73,8 +72,8 @@ CWMPPlayer4::CWMPPlayer4(MediaEngine& engine, QWidget* parent)
     connect(m_stop, &QToolButton::clicked, this, &CWMPPlayer4::OnStop);
     connect(m_refresh, &QTimer::timeout, this, &CWMPPlayer4::OnRefresh);
     connect(&m_engine, &MediaEngine::FrameReady, this, &CWMPPlayer4::OnFrameReady);
-    connect(&m_engine, &MediaEngine::Ended, this, &CWMPPlayer4::OnEntryOver);
-    connect(&m_engine, &MediaEngine::Failed, this, &CWMPPlayer4::OnEntryOver);
+    connect(&m_core, &EnginePlayer::EntryOpened, this, &CWMPPlayer4::OnEntryOpened);
+    connect(&m_core, &EnginePlayer::EntryEnded, this, &CWMPPlayer4::OnEntryOver);
     connect(m_seen.get(), &SeenWatch::SeenChanged, this, [this](bool seen) {
         if (!seen) {
             m_refresh->stop();
@@ -87,39 +86,38 @@ CWMPPlayer4::CWMPPlayer4(MediaEngine& engine, QWidget* parent)
 
 CWMPPlayer4::~CWMPPlayer4() = default;
 
-void CWMPPlayer4::setAsRunLog(AsRunLog* log)
-{
-    m_core->setAsRunLog(log);
-}
-
 void CWMPPlayer4::close()
 {
-    m_core->close();
+    m_core.close();
     OnEntryOver();
 }
 
 void CWMPPlayer4::setURL(const QString& entry)
 {
-    m_frame = QImage();
-    m_core->setURL(entry);
-    StartRefresh();
-    OnRefresh();
-    update();
+    m_core.setURL(entry);
 }
 
 QString CWMPPlayer4::URL() const
 {
-    return m_core->URL();
+    return m_core.URL();
 }
 
 double CWMPPlayer4::currentPosition() const
 {
-    return m_core->currentPosition();
+    return m_core.currentPosition();
 }
 
 void CWMPPlayer4::setAutoStart(bool on)
 {
-    m_core->setAutoStart(on);
+    m_core.setAutoStart(on);
+}
+
+void CWMPPlayer4::OnEntryOpened()
+{
+    m_frame = QImage();
+    StartRefresh();
+    OnRefresh();
+    update();
 }
 
 QRect CWMPPlayer4::videoRect() const
@@ -169,8 +167,8 @@ void CWMPPlayer4::OnPlayPause()
 {
     if (!m_engine.IsActive()) {
         // Like the player's own play button: start the last entry again.
-        if (!m_core->URL().isEmpty())
-            setURL(m_core->URL());
+        if (!m_core.URL().isEmpty())
+            setURL(m_core.URL());
         return;
     }
     m_engine.SetPaused(!m_engine.IsPaused());

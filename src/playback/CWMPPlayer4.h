@@ -1,13 +1,10 @@
 #pragma once
 
-#include "playback/TaskPlayback.h"
-
 #include <QImage>
 #include <QString>
 #include <QWidget>
 #include <memory>
 
-class AsRunLog;
 class EnginePlayer;
 class MediaEngine;
 class QLabel;
@@ -16,10 +13,11 @@ class QToolButton;
 class QTimer;
 class SeenWatch;
 
-// The embedded player (control 1077): video painted in its rectangle, a small transport
-// bar under it. No error dialogs: a failed entry's reason goes to the as-run log. The bar is
-// refreshed only while it can be seen.
-class CWMPPlayer4 : public QWidget, public MediaPlayer {
+// The embedded player (control 1077): the default output's player shown in the form, its
+// video painted in its rectangle, a small transport bar under it. It plays through the player it
+// is given, as every output does. No error dialogs: a failed entry's reason goes to the as-run
+// log. The bar is refreshed only while it can be seen.
+class CWMPPlayer4 : public QWidget {
     Q_OBJECT
 public:
     class Controls {
@@ -42,22 +40,19 @@ public:
         CWMPPlayer4* m_player;
     };
 
-    // engine is owned by the caller (the composition root) and outlives the widget.
-    explicit CWMPPlayer4(MediaEngine& engine, QWidget* parent = nullptr);
+    // player (and its engine) outlive the widget.
+    explicit CWMPPlayer4(EnginePlayer& player, QWidget* parent = nullptr);
     ~CWMPPlayer4() override;
 
-    // Where failed entries are noted; may stay null.
-    void setAsRunLog(AsRunLog* log);
-
     // Hides QWidget::close on purpose: for the player, close means "stop the media".
-    void close() override;
+    void close();
     Controls controls() const { return Controls(this); }
     Settings settings() { return Settings(this); }
-    void setURL(const QString& entry) override;
+    void setURL(const QString& entry);
     QString URL() const;
 
-    double currentPosition() const override;
-    void setAutoStart(bool on) override;
+    double currentPosition() const;
+    void setAutoStart(bool on);
 
     // The picture area above the transport bar, in widget coordinates.
     QRect videoRect() const;
@@ -73,11 +68,12 @@ private:
     void OnPlayPause();
     void OnStop();
     void OnRefresh();
+    void OnEntryOpened();
     void OnEntryOver();
     void StartRefresh();
 
+    EnginePlayer& m_core;
     MediaEngine& m_engine;
-    EnginePlayer* m_core;
     QImage m_frame;
     QToolButton* m_playPause;
     QToolButton* m_stop;

@@ -4,6 +4,7 @@
 #include "platform/MediaEngine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -16,12 +17,16 @@ constexpr double kOpenPosition = 0.001;
 EnginePlayer::EnginePlayer(MediaEngine& engine, AsRunLog* log, QString output, QObject* parent)
     : QObject(parent), m_engine(engine), m_log(log), m_onOutput(OnOutputText(output))
 {
+    connect(&m_engine, &MediaEngine::Ended, this, &EnginePlayer::OnEnded);
     connect(&m_engine, &MediaEngine::Failed, this, &EnginePlayer::OnFailed);
 }
 
 void EnginePlayer::close()
 {
+    const bool open = m_engine.IsActive();
     m_engine.Close();
+    if (open)
+        Q_EMIT EntryEnded(m_url, EntryEnd::Closed);
 }
 
 double EnginePlayer::currentPosition() const
@@ -41,11 +46,26 @@ void EnginePlayer::setURL(const QString& entry)
     m_url = entry;
     if (m_log)
         m_log->Write(QStringLiteral("entry opened: %1%2").arg(entry, m_onOutput));
+    m_opening = true;
     m_engine.Open(entry, !m_autoStart);
+    m_opening = false;
+    Q_EMIT EntryOpened(entry);
+    // An entry the engine refuses at once has still been opened first, for whoever watches.
+    if (std::exchange(m_failedOpening, false))
+        Q_EMIT EntryEnded(entry, EntryEnd::Failed);
+}
+
+void EnginePlayer::OnEnded()
+{
+    Q_EMIT EntryEnded(m_url, EntryEnd::EndOfStream);
 }
 
 void EnginePlayer::OnFailed(const QString& reason)
 {
     if (m_log)
         m_log->Write(QStringLiteral("entry failed: %1 (%2)%3").arg(m_url, reason, m_onOutput));
+    if (m_opening)
+        m_failedOpening = true;
+    else
+        Q_EMIT EntryEnded(m_url, EntryEnd::Failed);
 }

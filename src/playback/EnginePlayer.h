@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playback/PlaybackModel.h"
 #include "playback/TaskPlayback.h"
 
 #include <QObject>
@@ -8,8 +9,8 @@
 class AsRunLog;
 class MediaEngine;
 
-// The player's four operations over a MediaEngine, with no widget: used by CWMPPlayer4
-// and by anything that plays without a window.
+// The player's four operations over a MediaEngine, with no widget: the one player type of
+// every output. CWMPPlayer4 shows the default output's player in the form.
 class EnginePlayer final : public QObject, public MediaPlayer {
     Q_OBJECT
 public:
@@ -29,7 +30,13 @@ public:
     void setAsRunLog(AsRunLog* log) { m_log = log; }
     MediaEngine& engine() const { return m_engine; }
 
+Q_SIGNALS:
+    void EntryOpened(const QString& entry);
+    // The entry opened last stopped playing: it ended, failed or was closed while open.
+    void EntryEnded(const QString& entry, EntryEnd how);
+
 private:
+    void OnEnded();
     void OnFailed(const QString& reason);
 
     MediaEngine& m_engine;
@@ -37,4 +44,6 @@ private:
     QString m_onOutput; // OnOutputText of the output
     QString m_url;
     bool m_autoStart = true;
+    bool m_opening = false;
+    bool m_failedOpening = false;
 };

@@ -32,31 +32,29 @@ void SeedRandomOnce()
 
 } // namespace
 
-TaskPlayback::TaskPlayback(PlaybackView& view, MediaPlayer& player, Mixer& mixer, TimerHost& timers,
-                           AsRunLog* log, int advanceTimer, const QString& output)
-    : m_view(view), m_player(player), m_mixer(mixer), m_timers(timers), m_log(log),
-      m_advanceTimer(advanceTimer), m_onOutput(OnOutputText(output))
+TaskPlayback::TaskPlayback(MediaPlayer& player, Mixer& mixer, TimerHost& timers, AsRunLog* log,
+                           int advanceTimer, const QString& output)
+    : m_player(player), m_mixer(mixer), m_timers(timers), m_log(log), m_advanceTimer(advanceTimer),
+      m_onOutput(OnOutputText(output))
 {
     SeedRandomOnce();
 }
 
 void TaskPlayback::StartTask(const TaskRecord& task)
 {
-    m_taskName = task.Name;
-    m_taskMode = task.Recurrence;
-    m_taskVolume = TypeToVolume(task.Type);
+    m_model.SetTask(task.Name, task.Recurrence, TypeToVolume(task.Type));
     // Before loading: the load plays the first entry, and that entry counts towards the pass.
-    m_playIndex = 0;
-    LoadTaskPlaylist(m_taskName, m_taskMode);
+    m_model.SetPlayIndex(0);
+    LoadTaskPlaylist(m_model.TaskName(), m_model.TaskMode());
 }
 
 void TaskPlayback::LoadTaskPlaylist(const QString& name, const QString& mode)
 {
     if (const auto playMode = PlayModeFromWord(mode))
-        m_view.CheckPlayMode(*playMode);
+        m_model.SetMode(*playMode);
     m_timers.KillTimer(kStartCheckTimer);
     const QStringList lines = ReadPlaylist(name);
-    m_view.SetPlaylistLines(lines);
+    m_model.SetPlaylist(lines);
     // Otherwise a task that rings nothing would look, in the log, like one that rang.
     if (const PlaylistState state = PlaylistStateOf(name, lines); state != PlaylistState::Ready)
         Log((state == PlaylistState::Empty ? QStringLiteral("playlist empty: %1")
@@ -72,20 +70,20 @@ void TaskPlayback::LoadTaskPlaylist(const QString& name, const QString& mode)
 
 void TaskPlayback::AdvancePlayback()
 {
-    QStringList lines = m_view.PlaylistLines();
+    QStringList lines = m_model.Playlist();
     if (lines.isEmpty())
         return;
     const double position = m_player.currentPosition();
-    m_playCount = static_cast<int>(lines.size());
-    const PlayMode mode = m_view.CheckedPlayMode();
+    m_model.SetPlayCount(static_cast<int>(lines.size()));
+    const PlayMode mode = m_model.Mode();
 
-    if (m_playIndex >= m_playCount && mode == PlayMode::Sequential) {
-        m_playIndex = 0;
+    if (m_model.PlayIndex() >= m_model.PlayCount() && mode == PlayMode::Sequential) {
+        m_model.SetPlayIndex(0);
         m_timers.KillTimer(m_advanceTimer);
         // The pass is over. Going on would start line 0 again whenever the last entry
         // has already ended (a bell shorter than the poll), ringing it twice. The log line
         // keeps a restart inside the task's window from ringing the pass again.
-        Log(QStringLiteral("pass finished: \"%1\"").arg(m_taskName));
+        Log(QStringLiteral("pass finished: \"%1\"").arg(m_model.TaskName()));
         return;
     }
     if (position != 0.0)
@@ -93,30 +91,28 @@ void TaskPlayback::AdvancePlayback()
 
     QString entry;
     if (mode == PlayMode::Random) {
-        const int k = std::rand() % m_playCount;
-        m_view.SelectPlaylistLine(k);
+        const int k = std::rand() % m_model.PlayCount();
+        m_model.Select(k);
         entry = lines.at(k);
     } else {
-        m_view.SelectPlaylistLine(0);
         entry = lines.takeFirst();
         lines.append(entry);
-        m_view.SetPlaylistLines(lines);
-        m_view.SelectPlaylistLine(0);
+        m_model.SetPlaylist(lines);
+        m_model.Select(0);
         if (mode == PlayMode::Sequential)
-            ++m_playIndex;
+            m_model.SetPlayIndex(m_model.PlayIndex() + 1);
     }
 
-    m_currentTaskText = m_taskName;
-    m_view.SetCurrentTaskText(m_currentTaskText);
+    m_model.SetCurrentTaskText(m_model.TaskName());
     m_player.setAutoStart(true);
     SetStatusText(MediaTitle(entry));
     m_player.setURL(entry);
-    m_mixer.SetMasterVolume(static_cast<std::uint32_t>(m_taskVolume));
+    const int volume = m_model.TaskVolume();
+    m_mixer.SetMasterVolume(static_cast<std::uint32_t>(volume));
     // Setting the volume leaves the mute switch alone, so a silent bell must be explained.
     if (m_mixer.LastMuteSeen() == 1)
         Log(QStringLiteral("entry started while the output is muted: %1").arg(entry));
-    m_view.ShowVolume(static_cast<unsigned long>(m_taskVolume));
-    m_volumeText = QString::number(m_taskVolume);
+    m_model.SetVolume(volume);
 }
 
 void TaskPlayback::StopPlayback()
@@ -137,7 +133,7 @@ void TaskPlayback::Stop(const QString& event)
     m_player.close();
     // Any task's end second stops playback; only note it when something was going on.
     if (wasPlaying)
-        Log(event.arg(m_taskName));
+        Log(event.arg(m_model.TaskName()));
 }
 
 bool TaskPlayback::IsPlaying() const
@@ -154,6 +150,5 @@ void TaskPlayback::Log(const QString& event) const
 void TaskPlayback::SetStatusText(const QString& text)
 {
     const QString padding(kStatusPadding, QLatin1Char(' '));
-    m_statusText = padding + text + padding;
-    m_view.ShowStatusText(m_statusText);
+    m_model.SetStatusText(padding + text + padding);
 }

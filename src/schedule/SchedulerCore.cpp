@@ -6,7 +6,7 @@
 
 namespace {
 
-enum TimerId { kStartCheck = 0, kEndCheck = 1, kShutdownCheck = 3, kResumeCheck = 6, kAdvance = 9 };
+enum TimerId { kStartCheck = 0, kEndCheck = 1, kShutdownCheck = 3, kResumeCheck = 6 };
 
 } // namespace
 
@@ -104,13 +104,10 @@ void SchedulerCore::OnTimer(int id, const TickClock& tick)
         break;
     case kResumeCheck:
         // Once a second, after the checks: a start second then costs no set-up.
-        if (m_players)
+        if (m_players && m_players->PlaysNamedOutputs())
             m_players->Prepare(m_tables.Outputs());
         if (resumeDue)
             Resume(tick);
-        break;
-    case kAdvance:
-        m_host.AdvancePlayback();
         break;
     default:
         if (m_players)
@@ -135,14 +132,14 @@ void SchedulerCore::Resume(const TickClock& tick)
 QStringList SchedulerCore::OutputsNow()
 {
     QStringList outputs{QString()};
-    if (m_players)
+    if (m_players && m_players->PlaysNamedOutputs())
         outputs += m_tables.Outputs();
     return outputs;
 }
 
 bool SchedulerCore::IsPlayingOn(const QString& output) const
 {
-    return output.isEmpty() ? m_host.IsPlaying() : m_players->IsPlayingOn(output);
+    return m_players && m_players->IsPlayingOn(output);
 }
 
 // A task's end second stops its own output only.
@@ -157,9 +154,7 @@ void SchedulerCore::End(const QString& output, int slot, const TickClock& tick)
                 .arg(slot)
                 .arg(OnOutputText(output), playing ? QStringLiteral("playback stopped")
                                                    : QStringLiteral("its playlist had already finished")));
-    if (output.isEmpty())
-        m_host.StopPlayback();
-    else
+    if (m_players)
         m_players->StopPlaybackOn(output);
 }
 
@@ -171,15 +166,13 @@ void SchedulerCore::Start(const QString& output, int slot, StartReason why, cons
             .arg(slot)
             .arg(OnOutputText(output), tick.dateTimeText, StartReasonText(why)));
     m_awaitingEnd.insert(output);
-    if (output.isEmpty())
-        m_host.StartTask(slot, why);
-    else
+    if (m_players)
         m_players->StartTaskOn(output, slot, why);
 }
 
 void SchedulerCore::Ring(int slot, const QString& output, const TickClock& tick)
 {
-    if (slot < 0 || slot >= m_tasks.size() || (!output.isEmpty() && m_players == nullptr))
+    if (slot < 0 || slot >= m_tasks.size() || m_players == nullptr)
         return;
     Start(output, slot, StartReason::Request, tick);
 }

@@ -13,28 +13,26 @@
 
 class AsRunLog;
 
-// The timer handler of the main view without the widgets: for each event it skips the day
-// when today's weekday box is checked or today is a holiday, then starts, ends, shuts down,
-// advances the playlist or resumes, calling back the view through SchedulerHost.
+// The scheduler's timer handler: for each event it skips the day when today's weekday box is
+// checked or today is a holiday, then starts, ends, advances the playlist or resumes on each
+// output through OutputPlayers, and shuts the computer down through SchedulerHost.
 //
-// How the view wires it (TimerHost and SchedulerCore are members of the view; the view
-// implements SchedulerHost; g_tasks and g_holidays are replaced in place by their loaders,
-// so references to them stay valid):
+// How the scheduling host wires it (the task table and the holidays are replaced in place by
+// their loaders, so references to them stay valid):
 //
-//     m_timers = std::make_unique<TimerHost>(services.clock, this);
-//     m_scheduler = std::make_unique<SchedulerCore>(*this, g_tasks, g_holidays, &services.log);
-//     connect(m_timers.get(), &TimerHost::Timer, m_scheduler.get(), &SchedulerCore::OnTimer);
-//     connect(m_timers.get(), &TimerHost::ClockStepped, m_scheduler.get(), &SchedulerCore::OnClockStepped);
-//     connect(m_timers.get(), &TimerHost::ClockCorrected, m_scheduler.get(),
-//             &SchedulerCore::OnClockCorrected);
+//     SchedulerCore core(host, tasks, holidays, &log);
+//     core.SetOutputPlayers(&playback);
+//     connect(&timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);
+//     connect(&timers, &TimerHost::ClockStepped, &core, &SchedulerCore::OnClockStepped);
+//     connect(&timers, &TimerHost::ClockCorrected, &core, &SchedulerCore::OnClockCorrected);
 //     ... load every stored state ...
-//     for (int id : {0, 1, 3, 6}) m_timers->SetTimer(id, 1000);   // last step of OnInitialUpdate
+//     for (int id : {0, 1, 3, 6}) timers.SetTimer(id, 1000);
 //
-// TaskPlayback starts timer 9 (3000 ms) itself; its events reach OnTimer too and come back
-// as AdvancePlayback() after the day skips. The first events run from the event loop, never
-// inside SetTimer. ShutDownComputer() is the view's: close the player, hold the seconds,
-// KillTimer 1, 3, 0, 9, ask Power; on refusal SetTimer them again, release the seconds held
-// (caught up: the shutdown second itself is not handed out again) and tell the user.
+// Each output's playback starts its own poll (timer 9 for the default output); its events reach
+// OnTimer too and go back to the players after the day skips. The first events run from the
+// event loop, never inside SetTimer. ShutDownComputer() is the host's: silence the players, hold
+// the seconds, KillTimer 1, 3, 0, 9, ask Power; on refusal SetTimer them again, release the
+// seconds held (caught up: the shutdown second itself is not handed out again) and tell the user.
 //
 // SchedulerCore is a QObject only so that it can be a connect target; it holds no timers.
 
@@ -48,28 +46,27 @@ enum class StartReason {
 
 QString StartReasonText(StartReason reason);
 
+// The settings the rules read at every event, and the daily shutdown.
 class SchedulerHost {
 public:
     virtual ~SchedulerHost() = default;
     // weekdayIndex as WeekdayIndex: 0 = "Sun" .. 6 = "Sat"; checked = no timed playback.
     virtual bool WeekdayBoxChecked(int weekdayIndex) const = 0;
     virtual bool ShutdownBoxChecked() const = 0; // box 1076 "Open regular shutdown"
-    virtual QString ShutdownTime() const = 0;    // m_shutdownTime, empty when none
-    // True while a task's playlist runs (timer 9) or the player has media open.
-    virtual bool IsPlaying() const = 0;
-    // Make slot `slot` of the task table the current task and start its playlist.
-    virtual void StartTask(int slot, StartReason why) = 0;
-    virtual void StopPlayback() = 0;
+    virtual QString ShutdownTime() const = 0;    // the stored shutdown time, empty when none
     virtual void ShutDownComputer() = 0;
-    virtual void AdvancePlayback() = 0;
 };
 
-// The players of the outputs other than the default one (tasks whose Output names a sink).
+// The players of every output: the default one (named "") and those a task's Output names.
 // Each runs one task at a time; starting a task on an output replaces what played there.
 class OutputPlayers {
 public:
     virtual ~OutputPlayers() = default;
+    // Without them, tasks on other outputs never play (and never stop the default output).
+    virtual bool PlaysNamedOutputs() const = 0;
+    // True while the output's playlist runs (its poll) or its player has media open.
     virtual bool IsPlayingOn(const QString& output) const = 0;
+    // Make slot `slot` of the task table the output's current task and start its playlist.
     virtual void StartTaskOn(const QString& output, int slot, StartReason why) = 0;
     virtual void StopPlaybackOn(const QString& output) = 0;
     // An event of a timer that is not the scheduler's own (an output's playlist advance), after
@@ -87,7 +84,7 @@ public:
 
     // weekdayName of the last event that was not skipped.
     const QString& TodayName() const { return m_todayName; }
-    // Without players, tasks on other outputs never play (and never stop the default output).
+    // Without players nothing plays.
     void SetOutputPlayers(OutputPlayers* players) { m_players = players; }
 
     // Starts the task in this slot on the output now ("" = the default one), as its start second

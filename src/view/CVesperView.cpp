@@ -93,9 +93,10 @@ CVesperView::CVesperView(const ViewServices& services, QWidget* parent)
       m_logFailureBox(services.messages)
 {
     setFont(FormFont());
-    CreateControls();
     m_scheduling = std::make_unique<Scheduling>(*this);
+    CreateControls();
     ConnectControls();
+    WatchPlayback();
     // Said after the event that failed, never inside the second that writes it.
     m_services.log.OnFirstWriteFailure([view = QPointer<CVesperView>(this)](const QString& reason) {
         if (view)
@@ -125,12 +126,12 @@ TimerHost& CVesperView::Timers()
 
 const TaskPlayback& CVesperView::Playback() const
 {
-    return m_scheduling->Playback();
+    return *m_scheduling->Play().PlaybackOn(QString());
 }
 
-const OutputPlayback* CVesperView::Outputs() const
+const Playback* CVesperView::Outputs() const
 {
-    return m_scheduling->Outputs();
+    return &m_scheduling->Play();
 }
 
 QWidget* CVesperView::Control(int id) const
@@ -212,8 +213,7 @@ void CVesperView::CreateControls()
             m_shutdownClock->setDisplayFormat(QStringLiteral("HH:mm:ss"));
             break;
         case ControlKind::Player:
-            w = m_player = new CWMPPlayer4(m_services.media, this);
-            m_player->setAsRunLog(&m_services.log);
+            w = m_player = new CWMPPlayer4(m_scheduling->Play().DefaultPlayer(), this);
             break;
         case ControlKind::Edit:
             w = m_currentTask = new QLineEdit(this);

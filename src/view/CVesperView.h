@@ -28,7 +28,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTimeEdit;
-class OutputPlayback;
+class Playback;
 class TaskPlayback;
 class TimerHost;
 class ToolTipRelay;
@@ -36,11 +36,11 @@ struct TaskRecord;
 struct WriteResult;
 
 // The main form: every control of the program, the task table and its filters, the
-// settings panel, holidays, shutdown time, volume and manual-play area. It owns the
-// scheduler's timers. Construct it, host it, then call OnInitialUpdate() once before
-// showing the window: no timer event runs before every stored state is loaded. The mixer and
-// the screen saver are asked from the event loop, once the window is up.
-class CVesperView : public QWidget, public TaskTableView, public PlaybackView {
+// settings panel, holidays, shutdown time, volume and manual-play area, which shows what the
+// default output plays. It owns the scheduler's timers. Construct it, host it, then call OnInitialUpdate()
+// once before showing the window: no timer event runs before every stored state is loaded. The mixer and the
+// screen saver are asked from the event loop, once the window is up.
+class CVesperView : public QWidget, public TaskTableView {
     Q_OBJECT
 public:
     explicit CVesperView(const ViewServices& services, QWidget* parent = nullptr);
@@ -63,9 +63,10 @@ public:
     static QSize ScrollSize() { return {800, 600}; }
 
     TimerHost& Timers();
+    // The default output's playback.
     const TaskPlayback& Playback() const;
-    // The players of the outputs other than the default; nullptr without sound outputs.
-    const OutputPlayback* Outputs() const;
+    // The playing of every output.
+    const ::Playback* Outputs() const;
     CWMPPlayer4& Player() const { return *m_player; }
     ToolTipRelay& ToolTips() const { return *m_toolTip; }
     int SelectedRow() const override { return m_selectedRow; }
@@ -84,15 +85,8 @@ public:
     // filtered or sorted table.
     int RecordOfRow(int row) const;
 
-    // Manual-play area (PlaybackView).
-    PlayMode CheckedPlayMode() const override;
-    void CheckPlayMode(PlayMode mode) override;
-    QStringList PlaylistLines() const override;
-    void SetPlaylistLines(const QStringList& lines) override;
-    void SelectPlaylistLine(int index) override;
-    void SetCurrentTaskText(const QString& text) override;
-    void ShowStatusText(const QString& text) override;
-    void ShowVolume(unsigned long volume) override;
+    // The volume slider and its label show this volume; the mixer is not told.
+    void ShowVolume(int volume);
 
 public Q_SLOTS:
     void OnShowAll();
@@ -133,6 +127,9 @@ private:
 
     void CreateControls();
     void ConnectControls(); // the form's message map
+    // The manual-play area shows the default output's model and sends it the user's play mode.
+    void WatchPlayback();
+    void ShowStatusText(const QString& text);
     void ConfigureTaskList();
     void InstallToolTips();
     void LoadShutdownTimeIntoPicker();

@@ -25,5 +25,5 @@ void CVesperView::OnDeleteTask()
 
 void CVesperView::OnStopPlaying()
 {
-    m_scheduling->Playback().OnStopPlaying();
+    m_scheduling->Play().StopByUserOn(QString());
 }

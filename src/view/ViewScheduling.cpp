@@ -4,7 +4,6 @@
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Power.h"
-#include "playback/CWMPPlayer4.h"
 #include "schedule/Calendar.h"
 #include "store/Holidays.h"
 #include "store/TaskStore.h"
@@ -26,14 +25,11 @@ constexpr int kShutdownStops[] = {1, 3, 0, 9};
 
 CVesperView::Scheduling::Scheduling(CVesperView& view)
     : m_view(view), m_timers(view.m_services.clock),
-      m_playback(view, *view.m_player, view.m_services.mixer, m_timers, &view.m_services.log),
+      m_playback(view.m_services.media, view.m_services.mixer, m_timers, g_tasks, &view.m_services.log,
+                 view.m_services.outputs),
       m_core(*this, g_tasks, g_holidays, &view.m_services.log), m_refusalBox(view.m_services.messages)
 {
-    if (view.m_services.outputs) {
-        m_outputs = std::make_unique<OutputPlayback>(*view.m_services.outputs, m_timers, g_tasks,
-                                                     &view.m_services.log);
-        m_core.SetOutputPlayers(m_outputs.get());
-    }
+    m_core.SetOutputPlayers(&m_playback);
     QObject::connect(&m_timers, &TimerHost::Timer, &m_core, &SchedulerCore::OnTimer);
     QObject::connect(&m_timers, &TimerHost::ClockStepped, &m_core, &SchedulerCore::OnClockStepped);
     QObject::connect(&m_timers, &TimerHost::ClockCorrected, &m_core, &SchedulerCore::OnClockCorrected);
@@ -60,46 +56,15 @@ QString CVesperView::Scheduling::ShutdownTime() const
     return m_view.m_shutdownTime;
 }
 
-bool CVesperView::Scheduling::IsPlaying() const
-{
-    return m_playback.IsPlaying();
-}
-
-void CVesperView::Scheduling::StartTask(int slot, StartReason why)
-{
-    if (slot < 0 || slot >= g_tasks.size())
-        return;
-    Q_UNUSED(why); // the scheduler notes the reason in the as-run log
-    m_playback.StartTask(g_tasks[slot]);
-}
-
-void CVesperView::Scheduling::StopOutput(const QString& output)
-{
-    if (m_outputs)
-        m_outputs->StopByUserOn(output);
-}
-
 void CVesperView::Scheduling::Ring(int slot, const QString& output)
 {
     m_core.Ring(slot, output,
                 MakeTickClock(std::chrono::system_clock::to_time_t(m_view.m_services.clock.now())));
 }
 
-void CVesperView::Scheduling::StopPlayback()
-{
-    m_playback.StopPlayback();
-}
-
-void CVesperView::Scheduling::AdvancePlayback()
-{
-    m_playback.AdvancePlayback();
-}
-
 void CVesperView::Scheduling::ShutDownComputer()
 {
-    m_view.m_player->close();
-    if (m_outputs)
-        m_outputs->StopAll();
+    m_playback.StopAll();
     // Held, not dropped: the answer may take seconds, and if the computer stays on, a bell whose
     // second came meanwhile must still ring.
     m_timers.HoldSeconds();

@@ -3,11 +3,13 @@
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Mixer.h"
+#include "playback/Playback.h"
 #include "schedule/Calendar.h"
 #include "store/CheckControl.h"
 #include "store/Holidays.h"
 #include "store/ShutdownSetting.h"
 #include "view/CVesperView.h"
+#include "view/ViewScheduling.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -169,40 +171,24 @@ bool CVesperView::ShutdownBoxChecked() const
     return m_shutdownBox->isChecked();
 }
 
-PlayMode CVesperView::CheckedPlayMode() const
+void CVesperView::WatchPlayback()
 {
-    if (m_modeRadios[2]->isChecked())
-        return PlayMode::Random;
-    if (m_modeRadios[1]->isChecked())
-        return PlayMode::Loop;
-    return PlayMode::Sequential;
-}
-
-void CVesperView::CheckPlayMode(PlayMode mode)
-{
-    const int index = mode == PlayMode::Sequential ? 0 : (mode == PlayMode::Loop ? 1 : 2);
-    m_modeRadios[index]->setChecked(true);
-}
-
-QStringList CVesperView::PlaylistLines() const
-{
-    return LinesOf(m_playlistBox);
-}
-
-void CVesperView::SetPlaylistLines(const QStringList& lines)
-{
-    m_playlistBox->clear();
-    m_playlistBox->addItems(lines);
-}
-
-void CVesperView::SelectPlaylistLine(int index)
-{
-    m_playlistBox->setCurrentRow(index);
-}
-
-void CVesperView::SetCurrentTaskText(const QString& text)
-{
-    m_currentTask->setText(text);
+    const PlaybackModel& model = m_scheduling->Play().DefaultModel();
+    connect(&model, &PlaybackModel::ModeChanged, this,
+            [this](PlayMode mode) { m_modeRadios[static_cast<int>(mode)]->setChecked(true); });
+    connect(&model, &PlaybackModel::PlaylistChanged, this, [this](const QStringList& lines) {
+        m_playlistBox->clear();
+        m_playlistBox->addItems(lines);
+    });
+    connect(&model, &PlaybackModel::SelectionChanged, m_playlistBox,
+            [this](int line) { m_playlistBox->setCurrentRow(line); });
+    connect(&model, &PlaybackModel::CurrentTaskTextChanged, m_currentTask, &QLineEdit::setText);
+    connect(&model, &PlaybackModel::StatusTextChanged, this, &CVesperView::ShowStatusText);
+    connect(&model, &PlaybackModel::VolumeShown, this, &CVesperView::ShowVolume);
+    // Only the user's click is a command; the model's own changes check the radios above.
+    for (const PlayMode mode : {PlayMode::Sequential, PlayMode::Loop, PlayMode::Random})
+        connect(m_modeRadios[static_cast<int>(mode)], &QAbstractButton::clicked, this,
+                [this, mode] { m_scheduling->Play().SetPlayModeOn(QString(), mode); });
 }
 
 void CVesperView::ShowStatusText(const QString& text)
@@ -212,9 +198,9 @@ void CVesperView::ShowStatusText(const QString& text)
     m_statusLine->AddSegment(TextSegment(text, kStatusTextColor, -1));
 }
 
-void CVesperView::ShowVolume(unsigned long volume)
+void CVesperView::ShowVolume(int volume)
 {
     const QSignalBlocker quiet(m_volumeSlider);
-    m_volumeSlider->setValue(volume > kSliderMax ? kSliderMax : int(volume));
+    m_volumeSlider->setValue(volume > kSliderMax ? kSliderMax : volume);
     m_volumeLabel->setText(QString::number(volume));
 }

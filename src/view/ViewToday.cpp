@@ -1,4 +1,5 @@
 #include "platform/AsRunLog.h"
+#include "playback/TaskPlayback.h"
 #include "store/Holidays.h"
 #include "view/CVesperView.h"
 #include "view/ViewScheduling.h"
@@ -14,13 +15,10 @@ DayInputs CVesperView::TodayInputs(const QString& nowText) const
     in.holidays = g_holidays;
     in.shutdownTime = m_scheduling->ShutdownTime();
     in.shutdownBox = m_scheduling->ShutdownBoxChecked();
-    if (m_scheduling->IsPlaying())
-        in.playing.insert(QString(), m_scheduling->Playback().TaskName());
-    if (const OutputPlayback* outputs = m_scheduling->Outputs()) {
-        for (const QString& output : outputs->OutputsPlayed())
-            if (outputs->IsPlayingOn(output))
-                in.playing.insert(output, outputs->PlaybackOn(output)->TaskName());
-    }
+    const ::Playback& playback = m_scheduling->Play();
+    for (const QString& output : QStringList{QString()} + playback.OutputsPlayed())
+        if (playback.IsPlayingOn(output))
+            in.playing.insert(output, playback.PlaybackOn(output)->TaskName());
     in.events = ReadTodaysEvents(m_services.log.Path(), nowText.left(10));
     in.playlist = [](const QString& name) { return CheckPlaylist(name); };
     return in;
@@ -40,12 +38,12 @@ void CVesperView::OnModifyRecord(int record)
 
 bool CVesperView::IsPlaying() const
 {
-    return m_scheduling->IsPlaying();
+    return m_scheduling->Play().IsPlayingOn(QString());
 }
 
 void CVesperView::OnStopOutput(const QString& output)
 {
-    m_scheduling->StopOutput(output);
+    m_scheduling->Play().StopByUserOn(output);
 }
 
 void CVesperView::RingTask(int slot, const QStringList& outputs)

@@ -25,16 +25,24 @@
 
 inline const QString kTask = QStringLiteral("Morning bell");
 
-class FakeView final : public PlaybackView {
-public:
-    PlayMode CheckedPlayMode() const override { return mode; }
-    void CheckPlayMode(PlayMode m) override { mode = m; }
-    QStringList PlaylistLines() const override { return lines; }
-    void SetPlaylistLines(const QStringList& l) override { lines = l; }
-    void SelectPlaylistLine(int index) override { selected = index; }
-    void SetCurrentTaskText(const QString& text) override { taskText = text; }
-    void ShowStatusText(const QString& text) override { status = text; }
-    void ShowVolume(unsigned long v) override { volume = v; }
+// What a view of the playback model is shown, from the model's signals alone (a list box
+// selects no line once it is refilled).
+struct ShownView {
+    void Watch(const PlaybackModel& model)
+    {
+        QObject::connect(&model, &PlaybackModel::ModeChanged, [this](PlayMode m) { mode = m; });
+        QObject::connect(&model, &PlaybackModel::PlaylistChanged, [this](const QStringList& l) {
+            lines = l;
+            selected = -1;
+        });
+        QObject::connect(&model, &PlaybackModel::SelectionChanged, [this](int index) { selected = index; });
+        QObject::connect(&model, &PlaybackModel::CurrentTaskTextChanged,
+                         [this](const QString& text) { taskText = text; });
+        QObject::connect(&model, &PlaybackModel::StatusTextChanged,
+                         [this](const QString& text) { status = text; });
+        QObject::connect(&model, &PlaybackModel::VolumeShown,
+                         [this](int v) { volume = static_cast<unsigned long>(v); });
+    }
 
     PlayMode mode = PlayMode::Sequential;
     QStringList lines;
@@ -88,9 +96,10 @@ protected:
         m_engine = std::make_unique<GstMediaEngine>(kNullSink, kNullSink);
         m_enginePlayer = std::make_unique<EnginePlayer>(*m_engine, m_log.get());
         m_player = std::make_unique<RecordingPlayer>(*m_enginePlayer);
-        m_view = FakeView{};
+        m_view = ShownView{};
         m_mixer = FakeMixer{};
-        m_playback = std::make_unique<TaskPlayback>(m_view, *m_player, m_mixer, *m_timers, m_log.get());
+        m_playback = std::make_unique<TaskPlayback>(*m_player, m_mixer, *m_timers, m_log.get());
+        m_view.Watch(m_playback->Model());
     }
 
     void Stop()
@@ -142,7 +151,7 @@ protected:
     std::unique_ptr<GstMediaEngine> m_engine;
     std::unique_ptr<EnginePlayer> m_enginePlayer;
     std::unique_ptr<RecordingPlayer> m_player;
-    FakeView m_view;
+    ShownView m_view;
     FakeMixer m_mixer;
     std::unique_ptr<TaskPlayback> m_playback;
 };

@@ -4,7 +4,7 @@
 #include "TestMedia.h"
 #include "platform/Clock.h"
 #include "platform/PulseOutputs.h"
-#include "playback/OutputPlayback.h"
+#include "playback/Playback.h"
 #include "schedule/Calendar.h"
 #include "schedule/SchedulerCore.h"
 #include "schedule/TimerHost.h"
@@ -80,7 +80,8 @@ TaskRecord Task(const QString& name, const QString& volume, const QString& outpu
 struct Zones {
     Zones(const QString& server, const QList<TaskRecord>& table)
         : clock(system_clock::from_time_t(ParseDateTime("2026-12-07 07:59:59")) + 500ms), timers(clock),
-          outputs(server), tasks(table), players(outputs, timers, tasks), core(host, tasks, holidays)
+          outputs(server), tasks(table), players(host.engine, host.mixer, timers, tasks, nullptr, &outputs),
+          core(host, tasks, holidays)
     {
         QObject::connect(&timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);
         core.SetOutputPlayers(&players);
@@ -100,7 +101,7 @@ struct Zones {
     QList<TaskRecord> tasks;
     QStringList holidays;
     SilentDefaultHost host;
-    OutputPlayback players;
+    Playback players;
     SchedulerCore core;
 };
 

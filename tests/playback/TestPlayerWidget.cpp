@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/GstMediaEngine.h"
 #include "playback/CWMPPlayer4.h"
+#include "playback/EnginePlayer.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,7 @@ private:
     FakeClock m_clock;
     std::unique_ptr<AsRunLog> m_log;
     std::unique_ptr<GstMediaEngine> m_engine;
+    std::unique_ptr<EnginePlayer> m_core;
     std::unique_ptr<CWMPPlayer4> m_player;
 };
 
@@ -36,8 +38,8 @@ void TestPlayerWidget::init()
     QVERIFY(m_dir->isValid());
     m_log = std::make_unique<AsRunLog>(m_clock, m_dir->filePath(QStringLiteral("tocsin.log")));
     m_engine = std::make_unique<GstMediaEngine>(kNullSink, GstMediaEngine::DefaultVideoSink());
-    m_player = std::make_unique<CWMPPlayer4>(*m_engine);
-    m_player->setAsRunLog(m_log.get());
+    m_core = std::make_unique<EnginePlayer>(*m_engine, m_log.get());
+    m_player = std::make_unique<CWMPPlayer4>(*m_core);
     m_player->resize(266, 200);
     m_player->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_player.get()));
@@ -46,6 +48,7 @@ void TestPlayerWidget::init()
 void TestPlayerWidget::cleanup()
 {
     m_player.reset();
+    m_core.reset();
     m_engine.reset();
 }
 

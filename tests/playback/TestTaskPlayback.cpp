@@ -83,7 +83,7 @@ void TestTaskPlayback::sequentialPass()
                                                  : m_dir->filePath(e);
     Playlist(entries);
 
-    m_view.mode = PlayMode::Loop; // the task's word decides
+    m_playback->SetPlayMode(PlayMode::Loop); // the task's word decides
     m_playback->StartTask(Task(QStringLiteral("Sequential play")));
     QCOMPARE(m_view.mode, PlayMode::Sequential);
     QVERIFY(m_timers->IsRunning(kAdvanceTimer));
@@ -169,7 +169,7 @@ void TestTaskPlayback::switchToLoopMidTask()
     Playlist(entries);
     m_playback->StartTask(Task(QStringLiteral("Sequential play")));
     AdvanceWhenOver();
-    m_view.mode = PlayMode::Loop; // the user's click; each advance reads the radios anew
+    m_playback->SetPlayMode(PlayMode::Loop); // the user's click; each advance reads the mode anew
     AdvanceWhenOver();
     AdvanceWhenOver();
     QCOMPARE(m_player->opened, entries + entries);
@@ -192,7 +192,7 @@ void TestTaskPlayback::modeWordSetsTheRadios()
     QFETCH(QString, word);
     QFETCH(PlayMode, before);
     QFETCH(PlayMode, after);
-    m_view.mode = before;
+    m_playback->SetPlayMode(before);
     m_playback->StartTask(Task(word));
     QCOMPARE(m_view.mode, after);
     QCOMPARE(m_playback->TaskMode(), word);

@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QStringList>
 
-// The view's side of the scheduler, recording each call with the second being evaluated.
+// The scheduler's host and players, recording each call with the second being evaluated.
 struct FakeSchedulerHost : SchedulerHost, OutputPlayers {
     WeekdayBoxes boxes{};
     bool shutdownBox = false;
@@ -28,30 +28,32 @@ struct FakeSchedulerHost : SchedulerHost, OutputPlayers {
     }
     bool ShutdownBoxChecked() const override { return shutdownBox; }
     QString ShutdownTime() const override { return shutdownTime; }
-    bool IsPlaying() const override { return playing; }
-    void StartTask(int slot, StartReason why) override
-    {
-        playing = true;
-        calls << QStringLiteral("start %1 %2 %3").arg(slot).arg(StartReasonText(why), now);
-    }
-    void StopPlayback() override
-    {
-        playing = false;
-        calls << QStringLiteral("stop ") + now;
-    }
     void ShutDownComputer() override { calls << QStringLiteral("shutdown ") + now; }
-    void AdvancePlayback() override { calls << QStringLiteral("advance ") + now; }
 
-    // Other outputs: the same records, with " on <output>" after them.
+    // Players: the default output ("") records plainly, the others with " on <output>" after.
+    bool PlaysNamedOutputs() const override { return true; }
     QSet<QString> playingOn;
-    bool IsPlayingOn(const QString& output) const override { return playingOn.contains(output); }
+    bool IsPlayingOn(const QString& output) const override
+    {
+        return output.isEmpty() ? playing : playingOn.contains(output);
+    }
     void StartTaskOn(const QString& output, int slot, StartReason why) override
     {
+        if (output.isEmpty()) {
+            playing = true;
+            calls << QStringLiteral("start %1 %2 %3").arg(slot).arg(StartReasonText(why), now);
+            return;
+        }
         playingOn.insert(output);
         calls << QStringLiteral("start %1 %2 %3 on %4").arg(slot).arg(StartReasonText(why), now, output);
     }
     void StopPlaybackOn(const QString& output) override
     {
+        if (output.isEmpty()) {
+            playing = false;
+            calls << QStringLiteral("stop ") + now;
+            return;
+        }
         playingOn.remove(output);
         calls << QStringLiteral("stop %1 on %2").arg(now, output);
     }
@@ -59,7 +61,8 @@ struct FakeSchedulerHost : SchedulerHost, OutputPlayers {
     QStringList prepared;
     bool OnOutputTimer(int id) override
     {
-        calls << QStringLiteral("timer %1 %2").arg(id).arg(now);
+        calls << (id == 9 ? QStringLiteral("advance ") + now
+                          : QStringLiteral("timer %1 %2").arg(id).arg(now));
         return true;
     }
 };

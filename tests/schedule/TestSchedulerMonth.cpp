@@ -99,6 +99,7 @@ void TestSchedulerMonth::month()
     QObject context;
     host.Follow(timers, &context);
     SchedulerCore core(host, tasks, holidays);
+    core.SetOutputPlayers(&host);
     connect(&timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);
     connect(&timers, &TimerHost::ClockStepped, &core, &SchedulerCore::OnClockStepped);
     connect(&timers, &TimerHost::ClockCorrected, &core, &SchedulerCore::OnClockCorrected);

@@ -1,7 +1,8 @@
 // Tasks on the sound server's other outputs, played by the real form over fake engines: each
 // output plays its own task at its own volume, the default output goes on as it always did.
 #include "ViewFixture.h"
-#include "playback/OutputPlayback.h"
+#include "playback/Playback.h"
+#include "playback/TaskPlayback.h"
 #include "schedule/TimerHost.h"
 #include "store/Playlist.h"
 

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void taskPlaysFromItsSecondToItsEnd();
     void oneSecondTaskIsHeard();
     void stopButton();
+    void playModeClickSteersThePlayingTask_data();
+    void playModeClickSteersThePlayingTask();
     void shutdown_data();
     void shutdown();
     void refusalBoxNobodyAnswers();
@@ -165,6 +167,43 @@ void TestViewSchedule::stopButton()
     QVERIFY(!view.Timers().IsRunning(9));
     QCOMPARE(view.Player().currentPosition(), 0.0);
     QVERIFY2(view.Timers().IsRunning(0), "the scheduler goes on");
+}
+
+void TestViewSchedule::playModeClickSteersThePlayingTask_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<bool>("playsOn");
+    QTest::newRow("Loop clicked in a Sequential pass: the one entry plays again")
+        << "Sequential play" << 1071 << true;
+    QTest::newRow("Sequential clicked in a Loop task: the pass ends after the entry")
+        << "Loop Playback" << 1112 << false;
+}
+
+void TestViewSchedule::playModeClickSteersThePlayingTask()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, radio);
+    QFETCH(bool, playsOn);
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"),
+            SongIni({{"Bell", "10:00:01", "10:00:30", "30000", "Every day", mode}}));
+    QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3")}));
+    CVesperView& view = f.start();
+    Tick(f);
+    QCOMPARE(f.media.opened.size(), qsizetype(1));
+    QTest::mouseClick(f.control<QRadioButton>(radio), Qt::LeftButton);
+    QVERIFY(f.control<QRadioButton>(radio)->isChecked());
+    f.media.active = false; // a ended
+    // A Loop task counted nothing yet: its first Sequential poll plays the entry once more.
+    const int polls = mode == QLatin1String("Loop Playback") ? 2 : 1;
+    for (int i = 0; i < polls; ++i) {
+        f.clock.advance(3s);
+        view.Timers().FireTimer(9);
+        f.media.active = false;
+    }
+    QCOMPARE(view.Timers().IsRunning(9), playsOn);
+    QCOMPARE(f.media.opened.size(), qsizetype(playsOn ? 2 : polls));
 }
 
 void TestViewSchedule::shutdown_data()

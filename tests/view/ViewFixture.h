@@ -2,12 +2,12 @@
 
 #include "platform/AsRunLog.h"
 #include "platform/Clock.h"
-#include "platform/MediaEngine.h"
 #include "platform/Shell.h"
 #include "platform/SoundOutputs.h"
 #include "schedule/Calendar.h"
 #include "store/AppFolder.h"
 #include "support/FakeDialogs.h"
+#include "support/FakeMediaEngine.h"
 #include "support/FakeMixer.h"
 #include "support/FakePower.h"
 #include "view/CVesperView.h"
@@ -21,28 +21,6 @@
 #include <vector>
 
 // Doubles for the outside world the form reaches; each records what it was asked.
-class FakeMediaEngine final : public MediaEngine {
-public:
-    void Open(const QString& entry, bool) override
-    {
-        opened.append(entry);
-        active = true;
-    }
-    void Close() override { active = false; }
-    bool IsActive() const override { return active; }
-    double Position() const override { return 0; }
-    double Duration() const override { return 0; }
-    void SetPaused(bool p) override { paused = p; }
-    bool IsPaused() const override { return paused; }
-    QString ErrorReason() const override { return {}; }
-    void SetVideoSize(int, int) override {}
-    VideoFrame LastFrame() const override { return {}; }
-
-    QStringList opened;
-    bool active = false;
-    bool paused = false;
-};
-
 // The sound server's other outputs: those listed are available; every engine and mixer made for
 // a sink is kept here (by sink name) so that a test can see what played where and how loud.
 class FakeSoundOutputs final : public SoundOutputs {

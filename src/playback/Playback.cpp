@@ -1,0 +1,167 @@
+#include "playback/Playback.h"
+
+#include "platform/AsRunLog.h"
+#include "platform/MediaEngine.h"
+#include "platform/Mixer.h"
+#include "platform/SoundOutputs.h"
+#include "playback/EnginePlayer.h"
+#include "playback/OutputPlayer.h"
+#include "playback/TaskPlayback.h"
+#include "schedule/TimerHost.h"
+#include "store/TaskStore.h"
+
+#include <algorithm>
+
+namespace {
+
+// Long enough for every start of one second, short enough that a sink switched off since is seen.
+constexpr auto kListKeptFor = std::chrono::milliseconds(500);
+
+} // namespace
+
+Playback::Playback(MediaEngine& defaultEngine, Mixer& defaultMixer, TimerHost& timers,
+                   const QList<TaskRecord>& tasks, AsRunLog* log, SoundOutputs* outputs, QObject* parent)
+    : QObject(parent), m_timers(timers), m_tasks(tasks), m_log(log), m_outputs(outputs),
+      m_default(std::make_unique<OutputPlayer>(defaultEngine, defaultMixer, timers, log, kDefaultTimerId,
+                                               QString()))
+{
+    Watch(*m_default, QString());
+}
+
+Playback::~Playback() = default;
+
+void Playback::Watch(OutputPlayer& player, const QString& output)
+{
+    connect(&player.Player(), &EnginePlayer::EntryEnded, this,
+            [this, output](const QString& entry, EntryEnd how) { Q_EMIT EntryEnded(output, entry, how); });
+}
+
+OutputPlayer* Playback::Find(const QString& output) const
+{
+    if (output.isEmpty())
+        return m_default.get();
+    const auto found = m_players.find(output);
+    return found == m_players.end() ? nullptr : found->second.get();
+}
+
+bool Playback::IsPlayingOn(const QString& output) const
+{
+    const OutputPlayer* player = Find(output);
+    return player && player->Playback().IsPlaying();
+}
+
+void Playback::StartTaskOn(const QString& output, int slot, StartReason why)
+{
+    Q_UNUSED(why); // the scheduler notes the reason in the as-run log
+    if (slot < 0 || slot >= m_tasks.size())
+        return;
+    StartOn(output, m_tasks.at(slot));
+}
+
+void Playback::StartOn(const QString& output, const TaskRecord& task)
+{
+    if (!output.isEmpty() && !Listed(output)) {
+        StopPlaybackOn(output);
+        if (m_log)
+            m_log->Write(QStringLiteral("entry failed: output %1 is not available").arg(output));
+        return;
+    }
+    PlayerOf(output).Playback().StartTask(task);
+}
+
+bool Playback::Listed(const QString& output)
+{
+    if (!m_outputs)
+        return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_listedAt > kListKeptFor) {
+        m_listed = m_outputs->List();
+        m_listedAt = now;
+    }
+    return std::any_of(m_listed.begin(), m_listed.end(),
+                       [&](const SoundOutput& o) { return o.name == output; });
+}
+
+OutputPlayer& Playback::PlayerOf(const QString& output)
+{
+    if (OutputPlayer* player = Find(output))
+        return *player;
+    const int timer = kFirstTimerId + static_cast<int>(m_players.size());
+    auto made = std::make_unique<OutputPlayer>(m_outputs->MakeEngine(output), m_outputs->MakeMixer(output),
+                                               m_timers, m_log, timer, output);
+    Watch(*made, output);
+    return *m_players.emplace(output, std::move(made)).first->second;
+}
+
+void Playback::Prepare(const QStringList& outputs)
+{
+    if (!m_outputs)
+        return;
+    for (const QString& output : outputs)
+        PlayerOf(output);
+}
+
+void Playback::StopPlaybackOn(const QString& output)
+{
+    if (OutputPlayer* player = Find(output))
+        player->Playback().StopPlayback();
+}
+
+void Playback::StopByUserOn(const QString& output)
+{
+    if (OutputPlayer* player = Find(output))
+        player->Playback().OnStopPlaying();
+}
+
+void Playback::SetPlayModeOn(const QString& output, PlayMode mode)
+{
+    if (OutputPlayer* player = Find(output))
+        player->Playback().SetPlayMode(mode);
+}
+
+bool Playback::OnOutputTimer(int id)
+{
+    if (m_default->TimerId() == id) {
+        m_default->Playback().AdvancePlayback();
+        return true;
+    }
+    for (auto& [name, player] : m_players) {
+        if (player->TimerId() == id) {
+            player->Playback().AdvancePlayback();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Playback::StopAll()
+{
+    // The default output's poll is stopped with the scheduler's timers; its player closes here.
+    m_default->Player().close();
+    for (auto& [name, player] : m_players)
+        player->Playback().StopPlayback();
+}
+
+const PlaybackModel& Playback::DefaultModel() const
+{
+    return m_default->Playback().Model();
+}
+
+EnginePlayer& Playback::DefaultPlayer()
+{
+    return m_default->Player();
+}
+
+const TaskPlayback* Playback::PlaybackOn(const QString& output) const
+{
+    const OutputPlayer* player = Find(output);
+    return player ? &player->Playback() : nullptr;
+}
+
+QStringList Playback::OutputsPlayed() const
+{
+    QStringList names;
+    for (const auto& [name, player] : m_players)
+        names.append(name);
+    return names;
+}

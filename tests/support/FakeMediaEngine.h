@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/MediaEngine.h"
+
+#include <QStringList>
+
+// Test double: an engine that plays nothing and notes every entry it is asked to open.
+class FakeMediaEngine final : public MediaEngine {
+public:
+    void Open(const QString& entry, bool) override
+    {
+        opened.append(entry);
+        active = true;
+    }
+    void Close() override { active = false; }
+    bool IsActive() const override { return active; }
+    double Position() const override { return 0; }
+    double Duration() const override { return 0; }
+    void SetPaused(bool p) override { paused = p; }
+    bool IsPaused() const override { return paused; }
+    QString ErrorReason() const override { return {}; }
+    void SetVideoSize(int, int) override {}
+    VideoFrame LastFrame() const override { return {}; }
+
+    QStringList opened;
+    bool active = false;
+    bool paused = false;
+};
