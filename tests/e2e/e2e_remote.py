@@ -97,8 +97,9 @@ def main(binary):
         if d.command("stop").returncode != 0:
             failures.append("stop failed")
         stopped = time.time()
-        time.sleep(1.0)
-        if recorder.loud_seconds(stopped + 0.3, stopped + 1.0) > 0:
+        time.sleep(1.5)
+        # What the sink had taken in before the stop may still come out of its monitor.
+        if recorder.loud_seconds(stopped + 0.5, stopped + 1.5) > 0:
             failures.append("sound goes on after stop")
         refused = d.command("ring", "Nothing")
         if refused.returncode != 1 or "Nothing" not in refused.stderr:
