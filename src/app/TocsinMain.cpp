@@ -22,10 +22,8 @@ int RunCommand(int argc, char** argv, const CommandLine& line)
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QString folder = AppFolder();
-    return RunRemoteCommand(
-        line,
-        SingleInstance::ServerName(folder, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)),
-        folder, out, err);
+    return RunRemoteCommand(line, folder + u'/' + QLatin1String(SingleInstance::kSocketName), folder, out,
+                            err);
 }
 
 // Hands the display to the user manager and starts the unit, so that the copy that runs is

@@ -301,6 +301,7 @@ void CVesperView::OnInitialUpdate(const EarlierDataCopy& copied)
     OnShowAll();
     LoadCheckControl();
     LoadTasks();
+    ReplaceDaySchedules(LoadScheduleCalendar());
     m_groupCheck->setChecked(false);
     m_groupCheck->AttachToFrame(m_groupBox, false);
 

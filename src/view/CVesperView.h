@@ -4,6 +4,7 @@
 #include "platform/UnattendedBox.h"
 #include "playback/TaskPlayback.h"
 #include "schedule/DayPlan.h"
+#include "store/DaySchedules.h"
 #include "view/EarlierData.h"
 #include "view/TaskFilters.h"
 #include "view/ViewServices.h"
@@ -115,6 +116,9 @@ public:
     // the scheduler's own start path.
     void RingTask(int slot, const QStringList& outputs);
     void SaveShutdownTime();
+    // The day schedules in force; replaced as one when saved by the dialog or read again.
+    const ScheduleCalendar& DaySchedules() const { return m_daySchedules; }
+    void ReplaceDaySchedules(const ScheduleCalendar& calendar);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -178,6 +182,7 @@ private:
     std::unique_ptr<Scheduling> m_scheduling;
 
     QString m_shutdownTime;
+    ScheduleCalendar m_daySchedules;
     QString m_statusText;
     int m_selectedRow = -1;
     int m_selectedRecord = -1; // song.ini position of the row last clicked

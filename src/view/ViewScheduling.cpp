@@ -20,6 +20,8 @@ constexpr auto kTickPeriod = 1000ms;
 constexpr int kTickTimers[] = {0, 1, 3, 6};
 // What a shutdown stops, in this order; a refused shutdown starts the tick timers again.
 constexpr int kShutdownStops[] = {1, 3, 0, 9};
+// logind said yes, yet we still run this long after: the power-off is not coming.
+constexpr auto kPowerOffOverdue = 120s;
 
 } // namespace
 
@@ -33,6 +35,10 @@ CVesperView::Scheduling::Scheduling(CVesperView& view)
     QObject::connect(&m_timers, &TimerHost::Timer, &m_core, &SchedulerCore::OnTimer);
     QObject::connect(&m_timers, &TimerHost::ClockStepped, &m_core, &SchedulerCore::OnClockStepped);
     QObject::connect(&m_timers, &TimerHost::ClockCorrected, &m_core, &SchedulerCore::OnClockCorrected);
+    QObject::connect(&m_timers, &TimerHost::Timer, &m_core, [this](int id, const TickClock&) {
+        if (id == kPowerOffOverdueTimer)
+            OnPowerOffOverdue();
+    });
 }
 
 void CVesperView::Scheduling::StartTimers()
@@ -79,8 +85,10 @@ void CVesperView::Scheduling::ShutDownComputer()
 
 void CVesperView::Scheduling::OnPowerOffAnswer(bool ok, const QString& why)
 {
-    if (ok)
+    if (ok) {
+        m_timers.SetTimer(kPowerOffOverdueTimer, int(std::chrono::milliseconds(kPowerOffOverdue).count()));
         return;
+    }
     // Without this the program would run on with no timers: no bell would ring again.
     m_view.m_services.log.Write(QStringLiteral("shutdown refused: ") + why);
     StartTimers();
@@ -88,4 +96,16 @@ void CVesperView::Scheduling::OnPowerOffAnswer(bool ok, const QString& why)
     // Nobody may be there to answer: while yesterday's box is still open, today's is only logged.
     m_refusalBox.Tell(&m_view, QString(), QStringLiteral("The computer could not be shut down: ") + why,
                       MessageBoxes::Icon::Warning);
+}
+
+void CVesperView::Scheduling::OnPowerOffOverdue()
+{
+    m_timers.KillTimer(kPowerOffOverdueTimer);
+    // An inhibitor, a hung unit or a polkit agent nobody answers: without this no bell would ring
+    // again for the rest of the run.
+    m_view.m_services.log.Write(QStringLiteral("shutdown accepted, but the computer is still on after %1 s: "
+                                               "scheduling again")
+                                    .arg(std::chrono::seconds(kPowerOffOverdue).count()));
+    StartTimers();
+    m_timers.ReleaseSeconds();
 }

@@ -7,6 +7,9 @@
 
 #include <memory>
 
+// Started when a power-off was accepted; if it fires, the computer stayed on.
+inline constexpr int kPowerOffOverdueTimer = 10;
+
 // The view's scheduler side: its timers, the tick decisions and the playing of every output.
 // It answers the scheduler's questions from the view's boxes, read afresh at every event.
 class CVesperView::Scheduling final : public SchedulerHost {
@@ -18,6 +21,8 @@ public:
     const ::Playback& Play() const { return m_playback; }
     // The start path of a start second, for a task asked for now on this output ("" = default).
     void Ring(int slot, const QString& output);
+    // The calendar was replaced: the scheduler works out each date's schedule afresh.
+    void SetDaySchedules(const ScheduleCalendar* calendar) { m_core.SetDaySchedules(calendar); }
     // Timers 0, 1, 3 and 6: the last step of start-up, once every stored state is loaded.
     void StartTimers();
 
@@ -28,6 +33,7 @@ public:
 
 private:
     void OnPowerOffAnswer(bool ok, const QString& why);
+    void OnPowerOffOverdue();
 
     CVesperView& m_view;
     TimerHost m_timers;

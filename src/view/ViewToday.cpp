@@ -21,7 +21,14 @@ DayInputs CVesperView::TodayInputs(const QString& nowText) const
             in.playing.insert(output, playback.PlaybackOn(output)->TaskName());
     in.events = ReadTodaysEvents(m_services.log.Path(), nowText.left(10));
     in.playlist = [](const QString& name) { return CheckPlaylist(name); };
+    in.calendar = &m_daySchedules;
     return in;
+}
+
+void CVesperView::ReplaceDaySchedules(const ScheduleCalendar& calendar)
+{
+    m_daySchedules = calendar;
+    m_scheduling->SetDaySchedules(&m_daySchedules);
 }
 
 void CVesperView::OnModifyRecord(int record)

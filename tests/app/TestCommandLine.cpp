@@ -131,12 +131,13 @@ private Q_SLOTS:
 
     void commandsReachTheRunningInstance()
     {
-        QTemporaryDir runtime;
-        SingleInstance instance(QStringLiteral("/data/school"), runtime.path());
+        QTemporaryDir folder;
+        SingleInstance instance(folder.path());
         ScriptedControl control;
         instance.OnRequest([&control](const QByteArray& line) { return AnswerRequest(control, line); });
         QVERIFY(instance.Claim());
-        const QString server = SingleInstance::ServerName(QStringLiteral("/data/school"), runtime.path());
+        instance.Serve();
+        const QString server = instance.SocketPath();
 
         const Outcome json = Run({"status", "--json"}, server);
         QCOMPARE(json.code, kExitOk);
@@ -161,9 +162,8 @@ private Q_SLOTS:
 
     void withoutAnInstanceTheCommandSaysSoAndExitsThree()
     {
-        QTemporaryDir runtime;
-        const Outcome outcome =
-            Run({"stop"}, SingleInstance::ServerName(QStringLiteral("/data/school"), runtime.path()));
+        QTemporaryDir folder;
+        const Outcome outcome = Run({"stop"}, SingleInstance(folder.path()).SocketPath());
         QCOMPARE(outcome.code, kExitNoInstance);
         QCOMPARE(outcome.err, QStringLiteral("tocsin: no Tocsin runs on the data folder /data/school\n"));
     }
