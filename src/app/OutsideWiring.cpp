@@ -8,8 +8,12 @@
 #include "app/RemoteProtocol.h"
 #include "app/SingleInstance.h"
 #include "platform/AsRunLog.h"
+#include "platform/Clock.h"
 #include "platform/ClockSync.h"
+#include "platform/TimeFormat.h"
+#include "schedule/DaySchedule.h"
 #include "store/AppFolder.h"
+#include "view/CVesperView.h"
 
 #include <QDBusConnection>
 #include <QLabel>
@@ -17,16 +21,36 @@
 namespace {
 // The status bar's first pane carries the program's standing notes.
 constexpr int kNotePane = 0;
+
+// Today's day schedule and where it came from, in words.
+std::pair<QString, QString> TodaysSchedule(const ScheduleCalendar& calendar, const QString& dateText)
+{
+    const DaySchedule day = ScheduleOfDate(calendar, dateText);
+    switch (day.source) {
+    case DaySchedule::Source::Default:
+        break;
+    case DaySchedule::Source::Week:
+        return {day.name, QStringLiteral("the week")};
+    case DaySchedule::Source::WeekB:
+        return {day.name, QStringLiteral("week B")};
+    case DaySchedule::Source::Dated:
+        return {day.name, day.from == day.to ? day.from : day.from + QStringLiteral("..") + day.to};
+    }
+    return {day.name, QStringLiteral("the default")};
+}
 } // namespace
 
 OutsideWiring::OutsideWiring(CompositionRoot& root, CMainFrame& frame, CVesperView& view,
                              const TodaySchedule& today, SingleInstance& instance, const QString& metricsDir)
 {
     ClockSyncWatch& clockSync = root.ClockSync();
-    // Day schedules are not kept yet: every date has the built-in one.
-    const auto daySchedule = [] { return std::pair{QStringLiteral("Normal"), QStringLiteral("the week")}; };
+    const Clock& clock = root.WallClock();
+    const auto daySchedule = [&view, &clock] {
+        return TodaysSchedule(view.DaySchedules(),
+                              FormatLocalTime(std::chrono::system_clock::to_time_t(clock.now()), "%Y-%m-%d"));
+    };
     m_remote = std::make_unique<RemoteInstance>(
-        RemoteInstance::Sources{view, today, clockSync, root.WallClock(), AppFolder(), daySchedule});
+        RemoteInstance::Sources{view, today, clockSync, clock, AppFolder(), daySchedule});
     RemoteInstance* remote = m_remote.get();
     root.Log().OnEvent([remote](const QString& event) { remote->Follow(event); });
     instance.OnRequest([remote](const QByteArray& line) { return AnswerRequest(*remote, line); });
