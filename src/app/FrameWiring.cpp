@@ -5,6 +5,7 @@
 #include "app/Commands.h"
 #include "app/HelpCommands.h"
 #include "editing/TaskCommands.h"
+#include "platform/MediaEngine.h"
 #include "store/AppFolder.h"
 #include "view/Backup.h"
 #include "view/CVesperView.h"
@@ -48,5 +49,6 @@ TodaySchedule& WireCommands(CMainFrame& frame, CVesperView& view, const ViewServ
     on(Command::ImportHolidays, [&view] { view.OnImportHolidays(); });
     auto* today = new TodaySchedule(view, services.log, *frame.StatusPane(kNextBellPane), frame);
     on(Command::TodaySchedule, [today] { today->OnOpen(); });
+    QObject::connect(today, &TodaySchedule::BellNear, &services.media, &MediaEngine::Prepare);
     return *today;
 }

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/RemoteClient.h"
 #include "app/SingleInstance.h"
+#include "app/WindowSystem.h"
 #include "store/AppFolder.h"
 
 #include <QCoreApplication>
@@ -88,6 +89,7 @@ int TocsinMain(int argc, char** argv)
     // The unit's environment may name the folder too (systemctl --user edit tocsin).
     const QString metricsDir =
         line.metricsDir.isEmpty() ? qEnvironmentVariable("TOCSIN_METRICS_DIR") : line.metricsDir;
+    PrepareWindowSystem();
     CVesperApp app(qtArgc, qtArgs.data(), metricsDir);
     return app.Run();
 }

@@ -254,3 +254,11 @@ QString NextBellDateTime(const DayPlan& plan)
         return {};
     return plan.dateText + u' ' + ClockText(plan.bars.at(plan.next).start);
 }
+
+bool BellWithin(const DayPlan& plan, int nowSecond, int seconds)
+{
+    constexpr int kDay = 86400;
+    if (nowSecond + seconds >= kDay)
+        return true;
+    return plan.next >= 0 && plan.bars.at(plan.next).start - nowSecond <= seconds;
+}
