@@ -1,14 +1,14 @@
 #include "app/FrameWiring.h"
 
-#include "app/CAboutDlg.h"
-#include "app/CMainFrame.h"
+#include "app/AboutDialog.h"
 #include "app/Commands.h"
 #include "app/HelpCommands.h"
+#include "app/MainWindow.h"
 #include "editing/TaskCommands.h"
 #include "platform/MediaEngine.h"
 #include "store/AppFolder.h"
 #include "view/Backup.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
 #include "view/TodaySchedule.h"
 #include "view/ViewServices.h"
 
@@ -20,7 +20,7 @@ namespace {
 constexpr int kNextBellPane = 1;
 } // namespace
 
-TodaySchedule& WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& services)
+TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services)
 {
     auto on = [&frame](int id, auto&& handler) {
         QObject::connect(frame.Action(id), &QAction::triggered, &frame, handler);
@@ -41,12 +41,13 @@ TodaySchedule& WireCommands(CMainFrame& frame, CVesperView& view, const ViewServ
     on(Command::Help,
        [&shell, &frame] { OnHelp(shell, AppFolder(), QCoreApplication::applicationDirPath(), &frame); });
     on(Command::About, [&frame, &shell, &messages] {
-        CAboutDlg about(shell, messages, &frame);
+        AboutDialog about(shell, messages, &frame);
         about.exec();
     });
     on(Command::Backup, [&view, &messages, &pickers] { Backup::OnBackup(&view, messages, pickers); });
     on(Command::Import, [&view, &messages, &pickers] { Backup::OnImport(&view, messages, pickers); });
     on(Command::ImportHolidays, [&view] { view.OnImportHolidays(); });
+    on(Command::DaySchedules, [&view] { view.OnDaySchedules(); });
     auto* today = new TodaySchedule(view, services.log, *frame.StatusPane(kNextBellPane), frame);
     on(Command::TodaySchedule, [today] { today->OnOpen(); });
     QObject::connect(today, &TodaySchedule::BellNear, &services.media, &MediaEngine::Prepare);

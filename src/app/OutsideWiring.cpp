@@ -1,8 +1,8 @@
 #include "app/OutsideWiring.h"
 
 #include "app/BusInterface.h"
-#include "app/CMainFrame.h"
 #include "app/CompositionRoot.h"
+#include "app/MainWindow.h"
 #include "app/MetricsExporter.h"
 #include "app/RemoteInstance.h"
 #include "app/RemoteProtocol.h"
@@ -13,7 +13,7 @@
 #include "platform/TimeFormat.h"
 #include "schedule/DaySchedule.h"
 #include "store/AppFolder.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
 
 #include <QDBusConnection>
 #include <QLabel>
@@ -40,7 +40,7 @@ std::pair<QString, QString> TodaysSchedule(const ScheduleCalendar& calendar, con
 }
 } // namespace
 
-OutsideWiring::OutsideWiring(CompositionRoot& root, CMainFrame& frame, CVesperView& view,
+OutsideWiring::OutsideWiring(CompositionRoot& root, MainWindow& frame, MainForm& view,
                              const TodaySchedule& today, SingleInstance& instance, const QString& metricsDir)
 {
     ClockSyncWatch& clockSync = root.ClockSync();

@@ -4,9 +4,9 @@
 #include <memory>
 
 class BusInterface;
-class CMainFrame;
+class MainWindow;
 class CompositionRoot;
-class CVesperView;
+class MainForm;
 class MetricsExporter;
 class RemoteInstance;
 class SingleInstance;
@@ -17,7 +17,7 @@ class TodaySchedule;
 class OutsideWiring {
 public:
     // metricsDir: empty for no metrics file.
-    OutsideWiring(CompositionRoot& root, CMainFrame& frame, CVesperView& view, const TodaySchedule& today,
+    OutsideWiring(CompositionRoot& root, MainWindow& frame, MainForm& view, const TodaySchedule& today,
                   SingleInstance& instance, const QString& metricsDir);
     ~OutsideWiring();
     // A confirmed Exit: the metrics say the bells are down.

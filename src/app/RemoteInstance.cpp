@@ -6,7 +6,7 @@
 #include "playback/Playback.h"
 #include "schedule/DayPlan.h"
 #include "store/TaskStore.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
 #include "view/TodaySchedule.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include <functional>
 
 class ClockSyncWatch;
-class CVesperView;
+class MainForm;
 class TodaySchedule;
 class Clock;
 
@@ -16,7 +16,7 @@ class Clock;
 class RemoteInstance : public RemoteControl {
 public:
     struct Sources {
-        CVesperView& view;
+        MainForm& view;
         const TodaySchedule& today;
         const ClockSyncWatch& clockSync;
         const Clock& clock;

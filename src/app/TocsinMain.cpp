@@ -1,6 +1,6 @@
 #include "app/TocsinMain.h"
 
-#include "app/CVesperApp.h"
+#include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/RemoteClient.h"
 #include "app/SingleInstance.h"
@@ -19,7 +19,7 @@ namespace {
 int RunCommand(int argc, char** argv, const CommandLine& line)
 {
     QCoreApplication app(argc, argv);
-    CVesperApp::SetNames();
+    Application::SetNames();
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QString folder = AppFolder();
@@ -90,6 +90,6 @@ int TocsinMain(int argc, char** argv)
     const QString metricsDir =
         line.metricsDir.isEmpty() ? qEnvironmentVariable("TOCSIN_METRICS_DIR") : line.metricsDir;
     PrepareWindowSystem();
-    CVesperApp app(qtArgc, qtArgs.data(), metricsDir);
+    Application app(qtArgc, qtArgs.data(), metricsDir);
     return app.Run();
 }

@@ -36,8 +36,9 @@ def main(binary):
             print("FAIL: no timedated mock")
             return 1
         tone = d.make_tone(os.path.join(d.app_folder, "tone.wav"), seconds=4)
-        # Later today, so that it is the next bell.
-        at = min(datetime.datetime.now() + datetime.timedelta(hours=1),
+        # Later today, so that it is the next bell, and near, so that the engine is ready for it
+        # (it is loaded a few minutes before a bell; a ring from cold pays for loading it).
+        at = min(datetime.datetime.now() + datetime.timedelta(minutes=4),
                  datetime.datetime.now().replace(hour=23, minute=59, second=0))
         task = ("[FileInfo0]\nName=Bell\nTime=%s\nDuration=23:59:59\nType=30000\nDevice=Every day\n"
                 "Recurrence=Sequential play\nNotes=\n") % at.strftime("%H:%M:%S")

@@ -1,0 +1,13 @@
+#include "editing/CDaySchedulesDlg.h"
+#include "view/MainForm.h"
+#include "view/ViewScheduling.h"
+
+void MainForm::OnDaySchedules()
+{
+    CDaySchedulesDlg dialog(m_daySchedules, ReadAllRows(), m_services.messages, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ReplaceDaySchedules(dialog.Calendar());
+    // A rename or a delete may have changed tasks' schedules: the table shows them.
+    RefillAll();
+}
