@@ -3,6 +3,10 @@
 #include <memory>
 
 class AsRunLog;
+class BusLink;
+class LogindPower;
+class QString;
+class ScreenSaverInhibitor;
 class Clock;
 class ClockSyncWatch;
 class JournalFollower;
@@ -24,7 +28,8 @@ struct ViewServices;
 // fakes instead; the real power-off adapter exists only here.
 class CompositionRoot {
 public:
-    CompositionRoot();
+    // sessionBus: the session bus's address as this process found it (see SessionBusAddress).
+    explicit CompositionRoot(const QString& sessionBus);
     ~CompositionRoot();
 
     ViewServices Services();
@@ -38,6 +43,8 @@ public:
     ClockSyncWatch& ClockSync();
     // Starts and failures per output, as the as-run log tells them.
     const RunCounts& Counts() const;
+    // The session bus as its link makes it (Connected, once and again after a loss).
+    BusLink& SessionBus();
     // Releases what must not outlive the process (display power settings).
     void ReleaseAtExit();
 
@@ -46,8 +53,8 @@ private:
     std::unique_ptr<MessageBoxes> m_messages;
     std::unique_ptr<FilePickers> m_pickers;
     std::unique_ptr<Mixer> m_mixer;
-    std::unique_ptr<Power> m_power;
-    std::unique_ptr<ScreenSaver> m_screenSaver;
+    std::unique_ptr<LogindPower> m_power;
+    std::unique_ptr<ScreenSaverInhibitor> m_screenSaver;
     std::unique_ptr<Shell> m_shell;
     std::unique_ptr<MediaEngine> m_media;
     std::unique_ptr<AsRunLog> m_log;
@@ -59,4 +66,9 @@ private:
     // Only under systemd: the as-run lines also go to the journal.
     std::unique_ptr<JournalSink> m_journal;
     std::unique_ptr<JournalFollower> m_journalFollower;
+    // Last, so that their workers are joined before anything they report to goes.
+    std::unique_ptr<BusLink> m_systemBus;
+    std::unique_ptr<BusLink> m_sessionBus;
+
+    void LinkBuses(const QString& sessionBus);
 };

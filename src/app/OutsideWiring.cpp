@@ -8,6 +8,7 @@
 #include "app/RemoteProtocol.h"
 #include "app/SingleInstance.h"
 #include "platform/AsRunLog.h"
+#include "platform/BusLink.h"
 #include "platform/Clock.h"
 #include "platform/ClockSync.h"
 #include "platform/TimeFormat.h"
@@ -17,6 +18,8 @@
 
 #include <QDBusConnection>
 #include <QLabel>
+#include <optional>
+#include <utility>
 
 namespace {
 // The status bar's first pane carries the program's standing notes.
@@ -55,7 +58,8 @@ OutsideWiring::OutsideWiring(CompositionRoot& root, MainWindow& frame, MainForm&
     root.Log().OnEvent([remote](const QString& event) { remote->Follow(event); });
     instance.OnRequest([remote](const QByteArray& line) { return AnswerRequest(*remote, line); });
     m_bus = std::make_unique<BusInterface>(*remote);
-    m_bus->Register(QDBusConnection::sessionBus());
+    QObject::connect(&root.SessionBus(), &BusLink::Connected, m_bus.get(),
+                     [bus = m_bus.get()](const QDBusConnection& connection) { bus->Register(connection); });
 
     if (QLabel* pane = frame.StatusPane(kNotePane)) {
         const QString ready = pane->text();
@@ -67,10 +71,13 @@ OutsideWiring::OutsideWiring(CompositionRoot& root, MainWindow& frame, MainForm&
         m_metrics = std::make_unique<MetricsExporter>(
             metricsDir, MetricsExporter::Sources{root.Counts(), today, clockSync, root.Log(),
                                                  [daySchedule] { return daySchedule().first; }});
-        // Written again at timedated's first answer, so that the clock's state shows at once.
-        QObject::connect(
-            &clockSync, &ClockSyncWatch::Answered, m_metrics.get(),
-            [metrics = m_metrics.get()] { metrics->WriteNow(); }, Qt::SingleShotConnection);
+        // Written again when the clock's state changes (timedated's first answer, a bus that came
+        // late), so that it shows at once rather than at the next minute.
+        QObject::connect(&clockSync, &ClockSyncWatch::Answered, m_metrics.get(),
+                         [metrics = m_metrics.get(), &clockSync, last = std::optional<bool>()]() mutable {
+                             if (std::exchange(last, clockSync.Synchronized()) != clockSync.Synchronized())
+                                 metrics->WriteNow();
+                         });
         m_metrics->Start();
     }
     clockSync.Start();

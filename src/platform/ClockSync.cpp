@@ -21,6 +21,12 @@ ClockSyncWatch::ClockSyncWatch(QDBusConnection bus, const Clock& clock, AsRunLog
     connect(m_timer, &QTimer::timeout, this, &ClockSyncWatch::Poll);
 }
 
+void ClockSyncWatch::SetBus(QDBusConnection bus)
+{
+    m_bus = std::move(bus);
+    Poll();
+}
+
 void ClockSyncWatch::Start()
 {
     m_timer->start(kPollPeriod);

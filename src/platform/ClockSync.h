@@ -22,6 +22,8 @@ public:
 
     // bus: the system bus; log may be null.
     ClockSyncWatch(QDBusConnection bus, const Clock& clock, AsRunLog* log, QObject* parent = nullptr);
+    // The system bus once it is connected; asks it at once.
+    void SetBus(QDBusConnection bus);
     // Asks now and then every kPollPeriod.
     void Start();
     // Asks once; the answer comes later (Answered).

@@ -77,17 +77,17 @@ void TaskPlayback::AdvancePlayback()
     m_model.SetPlayCount(static_cast<int>(lines.size()));
     const PlayMode mode = m_model.Mode();
 
+    if (position != 0.0)
+        return;
     if (m_model.PlayIndex() >= m_model.PlayCount() && mode == PlayMode::Sequential) {
         m_model.SetPlayIndex(0);
         m_timers.KillTimer(m_advanceTimer);
-        // The pass is over. Going on would start line 0 again whenever the last entry
-        // has already ended (a bell shorter than the poll), ringing it twice. The log line
-        // keeps a restart inside the task's window from ringing the pass again.
+        // The pass is over once its last entry has ended, not when it started: the log line
+        // keeps a restart inside the task's window from ringing the pass again, so a crash
+        // while the bell still sounds must find none. Going on would ring line 0 again.
         Log(QStringLiteral("pass finished: \"%1\"").arg(m_model.TaskName()));
         return;
     }
-    if (position != 0.0)
-        return;
 
     QString entry;
     if (mode == PlayMode::Random) {
