@@ -73,6 +73,13 @@ def main(binary):
             failures.append("status: next bell %r, running since %r" % (fields.get("nextBell"),
                                                                         fields.get("runningSince")))
 
+        # The engine loads on a worker once the bell is near: ring once its playbin is made.
+        def engine_loaded():
+            with open("/proc/%d/maps" % program.pid) as f:
+                return "libgstplayback" in f.read()
+        if not wait_for(engine_loaded, 30, 0.1):
+            failures.append("the media engine was not loaded ahead of the bell")
+        time.sleep(0.5)
         began = time.time()
         d.command("--version")
         start_cost = time.time() - began
