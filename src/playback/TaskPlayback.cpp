@@ -45,6 +45,7 @@ void TaskPlayback::StartTask(const TaskRecord& task)
     m_model.SetTask(task.Name, task.PlayMode, TaskVolumeLevel(task.Volume));
     // Before loading: the load plays the first entry, and that entry counts towards the pass.
     m_model.SetPlayIndex(0);
+    m_failedInRow = 0;
     LoadTaskPlaylist(m_model.TaskName(), m_model.TaskMode());
 }
 
@@ -106,13 +107,26 @@ void TaskPlayback::AdvancePlayback()
     m_model.SetCurrentTaskText(m_model.TaskName());
     m_player.setAutoStart(true);
     SetStatusText(MediaTitle(entry));
-    m_player.setURL(entry);
+    // Before the entry opens: its first sound must not come out at the last task's volume.
     const int volume = m_model.TaskVolume();
     m_mixer.SetMasterVolume(static_cast<std::uint32_t>(volume));
+    m_player.setURL(entry);
     // Setting the volume leaves the mute switch alone, so a silent bell must be explained.
     if (m_mixer.LastMuteSeen() == 1)
         Log(QStringLiteral("entry started while the output is muted: %1").arg(entry));
     m_model.SetVolume(volume);
+}
+
+void TaskPlayback::OnEntryEnded(EntryEnd how)
+{
+    // Closed is our own doing (a new entry, the end second, the stop button); after the pass or
+    // the task the poll is no longer running and nothing follows.
+    if (how == EntryEnd::Closed || !m_timers.IsRunning(m_advanceTimer))
+        return;
+    m_failedInRow = how == EntryEnd::Failed ? m_failedInRow + 1 : 0;
+    if (m_failedInRow > 0 && m_failedInRow >= m_model.PlayCount())
+        return;
+    AdvancePlayback();
 }
 
 void TaskPlayback::StopPlayback()
