@@ -14,8 +14,8 @@
 #include "ResidentMemory.h"
 #include "TestMedia.h"
 #include "ViewFixture.h"
-#include "app/CMainFrame.h"
 #include "app/FrameWiring.h"
+#include "app/MainWindow.h"
 #include "platform/GstMediaEngine.h"
 #include "playback/TaskPlayback.h"
 #include "schedule/TimerHost.h"
@@ -116,9 +116,9 @@ int main(int argc, char** argv)
     const ViewServices services{f.clock,       f.messages, f.pickers, f.mixer, f.power,
                                 f.screenSaver, f.shell,    engine,    f.log};
     FakeMessageBoxes frameBoxes;
-    CMainFrame frame{CMainFrame::Services{frameBoxes, [] { return false; }, [](int) {}}};
-    auto* viewOwned = new CVesperView(services);
-    CVesperView& view = *viewOwned;
+    MainWindow frame{MainWindow::Services{frameBoxes, [] { return false; }, [](int) {}}};
+    auto* viewOwned = new MainForm(services);
+    MainForm& view = *viewOwned;
     frame.setCentralWidget(viewOwned);
     WireCommands(frame, view, services);
     view.OnInitialUpdate();

@@ -1,14 +1,14 @@
 #include "app/FrameWiring.h"
 
-#include "app/CAboutDlg.h"
-#include "app/CMainFrame.h"
+#include "app/AboutDialog.h"
 #include "app/Commands.h"
 #include "app/HelpCommands.h"
+#include "app/MainWindow.h"
 #include "editing/TaskCommands.h"
 #include "platform/MediaEngine.h"
 #include "store/AppFolder.h"
 #include "view/Backup.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
 #include "view/TodaySchedule.h"
 #include "view/ViewServices.h"
 
@@ -20,7 +20,7 @@ namespace {
 constexpr int kNextBellPane = 1;
 } // namespace
 
-void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& services)
+void WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services)
 {
     auto on = [&frame](int id, auto&& handler) {
         QObject::connect(frame.Action(id), &QAction::triggered, &frame, handler);
@@ -41,7 +41,7 @@ void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& serv
     on(Command::Help,
        [&shell, &frame] { OnHelp(shell, AppFolder(), QCoreApplication::applicationDirPath(), &frame); });
     on(Command::About, [&frame, &shell, &messages] {
-        CAboutDlg about(shell, messages, &frame);
+        AboutDialog about(shell, messages, &frame);
         about.exec();
     });
     on(Command::Backup, [&view, &messages, &pickers] { Backup::OnBackup(&view, messages, pickers); });

@@ -1,8 +1,8 @@
 #pragma once
 
-class CMainFrame;
-class CVesperView;
+class MainWindow;
+class MainForm;
 struct ViewServices;
 
-// The frame's commands connected to their handlers: the frame's message map.
-void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& services);
+// The frame's commands connected to their handlers, all in one place.
+void WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services);

@@ -3,8 +3,8 @@
 #include "platform/AsRunLog.h"
 #include "schedule/LocalSeconds.h"
 #include "schedule/TimerHost.h"
-#include "view/CTodayScheduleDlg.h"
-#include "view/CVesperView.h"
+#include "view/TodayScheduleDialog.h"
+#include "view/MainForm.h"
 #include "view/DayHeading.h"
 
 #include <QFileInfo>
@@ -21,7 +21,7 @@ constexpr int kBellNear = 5 * 60;
 
 } // namespace
 
-TodaySchedule::TodaySchedule(CVesperView& view, const AsRunLog& log, QLabel& nextPane, QWidget& windowParent)
+TodaySchedule::TodaySchedule(MainForm& view, const AsRunLog& log, QLabel& nextPane, QWidget& windowParent)
     : QObject(&windowParent), m_view(view), m_log(log), m_nextPane(nextPane), m_windowParent(windowParent)
 {
     connect(&m_view.Timers(), &TimerHost::Timer, this, &TodaySchedule::OnTimer);
@@ -32,11 +32,11 @@ TodaySchedule::~TodaySchedule() = default;
 void TodaySchedule::OnOpen()
 {
     if (!m_window) {
-        m_window = new CTodayScheduleDlg(&m_windowParent);
+        m_window = new TodayScheduleDialog(&m_windowParent);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_window, &CTodayScheduleDlg::ModifyRequested, this, &TodaySchedule::OnModifyRequested);
-        connect(m_window, &CTodayScheduleDlg::StopRequested, this, &TodaySchedule::OnStopRequested);
-        connect(m_window, &CTodayScheduleDlg::DayChosen, this, &TodaySchedule::OnDayChosen);
+        connect(m_window, &TodayScheduleDialog::ModifyRequested, this, &TodaySchedule::OnModifyRequested);
+        connect(m_window, &TodayScheduleDialog::StopRequested, this, &TodaySchedule::OnStopRequested);
+        connect(m_window, &TodayScheduleDialog::DayChosen, this, &TodaySchedule::OnDayChosen);
         m_day = {};
         if (!m_now.isEmpty())
             Replan(m_now);

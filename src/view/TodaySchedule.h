@@ -1,14 +1,14 @@
 #pragma once
 
 #include "schedule/DayPlan.h"
-#include "view/CTodayScheduleDlg.h"
+#include "view/TodayScheduleDialog.h"
 
 #include <QDate>
 #include <QObject>
 #include <QPointer>
 
 class AsRunLog;
-class CVesperView;
+class MainForm;
 class QLabel;
 struct TickClock;
 
@@ -21,12 +21,12 @@ struct TickClock;
 class TodaySchedule : public QObject {
     Q_OBJECT
 public:
-    TodaySchedule(CVesperView& view, const AsRunLog& log, QLabel& nextPane, QWidget& windowParent);
+    TodaySchedule(MainForm& view, const AsRunLog& log, QLabel& nextPane, QWidget& windowParent);
     ~TodaySchedule() override;
 
     // View(&V) > "Today's schedule" (Ctrl+T): opens the window, or brings it to the front.
     void OnOpen();
-    CTodayScheduleDlg* Window() const { return m_window; }
+    TodayScheduleDialog* Window() const { return m_window; }
     const DayPlan& Plan() const { return m_plan; }
 
 Q_SIGNALS:
@@ -42,11 +42,11 @@ private:
     // The window's plan: today's, or that of the day chosen in it, as the scheduler will run it.
     void ShowWindow(const QString& nowText);
 
-    CVesperView& m_view;
+    MainForm& m_view;
     const AsRunLog& m_log;
     QLabel& m_nextPane;
     QWidget& m_windowParent;
-    QPointer<CTodayScheduleDlg> m_window;
+    QPointer<TodayScheduleDialog> m_window;
     DayPlan m_plan;
     QString m_now;         // the second last handed out
     QString m_plannedAt;   // "YYYY-MM-DD HH:MM" of the last plan

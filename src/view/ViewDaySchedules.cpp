@@ -1,8 +1,8 @@
 #include "editing/CDaySchedulesDlg.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
 #include "view/ViewScheduling.h"
 
-void CVesperView::OnDaySchedules()
+void MainForm::OnDaySchedules()
 {
     CDaySchedulesDlg dialog(m_daySchedules, ReadAllRows(), m_services.messages, this);
     if (dialog.exec() != QDialog::Accepted)

@@ -23,7 +23,7 @@ constexpr auto kPowerOffOverdue = 120s;
 
 } // namespace
 
-CVesperView::Scheduling::Scheduling(CVesperView& view)
+MainForm::Scheduling::Scheduling(MainForm& view)
     : m_view(view), m_timers(view.m_services.clock),
       m_playback(view.m_services.media, view.m_services.mixer, m_timers, g_tasks, &view.m_services.log,
                  view.m_services.outputs),
@@ -39,28 +39,28 @@ CVesperView::Scheduling::Scheduling(CVesperView& view)
     });
 }
 
-void CVesperView::Scheduling::StartTimers()
+void MainForm::Scheduling::StartTimers()
 {
     for (int id : kTickTimers)
         m_timers.SetTimer(id, int(kTickPeriod.count()));
 }
 
-bool CVesperView::Scheduling::WeekdayBoxChecked(int weekdayIndex) const
+bool MainForm::Scheduling::WeekdayBoxChecked(int weekdayIndex) const
 {
     return m_view.WeekdayBoxChecked(weekdayIndex);
 }
 
-bool CVesperView::Scheduling::ShutdownBoxChecked() const
+bool MainForm::Scheduling::ShutdownBoxChecked() const
 {
     return m_view.ShutdownBoxChecked();
 }
 
-QString CVesperView::Scheduling::ShutdownTime() const
+QString MainForm::Scheduling::ShutdownTime() const
 {
     return m_view.m_shutdownTime;
 }
 
-void CVesperView::Scheduling::ShutDownComputer()
+void MainForm::Scheduling::ShutDownComputer()
 {
     m_playback.StopAll();
     // Held, not dropped: the answer may take seconds, and if the computer stays on, a bell whose
@@ -68,14 +68,14 @@ void CVesperView::Scheduling::ShutDownComputer()
     m_timers.HoldSeconds();
     for (int id : kShutdownStops)
         m_timers.KillTimer(id);
-    QPointer<CVesperView> view(&m_view);
+    QPointer<MainForm> view(&m_view);
     m_view.m_services.power.powerOff([view](bool ok, const QString& why) {
         if (view)
             view->m_scheduling->OnPowerOffAnswer(ok, why);
     });
 }
 
-void CVesperView::Scheduling::OnPowerOffAnswer(bool ok, const QString& why)
+void MainForm::Scheduling::OnPowerOffAnswer(bool ok, const QString& why)
 {
     if (ok) {
         m_timers.SetTimer(kPowerOffOverdueTimer, int(std::chrono::milliseconds(kPowerOffOverdue).count()));
@@ -90,7 +90,7 @@ void CVesperView::Scheduling::OnPowerOffAnswer(bool ok, const QString& why)
                       MessageBoxes::Icon::Warning);
 }
 
-void CVesperView::Scheduling::OnPowerOffOverdue()
+void MainForm::Scheduling::OnPowerOffOverdue()
 {
     m_timers.KillTimer(kPowerOffOverdueTimer);
     // An inhibitor, a hung unit or a polkit agent nobody answers: without this no bell would ring

@@ -3,7 +3,7 @@
 #include "playback/Playback.h"
 #include "schedule/SchedulerCore.h"
 #include "schedule/TimerHost.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
 
 #include <memory>
 
@@ -12,9 +12,9 @@ inline constexpr int kPowerOffOverdueTimer = 10;
 
 // The view's scheduler side: its timers, the tick decisions and the playing of every output.
 // It answers the scheduler's questions from the view's boxes, read afresh at every event.
-class CVesperView::Scheduling final : public SchedulerHost {
+class MainForm::Scheduling final : public SchedulerHost {
 public:
-    explicit Scheduling(CVesperView& view);
+    explicit Scheduling(MainForm& view);
 
     TimerHost& Timers() { return m_timers; }
     ::Playback& Play() { return m_playback; }
@@ -33,7 +33,7 @@ private:
     void OnPowerOffAnswer(bool ok, const QString& why);
     void OnPowerOffOverdue();
 
-    CVesperView& m_view;
+    MainForm& m_view;
     TimerHost m_timers;
     ::Playback m_playback;
     SchedulerCore m_core;

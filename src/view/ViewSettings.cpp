@@ -1,5 +1,5 @@
-#include "controls/CScrollTextCtrl.h"
 #include "controls/ListRemoval.h"
+#include "controls/ScrollingTextWidget.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Mixer.h"
@@ -8,7 +8,7 @@
 #include "store/CheckControl.h"
 #include "store/Holidays.h"
 #include "store/ShutdownSetting.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
 #include "view/ViewScheduling.h"
 
 #include <QCheckBox>
@@ -40,22 +40,22 @@ QStringList LinesOf(const QListWidget* box)
 
 } // namespace
 
-void CVesperView::LoadShutdownTimeIntoPicker()
+void MainForm::LoadShutdownTimeIntoPicker()
 {
     m_shutdownTime = ::LoadShutdownTime();
     ShowShutdownTimeInForce();
 }
 
-void CVesperView::ShowShutdownTimeInForce()
+void MainForm::ShowShutdownTimeInForce()
 {
-    // Read the way the Windows original read it, so "7:5:0" shows 07:05:00; with no time stored
+    // Read as a date and time whose parts are numbers, so "7:5:0" shows 07:05:00; with no time stored
     // the date alone gives midnight. The scheduler still compares the stored text as it stands.
     const std::time_t now = std::chrono::system_clock::to_time_t(m_services.clock.now());
     const std::time_t shown = ParseDateTime(FormatTime(now, "%Y-%m-%d") + u' ' + m_shutdownTime);
     m_shutdownClock->setTime(QTime::fromString(FormatTime(shown, "%H:%M:%S"), kTimeFormat));
 }
 
-void CVesperView::SaveShutdownTime()
+void MainForm::SaveShutdownTime()
 {
     const QString picked = m_shutdownClock->time().toString(kTimeFormat);
     const WriteResult written = ::SaveShutdownTime(picked);
@@ -70,13 +70,13 @@ void CVesperView::SaveShutdownTime()
                              MessageBoxes::Icon::Information);
 }
 
-void CVesperView::LoadHolidayBox()
+void MainForm::LoadHolidayBox()
 {
     m_holidayBox->clear();
     m_holidayBox->addItems(LoadHolidays());
 }
 
-void CVesperView::OnAddHoliday()
+void MainForm::OnAddHoliday()
 {
     const QString date = m_holidayDate->date().toString(kDateFormat);
     if (date.isEmpty())
@@ -91,13 +91,13 @@ void CVesperView::OnAddHoliday()
     SaveHolidayBox();
 }
 
-void CVesperView::OnDeleteHoliday()
+void MainForm::OnDeleteHoliday()
 {
     RemoveSelectedLine(m_holidayBox);
     SaveHolidayBox();
 }
 
-void CVesperView::SaveHolidayBox()
+void MainForm::SaveHolidayBox()
 {
     const WriteResult written = SaveHolidays(LinesOf(m_holidayBox));
     if (written)
@@ -108,7 +108,7 @@ void CVesperView::SaveHolidayBox()
     ReportFailedWrite(written);
 }
 
-QList<std::pair<QAbstractButton*, const char*>> CVesperView::StoredBoxes() const
+QList<std::pair<QAbstractButton*, const char*>> MainForm::StoredBoxes() const
 {
     return {
         {m_fullScreenBox, "Whether to play full screen"},
@@ -125,7 +125,7 @@ QList<std::pair<QAbstractButton*, const char*>> CVesperView::StoredBoxes() const
     };
 }
 
-void CVesperView::LoadCheckControl()
+void MainForm::LoadCheckControl()
 {
     for (const auto& [box, key] : StoredBoxes()) {
         const bool checked = ReadCheckControl(QString::fromLatin1(key));
@@ -136,7 +136,7 @@ void CVesperView::LoadCheckControl()
     }
 }
 
-void CVesperView::SaveCheckBox(const QString& key, QAbstractButton* box)
+void MainForm::SaveCheckBox(const QString& key, QAbstractButton* box)
 {
     const WriteResult written = WriteCheckControl(key, box->isChecked());
     if (written)
@@ -148,30 +148,30 @@ void CVesperView::SaveCheckBox(const QString& key, QAbstractButton* box)
     ReportFailedWrite(written);
 }
 
-void CVesperView::ReportFailedWrite(const WriteResult& result)
+void MainForm::ReportFailedWrite(const WriteResult& result)
 {
     m_services.messages.tell(this, QString(), result.message, MessageBoxes::Icon::Warning);
 }
 
-void CVesperView::OnVolumeSlider(int position)
+void MainForm::OnVolumeSlider(int position)
 {
     m_volumeLabel->setText(QString::number(position));
     m_services.mixer.SetMasterVolume(static_cast<std::uint32_t>(position));
 }
 
-bool CVesperView::WeekdayBoxChecked(int weekdayIndex) const
+bool MainForm::WeekdayBoxChecked(int weekdayIndex) const
 {
     if (weekdayIndex < 0 || weekdayIndex > 6)
         return false;
     return m_weekdayBoxes[kBoxOfWeekday[weekdayIndex]]->isChecked();
 }
 
-bool CVesperView::ShutdownBoxChecked() const
+bool MainForm::ShutdownBoxChecked() const
 {
     return m_shutdownBox->isChecked();
 }
 
-void CVesperView::WatchPlayback()
+void MainForm::WatchPlayback()
 {
     const PlaybackModel& model = m_scheduling->Play().DefaultModel();
     connect(&model, &PlaybackModel::ModeChanged, this,
@@ -183,22 +183,22 @@ void CVesperView::WatchPlayback()
     connect(&model, &PlaybackModel::SelectionChanged, m_playlistBox,
             [this](int line) { m_playlistBox->setCurrentRow(line); });
     connect(&model, &PlaybackModel::CurrentTaskTextChanged, m_currentTask, &QLineEdit::setText);
-    connect(&model, &PlaybackModel::StatusTextChanged, this, &CVesperView::ShowStatusText);
-    connect(&model, &PlaybackModel::VolumeShown, this, &CVesperView::ShowVolume);
+    connect(&model, &PlaybackModel::StatusTextChanged, this, &MainForm::ShowStatusText);
+    connect(&model, &PlaybackModel::VolumeShown, this, &MainForm::ShowVolume);
     // Only the user's click is a command; the model's own changes check the radios above.
     for (const PlayMode mode : {PlayMode::Sequential, PlayMode::Loop, PlayMode::Random})
         connect(m_modeRadios[static_cast<int>(mode)], &QAbstractButton::clicked, this,
                 [this, mode] { m_scheduling->Play().SetPlayModeOn(QString(), mode); });
 }
 
-void CVesperView::ShowStatusText(const QString& text)
+void MainForm::ShowStatusText(const QString& text)
 {
     m_statusText = text;
     m_statusLine->RemoveSegment(0);
     m_statusLine->AddSegment(TextSegment(text, kStatusTextColor, -1));
 }
 
-void CVesperView::ShowVolume(int volume)
+void MainForm::ShowVolume(int volume)
 {
     const QSignalBlocker quiet(m_volumeSlider);
     m_volumeSlider->setValue(volume > kSliderMax ? kSliderMax : volume);

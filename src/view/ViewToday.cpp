@@ -1,12 +1,12 @@
 #include "platform/AsRunLog.h"
 #include "playback/TaskPlayback.h"
 #include "store/Holidays.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
 #include "view/ViewScheduling.h"
 
 // What the day's plan needs from the form: the boxes and times the scheduler reads at every
 // event, the playing task, and today's as-run log.
-DayInputs CVesperView::TodayInputs(const QString& nowText) const
+DayInputs MainForm::TodayInputs(const QString& nowText) const
 {
     DayInputs in;
     in.nowText = nowText;
@@ -25,13 +25,13 @@ DayInputs CVesperView::TodayInputs(const QString& nowText) const
     return in;
 }
 
-void CVesperView::ReplaceDaySchedules(const ScheduleCalendar& calendar)
+void MainForm::ReplaceDaySchedules(const ScheduleCalendar& calendar)
 {
     m_daySchedules = calendar;
     m_scheduling->SetDaySchedules(&m_daySchedules);
 }
 
-void CVesperView::OnModifyRecord(int record)
+void MainForm::OnModifyRecord(int record)
 {
     int row = static_cast<int>(m_rowRecords.indexOf(record));
     if (row < 0) {
@@ -43,12 +43,12 @@ void CVesperView::OnModifyRecord(int record)
         OnRowDoubleClick(row);
 }
 
-bool CVesperView::IsPlaying() const
+bool MainForm::IsPlaying() const
 {
     return m_scheduling->Play().IsPlayingOn(QString());
 }
 
-void CVesperView::OnStopOutput(const QString& output)
+void MainForm::OnStopOutput(const QString& output)
 {
     m_scheduling->Play().StopByUserOn(output);
 }

@@ -3,7 +3,7 @@
 #include "FakeTaskTable.h"
 #include "controls/ScheduleChoice.h"
 #include "editing/CDaySchedulesDlg.h"
-#include "editing/CModifyTaskDlg.h"
+#include "editing/ModifyTaskDialog.h"
 #include "editing/ScheduleEdits.h"
 #include "support/FakeDialogs.h"
 
@@ -117,7 +117,7 @@ void TestDaySchedulesDlg::examWeekFromTheDialogAndATaskInIt()
     table.Click(1);
     FakeFilePickers pickers;
     FakeClock clock;
-    CModifyTaskDlg modify(ReadAllRows().value(1), 1, table, m_messages, pickers, clock);
+    ModifyTaskDialog modify(ReadAllRows().value(1), 1, table, m_messages, pickers, clock);
     modify.OfferSchedules(LoadScheduleCalendar().names);
     modify.show();
     auto* choice = Find<ScheduleChoice>(modify, "schedules");

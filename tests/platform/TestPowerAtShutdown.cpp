@@ -93,9 +93,9 @@ private Q_SLOTS:
                                          (boxChecked ? "1" : "0") + "\r\n");
         f.write("Timer time setting.ini", "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
         LogindPower power(bus, logind == "silent" ? 300ms : 2s);
-        f.view = std::make_unique<CVesperView>(ViewServices{f.clock, f.messages, f.pickers, f.mixer, power,
-                                                            f.screenSaver, f.shell, f.media, f.log});
-        CVesperView& view = *f.view;
+        f.view = std::make_unique<MainForm>(ViewServices{f.clock, f.messages, f.pickers, f.mixer, power,
+                                                         f.screenSaver, f.shell, f.media, f.log});
+        MainForm& view = *f.view;
         view.OnInitialUpdate();
         TimerHost& timers = view.Timers();
 

@@ -19,7 +19,7 @@ void Tick(ViewFixture& f)
 }
 
 // Two bells at 10:00:01: one on the default output, one on "campus"; the campus one ends first.
-CVesperView& StartTwoBells(ViewFixture& f, const QString& campusEnd = QStringLiteral("10:00:03"))
+MainForm& StartTwoBells(ViewFixture& f, const QString& campusEnd = QStringLiteral("10:00:03"))
 {
     f.outputs.listed = {{"campus", "Campus speakers"}, {"hall", "Hall"}};
     f.write(QStringLiteral("song.ini"),
@@ -28,7 +28,7 @@ CVesperView& StartTwoBells(ViewFixture& f, const QString& campusEnd = QStringLit
     if (!WritePlaylist(QStringLiteral("Main"), {QStringLiteral("/media/main.wav")}) ||
         !WritePlaylist(QStringLiteral("Yard"), {QStringLiteral("/media/yard.wav")}))
         qFatal("cannot write the playlists");
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     Tick(f); // 10:00:01
     return view;
 }
@@ -48,7 +48,7 @@ private Q_SLOTS:
 void TestViewOutputs::eachOutputPlaysItsOwnTaskAtItsOwnVolume()
 {
     ViewFixture f;
-    CVesperView& view = StartTwoBells(f);
+    MainForm& view = StartTwoBells(f);
     QCOMPARE(f.media.opened, QStringList{"/media/main.wav"});
     QCOMPARE(f.mixer.sets, QList<std::uint32_t>{30000});
     QCOMPARE(f.outputs.engines.keys(), QStringList{"campus"});
@@ -65,7 +65,7 @@ void TestViewOutputs::eachOutputPlaysItsOwnTaskAtItsOwnVolume()
 void TestViewOutputs::anEndStopsOnlyItsOwnOutput()
 {
     ViewFixture f;
-    CVesperView& view = StartTwoBells(f);
+    MainForm& view = StartTwoBells(f);
     Tick(f);
     Tick(f); // 10:00:03: the campus bell's end
     QVERIFY(!f.outputs.engines["campus"]->active);
@@ -77,7 +77,7 @@ void TestViewOutputs::anEndStopsOnlyItsOwnOutput()
 void TestViewOutputs::stopButtonServesTheDefaultOutput()
 {
     ViewFixture f;
-    CVesperView& view = StartTwoBells(f);
+    MainForm& view = StartTwoBells(f);
     QTest::mouseClick(view.Control(1061), Qt::LeftButton);
     QVERIFY(!f.media.active);
     QVERIFY(f.outputs.engines["campus"]->active);
@@ -90,7 +90,7 @@ void TestViewOutputs::shutdownSilencesEveryOutput()
     f.power.offOk = true;
     f.write(QStringLiteral("Check control.ini"), "[Check control]\r\nWhether to perform shutdown time=1\r\n");
     f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
-    CVesperView& view = StartTwoBells(f, QStringLiteral("10:00:30"));
+    MainForm& view = StartTwoBells(f, QStringLiteral("10:00:30"));
     QVERIFY(f.outputs.engines["campus"]->active);
     Tick(f); // 10:00:02
     QCOMPARE(f.power.powerOffs, 1);
@@ -106,7 +106,7 @@ void TestViewOutputs::anOutputThatIsNotThereRingsNowhere()
     f.write(QStringLiteral("song.ini"),
             SongIni({{"Yard", "10:00:01", "10:00:09", "50000", "Every day", "Loop Playback", "campus"}}));
     QVERIFY(WritePlaylist(QStringLiteral("Yard"), {QStringLiteral("/media/yard.wav")}));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     Tick(f);
     QVERIFY(f.media.opened.isEmpty());
     QVERIFY(f.mixer.sets.isEmpty());

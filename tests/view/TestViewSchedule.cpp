@@ -1,5 +1,5 @@
 #include "ViewFixture.h"
-#include "playback/CWMPPlayer4.h"
+#include "playback/PlayerWidget.h"
 #include "schedule/TimerHost.h"
 #include "store/Playlist.h"
 #include "view/ViewScheduling.h"
@@ -53,7 +53,7 @@ void Tick(ViewFixture& f, std::chrono::seconds by = 1s)
 void TestViewSchedule::noTimerBeforeStartUp()
 {
     ViewFixture f;
-    CVesperView& view = f.make();
+    MainForm& view = f.make();
     for (int id : {0, 1, 3, 6, 9})
         QVERIFY(!view.Timers().IsRunning(id));
     view.OnInitialUpdate();
@@ -109,7 +109,7 @@ void TestViewSchedule::taskPlaysFromItsSecondToItsEnd()
     f.write(QStringLiteral("song.ini"), kBellAt1);
     QVERIFY(WritePlaylist(QStringLiteral("Bell"),
                           {QStringLiteral("/media/a.mp3"), QStringLiteral("/media/b.mp3")}));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     view.Timers().PollClock(); // 10:00:00: nothing yet
     QVERIFY(view.Playback().TaskName().isEmpty());
 
@@ -146,7 +146,7 @@ void TestViewSchedule::oneSecondTaskIsHeard()
     f.write(QStringLiteral("song.ini"),
             SongIni({{"Short", "10:00:01", "10:00:02", "30000", "Every day", "Sequential play"}}));
     QVERIFY(WritePlaylist(QStringLiteral("Short"), {QStringLiteral("/media/bell.wav")}));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     Tick(f); // 10:00:01
     QCOMPARE(f.media.opened, QStringList{QStringLiteral("/media/bell.wav")});
     QVERIFY(view.Player().currentPosition() > 0);
@@ -162,7 +162,7 @@ void TestViewSchedule::stopButton()
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), kBellAt1);
     QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3")}));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     Tick(f);
     QVERIFY(view.Player().currentPosition() > 0);
     QTest::mouseClick(view.Control(1061), Qt::LeftButton);
@@ -191,7 +191,7 @@ void TestViewSchedule::playModeClickSteersThePlayingTask()
     f.write(QStringLiteral("song.ini"),
             SongIni({{"Bell", "10:00:01", "10:00:30", "30000", "Every day", mode}}));
     QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3")}));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     Tick(f);
     QCOMPARE(f.media.opened.size(), qsizetype(1));
     QTest::mouseClick(f.control<QRadioButton>(radio), Qt::LeftButton);
@@ -224,7 +224,7 @@ void TestViewSchedule::shutdown()
     f.write(QStringLiteral("Check control.ini"), "[Check control]\r\nWhether to perform shutdown time=1\r\n");
     f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
     QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3")}));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     Tick(f);
     QVERIFY(view.Player().currentPosition() > 0);
     Tick(f); // 10:00:02
@@ -255,7 +255,7 @@ void TestViewSchedule::refusalBoxNobodyAnswers()
     f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
     QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/bell.mp3")}));
     QVERIFY(WritePlaylist(QStringLiteral("Later"), {QStringLiteral("/media/later.mp3")}));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     int boxesWhileOpen = -1;
     QStringList openedWhileOpen;
     f.messages.whileOpen = [&] {
@@ -288,7 +288,7 @@ void TestViewSchedule::acceptedShutdownThatNeverCame()
     f.write(QStringLiteral("Check control.ini"), "[Check control]\r\nWhether to perform shutdown time=1\r\n");
     f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
     QVERIFY(WritePlaylist(QStringLiteral("Later"), {QStringLiteral("/media/later.mp3")}));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     Tick(f);
     Tick(f); // 10:00:02: accepted
     QCOMPARE(f.power.powerOffs, 1);
@@ -327,7 +327,7 @@ void TestViewSchedule::lateAnswerToShutdown()
     f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
     QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/bell.mp3")}));
     QVERIFY(WritePlaylist(QStringLiteral("Short"), {QStringLiteral("/media/short.wav")}));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     Tick(f);
     Tick(f); // 10:00:02: the shutdown is asked for
     QCOMPARE(f.power.powerOffs, 1);
@@ -384,7 +384,7 @@ void TestViewSchedule::clicksCountFromTheNextEvent()
     QFETCH(bool, shutsDown);
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), kBellAt1);
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     f.messages.answers = {MessageBoxes::Answer::Yes};
     qobject_cast<QTimeEdit*>(view.Control(1044))->setTime(QTime(10, 0, 1));
     for (int id : clicks) {
@@ -431,7 +431,7 @@ void TestViewSchedule::restartInsideTheWindow()
     f.write(QStringLiteral("song.ini"), SongIni({{"Bell", "10:00:01", end, "30000", "Every day", mode}}));
     QVERIFY(WritePlaylist(QStringLiteral("Bell"),
                           {QStringLiteral("/media/a.mp3"), QStringLiteral("/media/b.mp3")}));
-    CVesperView& first = f.start();
+    MainForm& first = f.start();
     first.Timers().PollClock(); // 10:00:00
     Tick(f);                    // 10:00:01: the first entry opens
     QCOMPARE(f.media.opened.size(), 1);
@@ -446,13 +446,13 @@ void TestViewSchedule::restartInsideTheWindow()
     } else if (before == "stopped") {
         QTest::mouseClick(first.Control(1061), Qt::LeftButton);
     }
-    const std::unique_ptr<CVesperView> crashed = std::move(f.view);
+    const std::unique_ptr<MainForm> crashed = std::move(f.view);
     for (int id : {0, 1, 3, 6, 9})
         crashed->Timers().KillTimer(id); // a dead process ticks no more
     f.media.active = false;              // and its sound died with it
 
     f.clock.advance(5s);
-    CVesperView& second = f.start();
+    MainForm& second = f.start();
     second.Timers().PollClock();
     QCOMPARE(second.Playback().TaskName(), resumed ? QStringLiteral("Bell") : QString());
     QCOMPARE(f.read(QStringLiteral("tocsin.log")).count("by resume"), resumed ? 1 : 0);

@@ -10,7 +10,7 @@
 #include "support/FakeMediaEngine.h"
 #include "support/FakeMixer.h"
 #include "support/FakePower.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,13 +83,13 @@ struct ViewFixture {
     // A folder standing where a data file belongs makes every write of that file fail.
     void blockWrites(const QString& name) const { QVERIFY(QDir(folder.path()).mkdir(name)); }
 
-    CVesperView& make()
+    MainForm& make()
     {
-        view = std::make_unique<CVesperView>(
+        view = std::make_unique<MainForm>(
             ViewServices{clock, messages, pickers, mixer, power, screenSaver, shell, media, log, &outputs});
         return *view;
     }
-    CVesperView& start()
+    MainForm& start()
     {
         make().OnInitialUpdate();
         return *view;
@@ -108,7 +108,7 @@ struct ViewFixture {
     FakeMediaEngine media;
     FakeSoundOutputs outputs;
     AsRunLog log;
-    std::unique_ptr<CVesperView> view;
+    std::unique_ptr<MainForm> view;
 };
 
 // song.ini text holding these tasks in order (Name, Time, Duration, Type, Device, Recurrence,
