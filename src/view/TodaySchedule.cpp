@@ -3,9 +3,9 @@
 #include "platform/AsRunLog.h"
 #include "schedule/LocalSeconds.h"
 #include "schedule/TimerHost.h"
-#include "view/TodayScheduleDialog.h"
-#include "view/MainForm.h"
 #include "view/DayHeading.h"
+#include "view/MainForm.h"
+#include "view/TodayScheduleDialog.h"
 
 #include <QFileInfo>
 #include <QLabel>
