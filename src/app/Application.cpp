@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/PowerOffCheck.h"
 #include "app/SingleInstance.h"
+#include "platform/BusProbe.h"
 #include "platform/ServiceNotifier.h"
 #include "schedule/TimerHost.h"
 #include "store/AppFolder.h"
@@ -24,6 +25,10 @@
 #include <cstdlib>
 
 namespace {
+
+// A bus answers its first line within a millisecond or two; this is what start-up may spend on one
+// that does not.
+constexpr auto kSessionBusProbe = std::chrono::milliseconds(500);
 // One fixed look on every desktop, applied once at start-up.
 void ApplySkin(QApplication& app)
 {
@@ -61,6 +66,17 @@ int SecondStart(SingleInstance& instance, int& argc, char** argv)
     return EXIT_SUCCESS;
 }
 
+// Qt's own users of the session bus (the notification icon, menus) connect on the UI thread and
+// would each wait 25 s on a bus that accepts and never answers: point them at no bus at all. Our
+// own link keeps the real address and connects whenever that bus answers.
+QString SessionBusForThisRun()
+{
+    const QString address = SessionBusAddress();
+    if (!address.isEmpty() && BusIsSilent(address, kSessionBusProbe))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/session-bus-did-not-answer");
+    return address;
+}
+
 } // namespace
 
 Application::Application(int& argc, char** argv) : m_argc(argc), m_argv(argv)
@@ -80,7 +96,7 @@ bool Application::InitInstance()
     // Before anything writes into the data folder, so that an empty one takes the set whole.
     const EarlierDataCopy copied = CopyEarlierData(QCoreApplication::applicationDirPath(), AppFolder());
 
-    m_root = std::make_unique<CompositionRoot>();
+    m_root = std::make_unique<CompositionRoot>(m_sessionBus);
     CompositionRoot* root = m_root.get();
     m_frame = std::make_unique<MainWindow>(
         MainWindow::Services{root->Messages(), [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
@@ -98,7 +114,7 @@ bool Application::InitInstance()
     WireCommands(*frame, *view, root->Services());
     WireAutostart(*frame->Action(Command::Autostart), root->Autostart(), root->Messages(), frame);
     view->OnInitialUpdate(copied);
-    if (auto* shutdownBox = qobject_cast<QAbstractButton*>(view->Control(1076)))
+    if (auto* shutdownBox = qobject_cast<QAbstractButton*>(view->Control(FormId::ShutdownBox)))
         new PowerOffCheck(root->Services().power, root->Messages(), *shutdownBox, view);
     // Shrink the frame to the form, never enlarging it; the minimum size still holds.
     frame->adjustSize();
@@ -118,6 +134,7 @@ int Application::Run()
     m_instance = std::make_unique<SingleInstance>(AppFolder());
     if (!m_instance->Claim())
         return SecondStart(*m_instance, m_argc, m_argv);
+    m_sessionBus = SessionBusForThisRun();
     m_app = std::make_unique<QApplication>(m_argc, m_argv);
     if (!InitInstance())
         return EXIT_SUCCESS;

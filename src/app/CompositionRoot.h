@@ -3,6 +3,10 @@
 #include <memory>
 
 class AsRunLog;
+class BusLink;
+class LogindPower;
+class QString;
+class ScreenSaverInhibitor;
 class Clock;
 class FilePickers;
 class MediaEngine;
@@ -20,7 +24,8 @@ struct ViewServices;
 // fakes instead; the real power-off adapter exists only here.
 class CompositionRoot {
 public:
-    CompositionRoot();
+    // sessionBus: the session bus's address as this process found it (see SessionBusAddress).
+    explicit CompositionRoot(const QString& sessionBus);
     ~CompositionRoot();
 
     ViewServices Services();
@@ -36,12 +41,17 @@ private:
     std::unique_ptr<MessageBoxes> m_messages;
     std::unique_ptr<FilePickers> m_pickers;
     std::unique_ptr<Mixer> m_mixer;
-    std::unique_ptr<Power> m_power;
-    std::unique_ptr<ScreenSaver> m_screenSaver;
+    std::unique_ptr<LogindPower> m_power;
+    std::unique_ptr<ScreenSaverInhibitor> m_screenSaver;
     std::unique_ptr<Shell> m_shell;
     std::unique_ptr<MediaEngine> m_media;
     std::unique_ptr<AsRunLog> m_log;
     std::unique_ptr<SoundOutputs> m_outputs;
     std::unique_ptr<ServiceNotifier> m_notifier;
     std::unique_ptr<SessionAutostart> m_autostart;
+    // Last, so that their workers are joined before anything they report to goes.
+    std::unique_ptr<BusLink> m_systemBus;
+    std::unique_ptr<BusLink> m_sessionBus;
+
+    void LinkBuses(const QString& sessionBus);
 };
