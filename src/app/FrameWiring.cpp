@@ -7,7 +7,9 @@
 #include "app/TrayController.h"
 #include "editing/TaskCommands.h"
 #include "platform/AsRunLog.h"
+#include "platform/Clock.h"
 #include "platform/MediaEngine.h"
+#include "platform/TimeFormat.h"
 #include "schedule/TimerHost.h"
 #include "store/AppFolder.h"
 #include "view/Backup.h"
@@ -18,6 +20,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace {
 // The status bar's second pane says which bell rings next.
@@ -25,7 +28,7 @@ constexpr int kNextBellPane = 1;
 constexpr int kFailurePane = 0;
 } // namespace
 
-void WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services)
+TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services)
 {
     auto on = [&frame](int id, auto&& handler) {
         QObject::connect(frame.Action(id), &QAction::triggered, &frame, handler);
@@ -66,7 +69,15 @@ void WireCommands(MainWindow& frame, MainForm& view, const ViewServices& service
     TrayController* tray = frame.Tray();
     auto* failures = new FailureNotice(
         *frame.StatusPane(kFailurePane), [tray](const QString& text) { tray->ShowWarning(text); }, &frame);
-    services.log.OnLine([failures](const QString& line) { failures->OnLogLine(line); });
+    // The log outlives the window: a line written after it has gone reaches nobody.
+    services.log.OnEvent(
+        [watch = QPointer<FailureNotice>(failures), &clock = services.clock](const QString& event) {
+            if (!watch)
+                return;
+            const std::time_t now = std::chrono::system_clock::to_time_t(clock.now());
+            watch->OnLogLine(FormatLocalTime(now, "%Y-%m-%d %H:%M:%S") + QLatin1Char(' ') + event);
+        });
     QObject::connect(&view.Timers(), &TimerHost::Timer, failures,
                      [failures](int, const TickClock& tick) { failures->OnDay(tick.dateText); });
+    return *today;
 }

@@ -59,13 +59,13 @@ QByteArray AsRunLog::FormatLine(const QString& stamp, const QString& event)
 
 void AsRunLog::Write(const QString& event)
 {
+    for (const auto& follow : m_followers)
+        follow(event);
     if (m_path.isEmpty())
         return;
     const std::time_t now = std::chrono::system_clock::to_time_t(m_clock.now());
     const QString stamp = FormatLocalTime(now, "%Y-%m-%d %H:%M:%S");
     const QByteArray line = FormatLine(stamp, event);
-    if (m_watch)
-        m_watch(stamp + QLatin1Char(' ') + event);
 
     QByteArray bytes;
     if (m_unlogged > 0) {

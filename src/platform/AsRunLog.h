@@ -4,6 +4,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <vector>
 
 class Clock;
 
@@ -26,10 +27,14 @@ public:
     void Write(const QString& event);
     // Where the lines go, for reading today's back (AsRunReadBack.h).
     const QString& Path() const { return m_path; }
+    // Called with every event as it is written, also when the file cannot take it (the journal
+    // and the metrics follow the log this way).
+    void OnEvent(std::function<void(const QString& event)> follow)
+    {
+        m_followers.push_back(std::move(follow));
+    }
     // Called the first time in this run that a line cannot be written, with the reason.
     void OnFirstWriteFailure(std::function<void(const QString& reason)> tell) { m_tell = std::move(tell); }
-    // Called with every line as it is written ("YYYY-MM-DD HH:MM:SS <event>"), written or not.
-    void OnLine(std::function<void(const QString& line)> watch) { m_watch = std::move(watch); }
 
     // One line as written: line breaks become blanks, every other control character is written
     // escaped ("\x1b"), and an event too long for kMaxLineBytes is shortened with "…".
@@ -45,5 +50,5 @@ private:
     qint64 m_unlogged = 0;            // events that could not be written when they happened
     bool m_told = false;
     std::function<void(const QString&)> m_tell;
-    std::function<void(const QString&)> m_watch;
+    std::vector<std::function<void(const QString&)>> m_followers;
 };
