@@ -323,7 +323,8 @@ void TestTodaySchedule::anExamDayAndTheDaysAround()
     QCOMPARE(heading(),
              QStringLiteral("Friday 2026-12-25 \u2014 Normal: it is a holiday, nothing rings that day"));
     QCOMPARE(window->Timeline()->Bars().at(0).details,
-             QStringLiteral("normal bell\n11:00:00 to 11:00:10\nWill not ring: it is a holiday"));
+             QStringLiteral(
+                 "normal bell\n11:00:00 to 11:00:10, volume 60000 (92 %)\nWill not ring: it is a holiday"));
 
     auto* day = window->findChild<QDateEdit*>(QStringLiteral("day"));
     day->setFocus();
