@@ -47,6 +47,7 @@ void WireCommands(MainWindow& frame, MainForm& view, const ViewServices& service
     on(Command::Backup, [&view, &messages, &pickers] { Backup::OnBackup(&view, messages, pickers); });
     on(Command::Import, [&view, &messages, &pickers] { Backup::OnImport(&view, messages, pickers); });
     on(Command::ImportHolidays, [&view] { view.OnImportHolidays(); });
+    on(Command::SubscribeCalendar, [&view] { view.OnSubscribeCalendar(); });
     on(Command::DaySchedules, [&view] { view.OnDaySchedules(); });
     auto* today = new TodaySchedule(view, services.log, *frame.StatusPane(kNextBellPane), frame);
     on(Command::TodaySchedule, [today] { today->OnOpen(); });

@@ -14,6 +14,7 @@
 #include "store/Holidays.h"
 #include "store/LeftOut.h"
 #include "store/TaskStore.h"
+#include "view/CalendarSubscriber.h"
 #include "view/DataFolderCheck.h"
 #include "view/FormLayout.h"
 #include "view/Product.h"
@@ -300,6 +301,7 @@ void MainForm::OnInitialUpdate(const EarlierDataCopy& copied)
     LoadCheckControl();
     LoadTasks();
     ReplaceDaySchedules(LoadScheduleCalendar());
+    CalendarSubscriptions().Start();
     m_groupCheck->setChecked(false);
     m_groupCheck->AttachToFrame(m_groupBox, false);
 

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <memory>
 
+class CalendarSubscriber;
 class DigitClockWidget;
 class GroupCheckBox;
 class TaskListWidget;
@@ -103,6 +104,8 @@ public Q_SLOTS:
     void OnDeleteHoliday();
     // "Import holidays from a calendar file…": whole days of .ics files join the holiday list.
     void OnImportHolidays();
+    // "Subscribe to a calendar address…": a calendar fetched now, at every start and daily.
+    void OnSubscribeCalendar();
     // Operation > "Day schedules…": on OK the calendar in force is the one saved.
     void OnDaySchedules();
     // The Modify dialog on the task stored at this song.ini position, as a double-click on its row.
@@ -128,6 +131,7 @@ protected:
 
 private:
     class Scheduling;
+    CalendarSubscriber& CalendarSubscriptions();
 
     void CreateControls();
     void ConnectControls(); // every control to its handler
