@@ -57,6 +57,7 @@ struct DayInputs {
     // The task's playlist as playback will find it; asked only for bars still to come.
     std::function<PlaylistState(const QString& taskName)> playlist;
     const ScheduleCalendar* calendar = nullptr; // the day schedules; none: every date runs Normal
+    bool anotherDay = false;                    // a day looked at ahead or back, not the present one
 };
 
 DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in);

@@ -1,10 +1,10 @@
-#include "editing/CDaySchedulesDlg.h"
+#include "editing/DaySchedulesDialog.h"
 #include "view/MainForm.h"
 #include "view/ViewScheduling.h"
 
 void MainForm::OnDaySchedules()
 {
-    CDaySchedulesDlg dialog(m_daySchedules, ReadAllRows(), m_services.messages, this);
+    DaySchedulesDialog dialog(m_daySchedules, ReadAllRows(), m_services.messages, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     ReplaceDaySchedules(dialog.Calendar());

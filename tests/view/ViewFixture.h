@@ -112,7 +112,7 @@ struct ViewFixture {
 };
 
 // song.ini text holding these tasks in order (Name, Time, Duration, Type, Device, Recurrence,
-// and an Output when a seventh field is given).
+// an Output when a seventh field is given and a Schedule when an eighth is).
 inline QByteArray SongIni(const QList<QStringList>& tasks)
 {
     static const char* keys[] = {"Name", "Time", "Duration", "Type", "Device", "Recurrence"};
@@ -124,6 +124,8 @@ inline QByteArray SongIni(const QList<QStringList>& tasks)
         text += "Notes=\r\n";
         if (!tasks[i].value(6).isEmpty())
             text += "Output=" + tasks[i].value(6).toUtf8() + "\r\n";
+        if (!tasks[i].value(7).isEmpty())
+            text += "Schedule=" + tasks[i].value(7).toUtf8() + "\r\n";
     }
     return text;
 }
