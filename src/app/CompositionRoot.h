@@ -8,6 +8,10 @@ class LogindPower;
 class QString;
 class ScreenSaverInhibitor;
 class Clock;
+class ClockSyncWatch;
+class JournalFollower;
+class JournalSink;
+class RunCounts;
 class FilePickers;
 class MediaEngine;
 class MessageBoxes;
@@ -33,6 +37,14 @@ public:
     Shell& DesktopShell();
     ServiceNotifier& Notifier();
     SessionAutostart& Autostart();
+    AsRunLog& Log();
+    const Clock& WallClock() const;
+    // Whether timedated keeps the clock synchronised (asked once Start()ed).
+    ClockSyncWatch& ClockSync();
+    // Starts and failures per output, as the as-run log tells them.
+    const RunCounts& Counts() const;
+    // The session bus as its link makes it (Connected, once and again after a loss).
+    BusLink& SessionBus();
     // Releases what must not outlive the process (display power settings).
     void ReleaseAtExit();
 
@@ -49,6 +61,11 @@ private:
     std::unique_ptr<SoundOutputs> m_outputs;
     std::unique_ptr<ServiceNotifier> m_notifier;
     std::unique_ptr<SessionAutostart> m_autostart;
+    std::unique_ptr<ClockSyncWatch> m_clockSync;
+    std::unique_ptr<RunCounts> m_counts;
+    // Only under systemd: the as-run lines also go to the journal.
+    std::unique_ptr<JournalSink> m_journal;
+    std::unique_ptr<JournalFollower> m_journalFollower;
     // Last, so that their workers are joined before anything they report to goes.
     std::unique_ptr<BusLink> m_systemBus;
     std::unique_ptr<BusLink> m_sessionBus;

@@ -20,7 +20,7 @@ namespace {
 constexpr int kNextBellPane = 1;
 } // namespace
 
-void WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services)
+TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services)
 {
     auto on = [&frame](int id, auto&& handler) {
         QObject::connect(frame.Action(id), &QAction::triggered, &frame, handler);
@@ -52,4 +52,5 @@ void WireCommands(MainWindow& frame, MainForm& view, const ViewServices& service
     auto* today = new TodaySchedule(view, services.log, *frame.StatusPane(kNextBellPane), frame);
     on(Command::TodaySchedule, [today] { today->OnOpen(); });
     QObject::connect(today, &TodaySchedule::BellNear, &services.media, &MediaEngine::Prepare);
+    return *today;
 }

@@ -248,6 +248,13 @@ QString NextBellText(const DayPlan& plan)
     return QStringLiteral("Next: %1 %2").arg(bar.name, ClockText(bar.start));
 }
 
+QString NextBellDateTime(const DayPlan& plan)
+{
+    if (plan.next < 0)
+        return {};
+    return plan.dateText + u' ' + ClockText(plan.bars.at(plan.next).start);
+}
+
 bool BellWithin(const DayPlan& plan, int nowSecond, int seconds)
 {
     constexpr int kDay = 86400;

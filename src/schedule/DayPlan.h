@@ -64,6 +64,8 @@ DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in);
 
 // "Next: <name> <HH:MM:SS>" for the bar that rings next, empty when none is left today.
 QString NextBellText(const DayPlan& plan);
+// "YYYY-MM-DD HH:MM:SS" of the bar that rings next, empty when none is left today.
+QString NextBellDateTime(const DayPlan& plan);
 
 // Whether a bell may ring within `seconds` of nowSecond (seconds since midnight): the plan's next
 // bell starts by then, or the day ends by then (tomorrow's bells are not in the plan).

@@ -118,6 +118,9 @@ public:
     bool IsPlaying() const;
     // What "Stop the Currently Playing" does, for an output other than the default one.
     void OnStopOutput(const QString& output);
+    // Rings the task in this slot now on each of these outputs ("" = the default one), through
+    // the scheduler's own start path.
+    void RingTask(int slot, const QStringList& outputs);
     void SaveShutdownTime();
     // The day schedules in force; replaced as one when saved by the dialog or read again.
     const ScheduleCalendar& DaySchedules() const { return m_daySchedules; }

@@ -1,8 +1,10 @@
 #include "view/ViewScheduling.h"
 
 #include "platform/AsRunLog.h"
+#include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Power.h"
+#include "schedule/Calendar.h"
 #include "store/Holidays.h"
 #include "store/TaskStore.h"
 
@@ -58,6 +60,12 @@ bool MainForm::Scheduling::ShutdownBoxChecked() const
 QString MainForm::Scheduling::ShutdownTime() const
 {
     return m_view.m_shutdownTime;
+}
+
+void MainForm::Scheduling::Ring(int slot, const QString& output)
+{
+    m_core.Ring(slot, output,
+                MakeTickClock(std::chrono::system_clock::to_time_t(m_view.m_services.clock.now())));
 }
 
 void MainForm::Scheduling::ShutDownComputer()

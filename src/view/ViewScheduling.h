@@ -19,6 +19,8 @@ public:
     TimerHost& Timers() { return m_timers; }
     ::Playback& Play() { return m_playback; }
     const ::Playback& Play() const { return m_playback; }
+    // The start path of a start second, for a task asked for now on this output ("" = default).
+    void Ring(int slot, const QString& output);
     // The calendar was replaced: the scheduler works out each date's schedule afresh.
     void SetDaySchedules(const ScheduleCalendar* calendar) { m_core.SetDaySchedules(calendar); }
     // Timers 0, 1, 3 and 6: the last step of start-up, once every stored state is loaded.

@@ -52,3 +52,9 @@ void MainForm::OnStopOutput(const QString& output)
 {
     m_scheduling->Play().StopByUserOn(output);
 }
+
+void MainForm::RingTask(int slot, const QStringList& outputs)
+{
+    for (const QString& output : outputs)
+        m_scheduling->Ring(slot, output);
+}
