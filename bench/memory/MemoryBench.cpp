@@ -88,8 +88,8 @@ int main(int argc, char** argv)
         WritePlaylist(QStringLiteral("Bell %1").arg(i), entries);
 
     GstMediaEngine engine(sink, QStringLiteral("fakesink sync=true"));
-    CVesperView view(ViewServices{f.clock, f.messages, f.pickers, f.mixer, f.power, f.screenSaver, f.shell,
-                                  engine, f.log});
+    CVesperView& view = f.make(ViewServices{f.clock, f.messages, f.pickers, f.mixer, f.power, f.screenSaver,
+                                            f.shell, engine, f.log});
     view.OnInitialUpdate();
     view.show();
     Run(500ms);
@@ -114,16 +114,16 @@ int main(int argc, char** argv)
         // Up to the start second of task n, one second at a time; the playlist poll every 3 s.
         for (int s = 0; s < kSpacing; ++s) {
             f.clock.advance(1s);
-            view.Timers().PollClock();
+            f.timers().PollClock();
             if (s % 3 == 0)
-                view.Timers().FireTimer(kAdvanceTimer);
+                f.timers().FireTimer(kAdvanceTimer);
         }
         Run(kRealPerStart);
         if (n == 100)
             after100 = ResidentMiB();
         if (n % 100 == 0)
-            std::printf("after start %4d (%s): %.1f MB, %d threads\n", n,
-                        qPrintable(view.Playback().TaskName()), ResidentMiB(), Threads());
+            std::printf("after start %4d (%s): %.1f MB, %d threads\n", n, qPrintable(f.playback().TaskName()),
+                        ResidentMiB(), Threads());
     }
     const double last = ResidentMiB();
     std::printf("%d starts in %.0f s of wall time, %d s of fake time\n", starts, wall.elapsed() / 1000.0,

@@ -6,6 +6,7 @@
 #include "app/CompositionRoot.h"
 #include "app/FrameWiring.h"
 #include "app/PowerOffCheck.h"
+#include "app/SchedulingHost.h"
 #include "app/SingleInstance.h"
 #include "platform/ServiceNotifier.h"
 #include "schedule/TimerHost.h"
@@ -74,11 +75,14 @@ bool CVesperApp::InitInstance()
                              }});
     CMainFrame* frame = m_frame.get();
     auto* scroll = new QScrollArea(frame);
-    auto* view = new CVesperView(root->Services(), scroll);
+    SchedulingHost& scheduling = root->Scheduling();
+    auto* view = new CVesperView(root->Services(), scheduling.Playback(), root->StoredSettings(), scroll);
+    scheduling.SetWindow(view);
+    QObject::connect(view, &CVesperView::Loaded, view, [&scheduling] { scheduling.StartTimers(); });
     scroll->setWidget(view);
     scroll->setFrameShape(QFrame::NoFrame);
     frame->setCentralWidget(scroll);
-    WireCommands(*frame, *view, root->Services());
+    WireCommands(*frame, *view, root->Services(), scheduling, root->StoredSettings());
     WireAutostart(*frame->Action(Command::Autostart), root->Autostart(), root->Messages(), frame);
     view->OnInitialUpdate(copied);
     if (auto* shutdownBox = qobject_cast<QAbstractButton*>(view->Control(1076)))
@@ -90,7 +94,7 @@ bool CVesperApp::InitInstance()
     frame->show();
     // The pings come from the ticker itself, so a UI thread that stops turning stops them.
     ServiceNotifier& notifier = root->Notifier();
-    QObject::connect(&view->Timers(), &TimerHost::Polled, view, [&notifier] { notifier.Alive(); });
+    QObject::connect(&scheduling.Timers(), &TimerHost::Polled, view, [&notifier] { notifier.Alive(); });
     notifier.Ready();
     return true;
 }

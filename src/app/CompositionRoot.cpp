@@ -1,5 +1,6 @@
 #include "app/CompositionRoot.h"
 
+#include "app/SchedulingHost.h"
 #include "platform/AsRunLog.h"
 #include "platform/Clock.h"
 #include "platform/GstMediaEngine.h"
@@ -12,6 +13,9 @@
 #include "platform/SessionAutostart.h"
 #include "platform/XdgShell.h"
 #include "store/AppFolder.h"
+#include "store/Holidays.h"
+#include "store/Settings.h"
+#include "store/TaskStore.h"
 #include "view/ViewServices.h"
 
 #include <QCoreApplication>
@@ -39,9 +43,21 @@ CompositionRoot::CompositionRoot()
           QDir::cleanPath(QCoreApplication::applicationDirPath() +
                           QStringLiteral("/../lib/systemd/user/tocsin.service")))))
 {
+    m_settings = std::make_unique<Settings>();
+    m_scheduling = std::make_unique<SchedulingHost>(Services(), g_tasks, g_holidays, *m_settings);
 }
 
 CompositionRoot::~CompositionRoot() = default;
+
+Settings& CompositionRoot::StoredSettings()
+{
+    return *m_settings;
+}
+
+SchedulingHost& CompositionRoot::Scheduling()
+{
+    return *m_scheduling;
+}
 
 ViewServices CompositionRoot::Services()
 {

@@ -9,15 +9,18 @@ class MediaEngine;
 class MessageBoxes;
 class Mixer;
 class Power;
+class SchedulingHost;
 class ScreenSaver;
 class ServiceNotifier;
 class SessionAutostart;
+class Settings;
 class Shell;
 class SoundOutputs;
 struct ViewServices;
 
-// The one place where the real platform adapters are chosen and built. Tests build their
-// fakes instead; the real power-off adapter exists only here.
+// The one place where the real platform adapters are chosen and built, with the objects that
+// outlive every window: the stored settings and the scheduling host. Tests build their fakes
+// instead; the real power-off adapter exists only here.
 class CompositionRoot {
 public:
     CompositionRoot();
@@ -28,6 +31,8 @@ public:
     Shell& DesktopShell();
     ServiceNotifier& Notifier();
     SessionAutostart& Autostart();
+    Settings& StoredSettings();
+    SchedulingHost& Scheduling();
     // Releases what must not outlive the process (display power settings).
     void ReleaseAtExit();
 
@@ -44,4 +49,7 @@ private:
     std::unique_ptr<SoundOutputs> m_outputs;
     std::unique_ptr<ServiceNotifier> m_notifier;
     std::unique_ptr<SessionAutostart> m_autostart;
+    // After the adapters: they are made with them and go first.
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<SchedulingHost> m_scheduling;
 };

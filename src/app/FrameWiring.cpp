@@ -4,6 +4,7 @@
 #include "app/CMainFrame.h"
 #include "app/Commands.h"
 #include "app/HelpCommands.h"
+#include "app/SchedulingHost.h"
 #include "editing/TaskCommands.h"
 #include "store/AppFolder.h"
 #include "view/Backup.h"
@@ -19,7 +20,8 @@ namespace {
 constexpr int kNextBellPane = 1;
 } // namespace
 
-void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& services)
+void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& services,
+                  SchedulingHost& scheduling, const Settings& settings)
 {
     auto on = [&frame](int id, auto&& handler) {
         QObject::connect(frame.Action(id), &QAction::triggered, &frame, handler);
@@ -46,6 +48,7 @@ void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& serv
     on(Command::Backup, [&view, &messages, &pickers] { Backup::OnBackup(&view, messages, pickers); });
     on(Command::Import, [&view, &messages, &pickers] { Backup::OnImport(&view, messages, pickers); });
     on(Command::ImportHolidays, [&view] { view.OnImportHolidays(); });
-    auto* today = new TodaySchedule(view, services.log, *frame.StatusPane(kNextBellPane), frame);
+    auto* today = new TodaySchedule(view, scheduling.Timers(), scheduling.Playback(), settings, services.log,
+                                    *frame.StatusPane(kNextBellPane), frame);
     on(Command::TodaySchedule, [today] { today->OnOpen(); });
 }

@@ -10,6 +10,7 @@
 #include "platform/Mixer.h"
 #include "platform/Power.h"
 #include "playback/CWMPPlayer4.h"
+#include "playback/Playback.h"
 #include "store/AppFolder.h"
 #include "store/Holidays.h"
 #include "store/LeftOut.h"
@@ -19,7 +20,6 @@
 #include "view/Product.h"
 #include "view/TaskSort.h"
 #include "view/ToolTipRelay.h"
-#include "view/ViewScheduling.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -88,12 +88,12 @@ void Tag(QWidget* w, int id)
 
 } // namespace
 
-CVesperView::CVesperView(const ViewServices& services, QWidget* parent)
-    : QWidget(parent), m_services(services), m_dataFolderBox(services.messages),
-      m_logFailureBox(services.messages)
+CVesperView::CVesperView(const ViewServices& services, ::Playback& playback, Settings& settings,
+                         QWidget* parent)
+    : QWidget(parent), m_services(services), m_playback(playback), m_settings(settings),
+      m_dataFolderBox(services.messages), m_logFailureBox(services.messages)
 {
     setFont(FormFont());
-    m_scheduling = std::make_unique<Scheduling>(*this);
     CreateControls();
     ConnectControls();
     WatchPlayback();
@@ -117,21 +117,6 @@ QString CVesperView::WelcomeText()
 QSize CVesperView::sizeHint() const
 {
     return ToPixels(kFormSizeDu, UnitsOf(font()));
-}
-
-TimerHost& CVesperView::Timers()
-{
-    return m_scheduling->Timers();
-}
-
-const TaskPlayback& CVesperView::Playback() const
-{
-    return *m_scheduling->Play().PlaybackOn(QString());
-}
-
-const Playback* CVesperView::Outputs() const
-{
-    return &m_scheduling->Play();
 }
 
 QWidget* CVesperView::Control(int id) const
@@ -213,7 +198,7 @@ void CVesperView::CreateControls()
             m_shutdownClock->setDisplayFormat(QStringLiteral("HH:mm:ss"));
             break;
         case ControlKind::Player:
-            w = m_player = new CWMPPlayer4(m_scheduling->Play().DefaultPlayer(), this);
+            w = m_player = new CWMPPlayer4(m_playback.DefaultPlayer(), this);
             break;
         case ControlKind::Edit:
             w = m_currentTask = new QLineEdit(this);
@@ -270,10 +255,8 @@ void CVesperView::ConnectControls()
     connect(m_volumeSlider, &QSlider::valueChanged, this, &CVesperView::OnVolumeSlider);
 
     // Each stored box writes its own key the moment it is clicked.
-    for (const auto& [box, key] : StoredBoxes()) {
-        const QString name = QString::fromLatin1(key);
-        connect(box, &QAbstractButton::clicked, this, [this, box, name] { SaveCheckBox(name, box); });
-    }
+    for (const auto& [box, key] : StoredBoxes())
+        connect(box, &QAbstractButton::clicked, this, [this, box, key] { SaveCheckBox(key, box); });
 }
 
 void CVesperView::OnInitialUpdate(const EarlierDataCopy& copied)
@@ -310,7 +293,7 @@ void CVesperView::OnInitialUpdate(const EarlierDataCopy& copied)
     m_statusLine->AddSegment(TextSegment(m_statusText, kStatusTextColor, -1));
 
     InstallToolTips();
-    m_scheduling->StartTimers();
+    Q_EMIT Loaded();
 
     // Said once, in one box, when the window is up; the scheduler runs on with what could be loaded.
     QStringList said = QStringList{copied.Notice(), DataFolderProblem(AppFolder())} + LeftOutNotices();

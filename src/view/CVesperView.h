@@ -3,7 +3,7 @@
 #include "editing/TaskTableView.h"
 #include "platform/UnattendedBox.h"
 #include "playback/TaskPlayback.h"
-#include "schedule/DayPlan.h"
+#include "store/Settings.h"
 #include "view/EarlierData.h"
 #include "view/TaskFilters.h"
 #include "view/ViewServices.h"
@@ -30,20 +30,23 @@ class QSlider;
 class QTimeEdit;
 class Playback;
 class TaskPlayback;
-class TimerHost;
 class ToolTipRelay;
 struct TaskRecord;
 struct WriteResult;
 
 // The main form: every control of the program, the task table and its filters, the
 // settings panel, holidays, shutdown time, volume and manual-play area, which shows what the
-// default output plays. It owns the scheduler's timers. Construct it, host it, then call OnInitialUpdate()
-// once before showing the window: no timer event runs before every stored state is loaded. The mixer and the
-// screen saver are asked from the event loop, once the window is up.
+// default output plays. It builds and shows widgets; the stored settings and the playing are
+// objects of their own that it is given. Construct it, host it, then call OnInitialUpdate()
+// once before showing the window; it says Loaded() once every stored state is loaded, when the
+// scheduler may start. The mixer and the screen saver are asked from the event loop, once the
+// window is up.
 class CVesperView : public QWidget, public TaskTableView {
     Q_OBJECT
 public:
-    explicit CVesperView(const ViewServices& services, QWidget* parent = nullptr);
+    // playback and settings outlive the form.
+    CVesperView(const ViewServices& services, ::Playback& playback, Settings& settings,
+                QWidget* parent = nullptr);
     ~CVesperView() override;
 
     // copied: what start-up found of an earlier version's data, said together with any
@@ -62,15 +65,9 @@ public:
     // The area the frame keeps scrollable, in pixels.
     static QSize ScrollSize() { return {800, 600}; }
 
-    TimerHost& Timers();
-    // The default output's playback.
-    const TaskPlayback& Playback() const;
-    // The playing of every output.
-    const ::Playback* Outputs() const;
     CWMPPlayer4& Player() const { return *m_player; }
     ToolTipRelay& ToolTips() const { return *m_toolTip; }
     int SelectedRow() const override { return m_selectedRow; }
-    QString ShutdownTime() const { return m_shutdownTime; }
     static QString WelcomeText();
 
     // Task table (TaskTableView).
@@ -105,13 +102,11 @@ public Q_SLOTS:
     void OnModifyRecord(int record);
 
 public:
-    // Everything the day's plan reads, as the scheduler would read it this second.
-    DayInputs TodayInputs(const QString& nowText) const;
-    // The scheduler's own answer: a task's playlist runs or the player has media open.
-    bool IsPlaying() const;
-    // What "Stop the Currently Playing" does, for an output other than the default one.
-    void OnStopOutput(const QString& output);
     void SaveShutdownTime();
+
+Q_SIGNALS:
+    // Every stored state is loaded: the scheduler's timers may start.
+    void Loaded();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -120,8 +115,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    class Scheduling;
-
     void CreateControls();
     void ConnectControls(); // the form's message map
     // The manual-play area shows the default output's model and sends it the user's play mode.
@@ -135,9 +128,9 @@ private:
     void ShowMasterVolume(); // as read from the mixer
     void SaveHolidayBox();
     // The stored check boxes and their keys, in the file's key order.
-    QList<std::pair<QAbstractButton*, const char*>> StoredBoxes() const;
+    QList<std::pair<QAbstractButton*, Settings::Box>> StoredBoxes() const;
     void LoadCheckControl();
-    void SaveCheckBox(const QString& key, QAbstractButton* box);
+    void SaveCheckBox(Settings::Box key, QAbstractButton* box);
     void ReportFailedWrite(const WriteResult& result);
     void FillTable(TaskFilter filter);
     void AppendRow(const TaskRecord& record, int recordIndex);
@@ -145,10 +138,10 @@ private:
     void OnRowDoubleClick(int row);
     void OnColumnClick(int column);
     void OnVolumeSlider(int position);
-    bool WeekdayBoxChecked(int weekdayIndex) const;
-    bool ShutdownBoxChecked() const;
 
     ViewServices m_services;
+    ::Playback& m_playback;
+    Settings& m_settings;
     UnattendedBox m_dataFolderBox;
     UnattendedBox m_logFailureBox;
 
@@ -172,9 +165,7 @@ private:
     CScrollTextCtrl* m_statusLine = nullptr; // 1125
 
     ToolTipRelay* m_toolTip = nullptr;
-    std::unique_ptr<Scheduling> m_scheduling;
 
-    QString m_shutdownTime;
     QString m_statusText;
     int m_selectedRow = -1;
     int m_selectedRecord = -1; // song.ini position of the row last clicked

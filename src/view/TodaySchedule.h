@@ -8,8 +8,16 @@
 
 class AsRunLog;
 class CVesperView;
+class Playback;
 class QLabel;
+class Settings;
+class TimerHost;
 struct TickClock;
+
+// Everything the day's plan reads, as the scheduler would read it this second: the stored
+// settings, the holidays, what plays on each output and today's as-run log.
+DayInputs TodayInputs(const Settings& settings, const Playback& playback, const AsRunLog& log,
+                      const QString& nowText);
 
 // Today at a glance: the "Next:" pane of the status bar, always, and the "Today's schedule"
 // window while it is open. The day's plan is worked out again only when something it depends
@@ -19,7 +27,9 @@ struct TickClock;
 class TodaySchedule : public QObject {
     Q_OBJECT
 public:
-    TodaySchedule(CVesperView& view, const AsRunLog& log, QLabel& nextPane, QWidget& windowParent);
+    // Everything outlives this object; timers are the scheduler's.
+    TodaySchedule(CVesperView& view, TimerHost& timers, Playback& playback, const Settings& settings,
+                  const AsRunLog& log, QLabel& nextPane, QWidget& windowParent);
     ~TodaySchedule() override;
 
     // View(&V) > "Today's schedule" (Ctrl+T): opens the window, or brings it to the front.
@@ -30,10 +40,13 @@ public:
 private:
     void OnTimer(int id, const TickClock& tick);
     void Replan(const QString& nowText);
+    bool DefaultPlaying() const;
     void OnModifyRequested(int slot);
     void OnStopRequested(const QString& output);
 
     CVesperView& m_view;
+    Playback& m_playback;
+    const Settings& m_settings;
     const AsRunLog& m_log;
     QLabel& m_nextPane;
     QWidget& m_windowParent;

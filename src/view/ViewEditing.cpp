@@ -1,6 +1,6 @@
 #include "editing/TaskCommands.h"
+#include "playback/Playback.h"
 #include "view/CVesperView.h"
-#include "view/ViewScheduling.h"
 
 // The task commands live with the dialogs; the view hands them its table and seams.
 void CVesperView::OnAddTask()
@@ -25,5 +25,5 @@ void CVesperView::OnDeleteTask()
 
 void CVesperView::OnStopPlaying()
 {
-    m_scheduling->Play().StopByUserOn(QString());
+    m_playback.StopByUserOn(QString());
 }

@@ -253,3 +253,15 @@ int CVesperView::RecordOfRow(int row) const
 {
     return row >= 0 && row < m_rowRecords.size() ? m_rowRecords[row] : -1;
 }
+
+void CVesperView::OnModifyRecord(int record)
+{
+    int row = static_cast<int>(m_rowRecords.indexOf(record));
+    if (row < 0) {
+        // The table's filter hides it: show every task, as the table's own "All" would.
+        OnShowAll();
+        row = static_cast<int>(m_rowRecords.indexOf(record));
+    }
+    if (row >= 0)
+        OnRowDoubleClick(row);
+}

@@ -41,7 +41,7 @@ struct Fixture : FrameFixture {
     void tick(std::chrono::seconds by = 1s)
     {
         view.clock.advance(by);
-        view.view->Timers().PollClock();
+        view.timers().PollClock();
     }
     QString nextPane() const { return frame.StatusPane(1)->text(); }
     CTodayScheduleDlg* window() const { return frame.findChild<CTodayScheduleDlg*>(); }
@@ -181,7 +181,7 @@ void TestTodaySchedule::outputsHaveLanesAndStopButtons()
     f.frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.frame));
     f.view.clock.advance(5s);
-    f.view.view->Timers().PollClock(); // 10:00:05: all three start
+    f.view.timers().PollClock(); // 10:00:05: all three start
     f.trigger(Command::TodaySchedule);
     auto* window = f.frame.findChild<CTodayScheduleDlg*>();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -227,7 +227,7 @@ void TestTodaySchedule::aFailureShowsOnItsOwnOutputsLane()
     QVERIFY(QTest::qWaitForWindowExposed(&f.frame));
     for (int s = 0; s < 7; ++s) { // to 10:00:07: yard, then bell, then music start
         f.view.clock.advance(1s);
-        f.view.view->Timers().PollClock();
+        f.view.timers().PollClock();
     }
     QVERIFY(f.view.outputs.engines.contains("campus"));
     Q_EMIT f.view.outputs.engines["campus"]->Failed(QStringLiteral("Could not read"));
