@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz target with clang (build-fuzz/) and runs it for 60 s, or for the seconds given.
 # Prints libFuzzer's count of executions; a finding is saved as build-fuzz/crash-* and fails the run.
-# Not run by CI. Usage: bench/fuzz/run_fuzz.sh [seconds]
+# CI only replays the seed corpus (ctest fuzz_ini_corpus). Usage: bench/fuzz/run_fuzz.sh [seconds]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 dir="$top/build-fuzz"
@@ -10,11 +10,8 @@ cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX
 cmake --build "$dir" -j "$(( $(nproc) > 12 ? 12 : $(nproc) ))" --target fuzz_ini
 corpus="$dir/fuzz-corpus"
 mkdir -p "$corpus"
-# Seeds: the shapes of the program's own files.
-printf '[FileInfo0]\r\nName=Bell\r\nTime=07:55:00\r\nDuration=08:00:00\r\nType=30000\r\n' >"$corpus/song"
-printf '\xef\xbb\xbf[Song]\r\nSong name0=/srv/b\xc3\xa4ll.wav\r\n[Number of multimedia files]\r\nNumber=1\r\n' >"$corpus/list"
-printf '\xff\xfe[\0H\0o\0l\0i\0d\0a\0y\0]\0\n\0' >"$corpus/utf16"
-printf '[Holiday]\nDate0="2026-12-25"\n;c\n[The number of date]\nquantity=0x10\n' >"$corpus/date"
+# Seeds: the shapes of the program's own files, kept in the tree (ctest replays them).
+cp -n "$top"/tests/fuzz/corpus/* "$corpus"/
 cd "$dir"
 ASAN_OPTIONS=detect_leaks=1 "$dir/tests/fuzz/fuzz_ini" -max_total_time="$seconds" -max_len=65536 \
     -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$corpus" 2>&1 | tee "$dir/fuzz.log" | \

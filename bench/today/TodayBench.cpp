@@ -91,7 +91,8 @@ int main(int argc, char** argv)
 
     Report("the day's plan alone (log, decisions, playlists)", [&] {
         const DayPlan plan = PlanDay(g_tasks, TodayInputs(f.view.settings, f.view.host->Playback(),
-                                                          f.view.log, QStringLiteral("2026-12-23 12:00:00")));
+                                                          f.view.log, &f.view.view->DaySchedules(),
+                                                          QStringLiteral("2026-12-23 12:00:00")));
         bars = int(plan.bars.size());
     });
 

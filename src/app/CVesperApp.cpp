@@ -19,9 +19,9 @@
 #include <QAbstractButton>
 #include <QPalette>
 #include <QScrollArea>
-#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QSystemTrayIcon>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -38,9 +38,33 @@ void ApplySkin(QApplication& app)
     app.setPalette(p);
 }
 
+// A start from a login without a desktop (an administrator's "su - bell") has no window to
+// bring forward: it can only say who holds the folder.
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+int SecondStart(SingleInstance& instance, int& argc, char** argv)
+{
+    const QCoreApplication core(argc, argv);
+    const bool raised = HasDisplay() && instance.AskToRaise();
+    const qint64 holder = instance.HolderPid();
+    std::fprintf(stderr, "tocsin: the data folder %s is in use by another Tocsin (%s)%s\n",
+                 qPrintable(AppFolder()),
+                 holder > 0 ? qPrintable(QStringLiteral("process %1").arg(holder)) : "process unknown",
+                 raised ? ": its window was brought to the front" : "");
+    if (!raised)
+        return EXIT_FAILURE;
+    // Started by the unit while another Tocsin already runs (say, from an autostart entry
+    // too): a start that ends cleanly, so that systemd does not restart it again and again.
+    ServiceNotifier().Ready();
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
-CVesperApp::CVesperApp(int& argc, char** argv) : m_app(argc, argv)
+CVesperApp::CVesperApp(int& argc, char** argv) : m_argc(argc), m_argv(argv)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     QCoreApplication::setApplicationName(QStringLiteral("Tocsin"));
@@ -50,17 +74,10 @@ CVesperApp::~CVesperApp() = default;
 
 bool CVesperApp::InitInstance()
 {
-    m_instance = std::make_unique<SingleInstance>(
-        AppFolder(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    if (!m_instance->Claim()) {
-        // Started by the unit while another Tocsin already runs (say, from an autostart entry
-        // too): a start that ends cleanly, so that systemd does not restart it again and again.
-        ServiceNotifier().Ready();
-        return false;
-    }
+    m_instance->Serve();
     // Only the instance that owns the folder clears it: another's save may be under way.
     RemoveInterruptedSaves(AppFolder(), QDateTime::currentDateTime());
-    ApplySkin(m_app);
+    ApplySkin(*m_app);
     // Before anything writes into the data folder, so that an empty one takes the set whole.
     const EarlierDataCopy copied = CopyEarlierData(QCoreApplication::applicationDirPath(), AppFolder());
 
@@ -79,6 +96,9 @@ bool CVesperApp::InitInstance()
     auto* view = new CVesperView(root->Services(), scheduling.Playback(), root->StoredSettings(), scroll);
     scheduling.SetWindow(view);
     QObject::connect(view, &CVesperView::Loaded, view, [&scheduling] { scheduling.StartTimers(); });
+    QObject::connect(
+        view, &CVesperView::DaySchedulesReplaced, view,
+        [&scheduling](const ScheduleCalendar* calendar) { scheduling.SetDaySchedules(calendar); });
     scroll->setWidget(view);
     scroll->setFrameShape(QFrame::NoFrame);
     frame->setCentralWidget(scroll);
@@ -101,7 +121,12 @@ bool CVesperApp::InitInstance()
 
 int CVesperApp::Run()
 {
+    // Claimed before any display is opened, so a start without one still learns who holds it.
+    m_instance = std::make_unique<SingleInstance>(AppFolder());
+    if (!m_instance->Claim())
+        return SecondStart(*m_instance, m_argc, m_argv);
+    m_app = std::make_unique<QApplication>(m_argc, m_argv);
     if (!InitInstance())
-        return 0;
-    return m_app.exec();
+        return EXIT_SUCCESS;
+    return m_app->exec();
 }

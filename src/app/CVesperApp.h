@@ -14,12 +14,16 @@ public:
     CVesperApp(int& argc, char** argv);
     ~CVesperApp();
 
-    // False ends the program (another instance runs, or start-up failed).
+    // False ends the program (start-up failed).
     bool InitInstance();
+    // The exit code: non-zero when another Tocsin holds the data folder and this start could
+    // not bring it to the front.
     int Run();
 
 private:
-    QApplication m_app;
+    int& m_argc;
+    char** m_argv;
+    std::unique_ptr<QApplication> m_app;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<CompositionRoot> m_root;
     std::unique_ptr<CMainFrame> m_frame; // after m_root: it uses the root's services

@@ -18,6 +18,8 @@ constexpr auto kTickPeriod = 1000ms;
 constexpr int kTickTimers[] = {0, 1, 3, 6};
 // What a shutdown stops, in this order; a refused shutdown starts the tick timers again.
 constexpr int kShutdownStops[] = {1, 3, 0, 9};
+// logind said yes, yet we still run this long after: the power-off is not coming.
+constexpr auto kPowerOffOverdue = 120s;
 
 } // namespace
 
@@ -32,6 +34,10 @@ SchedulingHost::SchedulingHost(const ViewServices& services, const QList<TaskRec
     connect(&m_timers, &TimerHost::Timer, &m_core, &SchedulerCore::OnTimer);
     connect(&m_timers, &TimerHost::ClockStepped, &m_core, &SchedulerCore::OnClockStepped);
     connect(&m_timers, &TimerHost::ClockCorrected, &m_core, &SchedulerCore::OnClockCorrected);
+    connect(&m_timers, &TimerHost::Timer, this, [this](int id, const TickClock&) {
+        if (id == kPowerOffOverdueTimer)
+            OnPowerOffOverdue();
+    });
 }
 
 void SchedulingHost::StartTimers()
@@ -76,8 +82,10 @@ void SchedulingHost::ShutDownComputer()
 
 void SchedulingHost::OnPowerOffAnswer(bool ok, const QString& why)
 {
-    if (ok)
+    if (ok) {
+        m_timers.SetTimer(kPowerOffOverdueTimer, int(std::chrono::milliseconds(kPowerOffOverdue).count()));
         return;
+    }
     // Without this the program would run on with no timers: no bell would ring again.
     m_log.Write(QStringLiteral("shutdown refused: ") + why);
     StartTimers();
@@ -85,4 +93,16 @@ void SchedulingHost::OnPowerOffAnswer(bool ok, const QString& why)
     // Nobody may be there to answer: while yesterday's box is still open, today's is only logged.
     m_refusalBox.Tell(m_window, QString(), QStringLiteral("The computer could not be shut down: ") + why,
                       MessageBoxes::Icon::Warning);
+}
+
+void SchedulingHost::OnPowerOffOverdue()
+{
+    m_timers.KillTimer(kPowerOffOverdueTimer);
+    // An inhibitor, a hung unit or a polkit agent nobody answers: without this no bell would ring
+    // again for the rest of the run.
+    m_log.Write(QStringLiteral("shutdown accepted, but the computer is still on after %1 s: "
+                               "scheduling again")
+                    .arg(std::chrono::seconds(kPowerOffOverdue).count()));
+    StartTimers();
+    m_timers.ReleaseSeconds();
 }

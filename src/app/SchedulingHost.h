@@ -20,6 +20,9 @@ struct ViewServices;
 // The scheduler's side of the program, owned by the composition root: the timers and their
 // second ticker, the tick decisions, the playing of every output and the daily shutdown. It reads
 // the stored settings afresh at every event; windows watch its playback and send it commands.
+// Started when a power-off was accepted; if it fires, the computer stayed on.
+inline constexpr int kPowerOffOverdueTimer = 10;
+
 class SchedulingHost final : public QObject, public SchedulerHost {
     Q_OBJECT
 public:
@@ -34,6 +37,8 @@ public:
     void StartTimers();
     // The window a refused shutdown is told in.
     void SetWindow(QWidget* window);
+    // The calendar was replaced: the scheduler works out each date's schedule afresh.
+    void SetDaySchedules(const ScheduleCalendar* calendar) { m_core.SetDaySchedules(calendar); }
 
     bool WeekdayBoxChecked(int weekdayIndex) const override;
     bool ShutdownBoxChecked() const override;
@@ -42,6 +47,7 @@ public:
 
 private:
     void OnPowerOffAnswer(bool ok, const QString& why);
+    void OnPowerOffOverdue();
 
     const Settings& m_settings;
     Power& m_power;

@@ -1,71 +1,114 @@
 #include "app/SingleInstance.h"
 
-#include <QCryptographicHash>
-#include <QDir>
+#include "platform/FolderLock.h"
+
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <chrono>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
 namespace {
 constexpr auto kConnectTimeout = 500ms;
-const QByteArray kRaise = QByteArrayLiteral("raise\n");
+const QByteArray kRaise = QByteArrayLiteral("raise");
 
-QString KeyHash(const QString& key)
+int Milliseconds(std::chrono::milliseconds ms)
 {
-    const QString canonical = QDir(key).canonicalPath().isEmpty() ? key : QDir(key).canonicalPath();
-    return QString::fromLatin1(
-        QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    return static_cast<int>(ms.count());
+}
+
+// The socket file is only as private as the folder; the peer's credentials are what count.
+bool PeerMayTalk(const QLocalSocket& socket)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+        return false;
+    return peer.uid == ::getuid() || peer.uid == 0;
 }
 } // namespace
 
-SingleInstance::SingleInstance(const QString& key, const QString& runtimeDir, QObject* parent)
-    : QObject(parent)
+SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
+    : QObject(parent), m_socketPath(dataFolder + u'/' + QLatin1String(kSocketName)),
+      m_lock(std::make_unique<FolderLock>(dataFolder + u'/' + QLatin1String(kLockName)))
 {
-    const QString hash = KeyHash(key);
-    QDir().mkpath(runtimeDir);
-    m_lockPath = runtimeDir + QStringLiteral("/tocsin-") + hash + QStringLiteral(".lock");
-    m_serverName = runtimeDir + QStringLiteral("/tocsin-") + hash + QStringLiteral(".sock");
 }
 
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::Claim()
 {
-    m_lock = std::make_unique<QLockFile>(m_lockPath);
-    // A lock left by a process that died is taken over (the holder's PID is checked).
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0)) {
-        QLocalServer::removeServer(m_serverName);
-        m_server = new QLocalServer(this);
-        m_server->setSocketOptions(QLocalServer::UserAccessOption);
-        connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::OnNewConnection);
-        m_server->listen(m_serverName);
+    switch (m_lock->TryLock()) {
+    case FolderLock::State::Held:
+        m_owner = true;
         return true;
-    }
-    // Only a lock held by a running process means another Tocsin; if the lock cannot be
-    // made at all, running without the guard beats not ringing any bell.
-    if (m_lock->error() != QLockFile::LockFailedError)
+    case FolderLock::State::Unavailable:
+        std::fprintf(stderr,
+                     "tocsin: cannot lock the data folder (%s): running without the single-instance guard\n",
+                     qPrintable(m_socketPath.section(u'/', 0, -2)));
         return true;
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (socket.waitForConnected(static_cast<int>(kConnectTimeout.count()))) {
-        socket.write(kRaise);
-        socket.waitForBytesWritten(static_cast<int>(kConnectTimeout.count()));
-        socket.disconnectFromServer();
+    case FolderLock::State::Taken:
+        break;
     }
     return false;
+}
+
+qint64 SingleInstance::HolderPid() const
+{
+    return m_lock->HolderPid();
+}
+
+bool SingleInstance::AskToRaise()
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_socketPath);
+    if (!socket.waitForConnected(Milliseconds(kConnectTimeout)))
+        return false;
+    socket.write(kRaise + '\n');
+    const bool sent = socket.waitForBytesWritten(Milliseconds(kConnectTimeout));
+    socket.disconnectFromServer();
+    return sent;
+}
+
+void SingleInstance::Serve()
+{
+    if (!m_owner || m_server)
+        return;
+    // We own the folder, so a socket file left there was left by a copy that died.
+    QLocalServer::removeServer(m_socketPath);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::OnNewConnection);
+    if (!m_server->listen(m_socketPath))
+        std::fprintf(stderr, "tocsin: no instance socket at %s: %s\n", qPrintable(m_socketPath),
+                     qPrintable(m_server->errorString()));
 }
 
 void SingleInstance::OnNewConnection()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->readAll().contains(kRaise.trimmed()) && m_raise)
+        if (!PeerMayTalk(*socket)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadable(socket); });
+    }
+}
+
+void SingleInstance::OnReadable(QLocalSocket* socket)
+{
+    while (socket->canReadLine()) {
+        const QByteArray line = socket->readLine().trimmed();
+        if (line == kRaise) {
+            if (m_raise)
                 m_raise();
-        });
+        } else if (m_request) {
+            socket->write(m_request(line));
+        }
     }
 }

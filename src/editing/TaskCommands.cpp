@@ -52,7 +52,8 @@ void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages,
                               table.Cell(row, ColDevice),
                               table.Cell(row, ColRecurrence),
                               QString(),
-                              table.Cell(row, ColOutput)};
+                              table.Cell(row, ColOutput),
+                              table.Cell(row, ColSchedule)};
     CModifyTaskDlg dialog(handOver, record, table, messages, pickers, clock, parent);
     if (outputs)
         dialog.OfferOutputs(outputs->List());

@@ -15,8 +15,17 @@ inline constexpr int kDaysInWeek = 7;
 using WeekdayTicks = std::array<bool, kDaysInWeek>; // Monday .. Sunday
 
 // Task table columns, in song.ini key order. ColOutput is not shown: the row carries it so that
-// an edit of any row keeps every task's output.
-enum TaskColumn { ColName = 0, ColTime, ColDuration, ColType, ColDevice, ColRecurrence, ColOutput };
+// an edit of any row keeps every task's output; the row carries ColSchedule, as stored, likewise.
+enum TaskColumn {
+    ColName = 0,
+    ColTime,
+    ColDuration,
+    ColType,
+    ColDevice,
+    ColRecurrence,
+    ColOutput,
+    ColSchedule
+};
 
 inline const QString kEveryDay = QStringLiteral("Every day");
 inline const QString kSpecifyDate = QStringLiteral("Specify a date");

@@ -24,7 +24,7 @@ QList<TaskRecord> RowsOf(const TaskTableView& table)
     for (int r = 0; r < count; ++r)
         rows.append({table.Cell(r, ColName), table.Cell(r, ColTime), table.Cell(r, ColDuration),
                      table.Cell(r, ColType), table.Cell(r, ColDevice), table.Cell(r, ColRecurrence),
-                     QString(), table.Cell(r, ColOutput)});
+                     QString(), table.Cell(r, ColOutput), table.Cell(r, ColSchedule)});
     return rows;
 }
 

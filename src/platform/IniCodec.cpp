@@ -78,16 +78,40 @@ QString DecodeUtf8Or1252(QByteArrayView bytes)
     return text;
 }
 
+bool HasUnpairedSurrogate(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+QString DecodeUtf16(QStringConverter::Encoding encoding, QByteArrayView bytes, bool* unreadable)
+{
+    QStringDecoder decoder(encoding);
+    QString text = decoder.decode(bytes);
+    if (!decoder.hasError() && !HasUnpairedSurrogate(text))
+        return text;
+    if (unreadable)
+        *unreadable = true;
+    return {};
+}
+
 } // namespace
 
-QString DecodeIniBytes(const QByteArray& bytes)
+QString DecodeIniBytes(const QByteArray& bytes, bool* unreadable)
 {
+    if (unreadable)
+        *unreadable = false;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return DecodeUtf8Or1252(QByteArrayView(bytes).sliced(3));
     if (bytes.startsWith("\xFF\xFE"))
-        return QStringDecoder(QStringDecoder::Utf16LE).decode(QByteArrayView(bytes).sliced(2));
+        return DecodeUtf16(QStringDecoder::Utf16LE, QByteArrayView(bytes).sliced(2), unreadable);
     if (bytes.startsWith("\xFE\xFF"))
-        return QStringDecoder(QStringDecoder::Utf16BE).decode(QByteArrayView(bytes).sliced(2));
+        return DecodeUtf16(QStringDecoder::Utf16BE, QByteArrayView(bytes).sliced(2), unreadable);
     return DecodeUtf8Or1252(bytes);
 }
 

@@ -232,6 +232,18 @@ int IniDocument::integer(QStringView section, QStringView key, int fallback) con
     return v ? ParseIniInteger(*v, fallback) : fallback;
 }
 
+QList<std::pair<QString, QString>> IniDocument::entries(QStringView section) const
+{
+    QList<std::pair<QString, QString>> found;
+    const qsizetype s = findSection(section);
+    if (s < 0)
+        return found;
+    for (qsizetype i = m_sections[s].header + 1; i < m_sections[s].end; ++i)
+        if (m_lines[i].kind == Kind::Entry)
+            found.append({nameOf(i).toString(), Unquote(rawValueOf(i)).toString()});
+    return found;
+}
+
 void IniDocument::insertLine(qsizetype at, qsizetype section, const QString& text)
 {
     m_text.insert(at, text);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 // The text of one INI file with the lookup rules of the Windows profile functions: lines and names as
 // IniLines.h reads them; section and key names match ASCII case-insensitively, the first matching section
@@ -33,6 +34,9 @@ public:
     // Leading decimal digits with an optional sign, or 0x hex, wrapping like a 32-bit value;
     // a missing or empty value gives the fallback.
     int integer(QStringView section, QStringView key, int fallback) const;
+    // Every key line of the first matching section, in file order, each with its own value (a key
+    // written twice is listed twice): for sections whose keys are data, such as dates.
+    QList<std::pair<QString, QString>> entries(QStringView section) const;
 
     // Sets the first matching key, or adds it at the end of the first matching section, or adds the
     // section at the end of the text. Returns false when the value would read back unchanged.

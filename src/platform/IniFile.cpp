@@ -19,6 +19,8 @@ namespace {
 // Partial: some bytes were read, not all (the size limit, an error on the way); Failed: none.
 enum class ReadStatus { Missing, Read, Partial, Failed };
 
+constexpr const char* kBrokenUtf16 = "the file's UTF-16 text is broken (an unpaired surrogate)";
+
 QString SystemError()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -121,7 +123,12 @@ bool LoadForEdit(const QString& path, QByteArray* bytes, IniDocument* doc, Write
         *failure = WriteResult::failure(path, error);
         return false;
     }
-    *doc = IniDocument::fromText(DecodeIniBytes(*bytes));
+    bool unreadable = false;
+    *doc = IniDocument::fromText(DecodeIniBytes(*bytes, &unreadable));
+    if (unreadable) {
+        *failure = WriteResult::failure(path, QString::fromLatin1(kBrokenUtf16));
+        return false;
+    }
     if (doc->truncated()) {
         *failure = WriteResult::failure(
             path, QStringLiteral("the file has more than %1 lines").arg(IniDocument::kMaxLines));
@@ -163,10 +170,13 @@ IniDocument IniLoad(const QString& path, QString* leftOut)
     QByteArray bytes;
     QString error;
     const ReadStatus status = ReadBytes(path, &bytes, &error); // a failed read keeps what could be read
-    IniDocument doc = IniDocument::fromText(DecodeIniBytes(bytes));
+    bool unreadable = false;
+    IniDocument doc = IniDocument::fromText(DecodeIniBytes(bytes, &unreadable));
     if (leftOut) {
         leftOut->clear();
-        if (status == ReadStatus::Partial)
+        if (unreadable)
+            *leftOut = QString::fromLatin1(kBrokenUtf16) + QStringLiteral(": nothing of it was read");
+        else if (status == ReadStatus::Partial)
             *leftOut = error + QStringLiteral(": what lies past that was not read");
         else if (doc.truncated())
             *leftOut = QStringLiteral("the file has more than %1 lines: the lines past that were not read")

@@ -145,6 +145,9 @@ DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in)
     const DaySkip skip = CheckDaySkip(in.boxes, in.holidays, day);
     if (skip != DaySkip::None)
         plan.skipReason = SkipWords(skip, day);
+    static const ScheduleCalendar noSchedules;
+    plan.schedule = ScheduleOfDate(in.calendar != nullptr ? *in.calendar : noSchedules, plan.dateText);
+    const QString& schedule = plan.schedule.name;
 
     // Each output runs the start check on its own table; its verdict for each second that a
     // start text of the day falls on.
@@ -155,7 +158,8 @@ DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in)
         const TaskRecord& task = tasks.at(i);
         const QString start = OnToday(task.Time, day);
         // A time no clock shows (25:00:00) never matches a tick: it is not on the day.
-        if (start.isEmpty() || WallSecond(start) < 0 || !PassesDayTest(task, day.weekdayName))
+        if (start.isEmpty() || WallSecond(start) < 0 || !PassesDayTest(task, day.weekdayName) ||
+            !TaskInSchedule(task, schedule))
             continue;
         auto table = tables.find(task.Output);
         if (table == tables.end())
@@ -164,7 +168,7 @@ DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in)
         auto it = decided.find(key);
         if (it == decided.end()) {
             const TickClock tick = TickOfSecond(key.second);
-            it = decided.insert(key, {tick, CheckStart(*table, tick)});
+            it = decided.insert(key, {tick, CheckStart(*table, tick, schedule)});
         }
         const auto& [tick, match] = *it;
         Planned p;
@@ -183,7 +187,7 @@ DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in)
         } else if (match.slot != bar.slot) {
             bar.state = BarState::WillNotRing;
             // Alone in the table it would still not start: its whole window was jumped over.
-            bar.reason = CheckStart({task}, tick).slot < 0
+            bar.reason = CheckStart({task}, tick, schedule).slot < 0
                              ? QStringLiteral("its start and end both lie in the hour the clocks skip")
                              : QStringLiteral("\"%1\", in an earlier slot, starts at the same second")
                                    .arg(tasks.at(match.slot).Name);

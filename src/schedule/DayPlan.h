@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AsRunReadBack.h"
+#include "schedule/DaySchedule.h"
 #include "schedule/Decisions.h"
 #include "store/Playlist.h"
 #include "store/TaskStore.h"
@@ -41,6 +42,7 @@ struct DayPlan {
     int next = -1;           // the bar that rings next; -1 when none is left today
     int shutdownSecond = -1; // the daily shutdown, when box 1076 is ticked and a time is stored
     QString skipReason;      // why the whole day is skipped (weekday box or holiday); empty if not
+    DaySchedule schedule;    // the day schedule the date runs; only its tasks have bars
 };
 
 struct DayInputs {
@@ -54,6 +56,7 @@ struct DayInputs {
     QList<AsRunEvent> events; // today's as-run log, oldest first
     // The task's playlist as playback will find it; asked only for bars still to come.
     std::function<PlaylistState(const QString& taskName)> playlist;
+    const ScheduleCalendar* calendar = nullptr; // the day schedules; none: every date runs Normal
 };
 
 DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in);

@@ -1,5 +1,7 @@
 #include "schedule/Decisions.h"
 
+#include "schedule/DaySchedule.h"
+
 #include <algorithm>
 
 namespace {
@@ -72,23 +74,24 @@ bool PassesDayTest(const TaskRecord& task, const QString& weekdayName)
            (!weekdayName.isEmpty() && task.Device.contains(weekdayName, Qt::CaseSensitive));
 }
 
-StartMatch CheckStart(const QList<TaskRecord>& tasks, const TickClock& tick)
+StartMatch CheckStart(const QList<TaskRecord>& tasks, const TickClock& tick, const QString& schedule)
 {
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const TaskRecord& task = tasks.at(i);
         const bool now = IsNow(task.Time, tick);
         const bool gap = !now && InGap(task.Time, tick) && !InGap(task.Duration, tick);
-        if ((now || gap) && PassesDayTest(task, tick.weekdayName))
+        if ((now || gap) && PassesDayTest(task, tick.weekdayName) && TaskInSchedule(task, schedule))
             return {static_cast<int>(i), gap};
     }
     return {};
 }
 
-int CheckEnd(const QList<TaskRecord>& tasks, const TickClock& tick)
+int CheckEnd(const QList<TaskRecord>& tasks, const TickClock& tick, const QString& schedule, int playingSlot)
 {
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const QString& end = tasks.at(i).Duration;
-        if (IsNow(end, tick) || InGap(end, tick))
+        if ((IsNow(end, tick) || InGap(end, tick)) &&
+            (i == playingSlot || TaskInSchedule(tasks.at(i), schedule)))
             return static_cast<int>(i);
     }
     return -1;
@@ -124,7 +127,8 @@ std::optional<int> VolumeOf(const QString& text)
     return volume;
 }
 
-int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QList<AsRunEvent>& today)
+int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QList<AsRunEvent>& today,
+                const QString& schedule)
 {
     // The latest event wins; at equal times a start beats an end (ends run first in a
     // second) and among starts the lowest slot (the start check's scan order).
@@ -133,7 +137,7 @@ int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QLi
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const TaskRecord& task = tasks.at(i);
         const QString end = OnToday(task.Duration, tick);
-        if (!end.isEmpty() && end <= tick.dateTimeText && end > latest) {
+        if (!end.isEmpty() && end <= tick.dateTimeText && end > latest && TaskInSchedule(task, schedule)) {
             latest = end;
             slot = -1;
         }
@@ -141,7 +145,8 @@ int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QLi
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const TaskRecord& task = tasks.at(i);
         const QString start = OnToday(task.Time, tick);
-        if (start.isEmpty() || start > tick.dateTimeText || !PassesDayTest(task, tick.weekdayName))
+        if (start.isEmpty() || start > tick.dateTimeText || !PassesDayTest(task, tick.weekdayName) ||
+            !TaskInSchedule(task, schedule))
             continue;
         if (start > latest || (start == latest && slot < 0)) {
             latest = start;

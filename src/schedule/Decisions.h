@@ -2,6 +2,7 @@
 
 #include "platform/AsRunReadBack.h"
 #include "schedule/Calendar.h"
+#include "store/DaySchedules.h"
 #include "store/TaskStore.h"
 
 #include <QList>
@@ -30,14 +31,18 @@ struct StartMatch {
     bool inGap = false; // matched a start time that the spring gap jumped over
 };
 
-// The first slot in table order whose Time is this second and whose Device passes the day
-// test. After a spring gap it also matches a Time inside the skipped range, unless the task's
-// end lies inside the gap too (its whole window vanished).
-StartMatch CheckStart(const QList<TaskRecord>& tasks, const TickClock& tick);
+// The first slot in table order whose Time is this second, whose Device passes the day test
+// and that belongs to the day schedule of the tick's date. After a spring gap it also matches a
+// Time inside the skipped range, unless the task's end lies inside the gap too (its whole window
+// vanished).
+StartMatch CheckStart(const QList<TaskRecord>& tasks, const TickClock& tick,
+                      const QString& schedule = kNormalSchedule);
 
 // The first slot whose Duration is this second (or lies in a gap just jumped over); -1 when
-// none. No day test: any task's end second stops whatever plays.
-int CheckEnd(const QList<TaskRecord>& tasks, const TickClock& tick);
+// none. No day test: the end second of any task of the day's schedule stops whatever plays, and
+// the task that plays (playingSlot) ends on its own end second whatever the day's schedule.
+int CheckEnd(const QList<TaskRecord>& tasks, const TickClock& tick, const QString& schedule = kNormalSchedule,
+             int playingSlot = -1);
 
 // The daily shutdown: box checked and the time text equals shutdownTime (or lies in a gap
 // just jumped over). An empty shutdown time never matches.
@@ -63,7 +68,9 @@ std::optional<int> VolumeOf(const QString& text);
 // so a task ending before it starts, or past midnight, is not; nor is one whose occurrence
 // today already rang out (OccurrenceDone). today: the day's events read back from the log.
 // -1: none.
-int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QList<AsRunEvent>& today = {});
+// Only the tasks of the day's schedule count.
+int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QList<AsRunEvent>& today = {},
+                const QString& schedule = kNormalSchedule);
 
 // Whether the task's occurrence of today, the one that started at its Time, has already run
 // its course: after its start line (a start for a second from its Time to now) the last of its

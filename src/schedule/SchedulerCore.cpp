@@ -31,6 +31,19 @@ SchedulerCore::SchedulerCore(SchedulerHost& host, const QList<TaskRecord>& tasks
 {
 }
 
+void SchedulerCore::SetDaySchedules(const ScheduleCalendar* calendar)
+{
+    m_calendar = calendar;
+    m_days.Forget();
+    m_scheduleLoggedFor.clear();
+}
+
+const DaySchedule& SchedulerCore::ScheduleOf(const QString& dateText)
+{
+    static const ScheduleCalendar none;
+    return m_days.Of(m_calendar != nullptr ? *m_calendar : none, dateText);
+}
+
 void SchedulerCore::OnClockCorrected(const TickClock&)
 {
     m_resumePending = true;
@@ -63,6 +76,7 @@ void SchedulerCore::OnTimer(int id, const TickClock& tick)
     // also when that day is skipped: the next day has nothing left to resume.
     const bool resumeDue = id == kResumeCheck && std::exchange(m_resumePending, false);
 
+    LogDaySchedule(tick);
     WeekdayBoxes boxes{};
     for (int i = 0; i < static_cast<int>(boxes.size()); ++i)
         boxes[static_cast<std::size_t>(i)] = m_host.WeekdayBoxChecked(i);
@@ -71,11 +85,13 @@ void SchedulerCore::OnTimer(int id, const TickClock& tick)
         return;
     }
     m_todayName = tick.weekdayName;
+    // Each second by its own date: a catch-up across midnight changes schedule on the way.
+    const QString schedule = ScheduleOf(tick.dateText).name;
 
     switch (id) {
     case kStartCheck:
         for (const QString& output : OutputsNow()) {
-            if (const StartMatch match = CheckStart(m_tables.On(output), tick); match.slot >= 0) {
+            if (const StartMatch match = CheckStart(m_tables.On(output), tick, schedule); match.slot >= 0) {
                 const StartReason why = match.inGap     ? StartReason::AfterGap
                                         : tick.caughtUp ? StartReason::CatchUp
                                                         : StartReason::StartSecond;
@@ -85,7 +101,9 @@ void SchedulerCore::OnTimer(int id, const TickClock& tick)
         break;
     case kEndCheck:
         for (const QString& output : OutputsNow())
-            if (const int slot = CheckEnd(m_tables.On(output), tick); slot >= 0)
+            if (const int slot = CheckEnd(m_tables.On(output), tick, schedule,
+                                          m_awaitingEnd.contains(output) ? m_started.value(output, -1) : -1);
+                slot >= 0)
                 End(output, slot, tick);
         break;
     case kShutdownCheck:
@@ -122,7 +140,8 @@ void SchedulerCore::Resume(const TickClock& tick)
     for (const QString& output : OutputsNow()) {
         if (IsPlayingOn(output))
             continue;
-        if (const int slot = CheckResume(m_tables.On(output), tick, today); slot >= 0)
+        if (const int slot = CheckResume(m_tables.On(output), tick, today, ScheduleOf(tick.dateText).name);
+            slot >= 0)
             Start(output, slot, StartReason::Resume, tick);
     }
 }
@@ -164,6 +183,7 @@ void SchedulerCore::Start(const QString& output, int slot, StartReason why, cons
             .arg(slot)
             .arg(OnOutputText(output), tick.dateTimeText, StartReasonText(why)));
     m_awaitingEnd.insert(output);
+    m_started.insert(output, slot);
     if (m_players)
         m_players->StartTaskOn(output, slot, why);
 }
@@ -176,6 +196,15 @@ void SchedulerCore::LogSkip(DaySkip why, const TickClock& tick)
     Log(why == DaySkip::Weekday
             ? QStringLiteral("day skipped: %1 %2 is switched off").arg(tick.weekdayName, tick.dateText)
             : QStringLiteral("day skipped: %1 is a holiday").arg(tick.dateText));
+}
+
+void SchedulerCore::LogDaySchedule(const TickClock& tick)
+{
+    // A site without day schedules keeps the log it always had.
+    if (m_calendar == nullptr || *m_calendar == ScheduleCalendar{} || m_scheduleLoggedFor == tick.dateText)
+        return;
+    m_scheduleLoggedFor = tick.dateText;
+    Log(DayScheduleLogText(ScheduleOf(tick.dateText)));
 }
 
 void SchedulerCore::Log(const QString& event)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "schedule/Calendar.h"
+#include "schedule/DaySchedule.h"
 #include "schedule/Decisions.h"
 #include "schedule/Outputs.h"
 #include "schedule/SecondTicker.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -85,6 +87,11 @@ public:
     const QString& TodayName() const { return m_todayName; }
     // Without players nothing plays.
     void SetOutputPlayers(OutputPlayers* players) { m_players = players; }
+    // The day schedules in force (nullptr: none, every date runs Normal). The calendar must
+    // outlive the scheduler; call again whenever it is replaced.
+    void SetDaySchedules(const ScheduleCalendar* calendar);
+    // The schedule the date runs, as the scheduler decides it.
+    const DaySchedule& ScheduleOf(const QString& dateText);
 
 public Q_SLOTS:
     void OnTimer(int id, const TickClock& tick);
@@ -95,6 +102,8 @@ public Q_SLOTS:
 
 private:
     void LogSkip(DaySkip why, const TickClock& tick);
+    // Once a date, at its first second (start-up, midnight, a new calendar): the day's schedule.
+    void LogDaySchedule(const TickClock& tick);
     // On each output where nothing plays, the task it would be playing, if any (timer 6).
     void Resume(const TickClock& tick);
     // The outputs whose rules run this second: the default one first, then those in use.
@@ -112,6 +121,10 @@ private:
     OutputPlayers* m_players = nullptr;
     QString m_todayName;
     QString m_skipLoggedFor; // date of the last skip written to the log: once a day is enough
+    const ScheduleCalendar* m_calendar = nullptr;
+    DayScheduleCache m_days;
+    QString m_scheduleLoggedFor;
+    QHash<QString, int> m_started; // per output, the slot the scheduler started there last
     bool m_resumePending = true;
     QSet<QString> m_awaitingEnd; // outputs where a task started and no end second has come since
 };

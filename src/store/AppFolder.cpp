@@ -16,6 +16,14 @@ QString& Override()
     return folder;
 }
 
+// Qt's own answer needs the application object; the single-instance check runs before it.
+QString ExecutableFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+}
+
 } // namespace
 
 bool IsSystemFolder(const QString& folder)
@@ -57,7 +65,7 @@ QString AppFolder()
     if (!Override().isEmpty())
         return Override();
     static const QString chosen = ChooseAppFolder(
-        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString(),
+        ExecutableFolder(),
         // Not AppDataLocation: the settings root's organisation name would sit in the path.
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tocsin"));
     return chosen;

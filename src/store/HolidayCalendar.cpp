@@ -1,6 +1,10 @@
 #include "store/HolidayCalendar.h"
 
-#include <QDate>
+#include "store/CalendarRules.h"
+#include "store/CalendarText.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -13,45 +17,24 @@ namespace {
 
 // Public calendars are a few hundred kilobytes; anything far larger is not one.
 constexpr qint64 kMaxCalendarBytes = 16 * 1024 * 1024;
-// A rule that needs more steps than this to pass the end of next year is not a holiday rule.
-constexpr int kMaxRuleSteps = 500000;
+// Days of all events together: far more than any calendar of holidays, far less than fills memory.
+constexpr qint64 kMaxCalendarDays = 2'000'000;
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
 struct ComponentFree {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
 };
-struct IteratorFree {
-    void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
+
+class Words {
+    Q_DECLARE_TR_FUNCTIONS(HolidayCalendar)
+
+public:
+    static QString NotCalendar() { return tr("it is not an iCalendar file"); }
+    static QString TooManyDays() { return tr("it holds too many days to be a calendar of holidays"); }
+    static QString NotFile() { return tr("it is not a file"); }
+    static QString TooLarge() { return tr("it is too large to be a calendar"); }
+    static QString Unreadable(const QString& why) { return tr("it cannot be read (%1)").arg(why); }
 };
-
-// The date as the file writes it; a date-time gives its own date, unconverted.
-QDate DateOf(const icaltimetype& t)
-{
-    if (icaltime_is_null_time(t))
-        return {};
-    return QDate(t.year, t.month, t.day); // invalid for a month 13 or a 30 February
-}
-
-QString EventName(icalcomponent* event)
-{
-    if (const char* summary = icalcomponent_get_summary(event); summary != nullptr && *summary != '\0')
-        return QStringLiteral("the event \"%1\"").arg(QString::fromUtf8(summary));
-    if (const char* uid = icalcomponent_get_uid(event); uid != nullptr && *uid != '\0')
-        return QStringLiteral("the event %1").arg(QString::fromUtf8(uid));
-    return QStringLiteral("an event without a name");
-}
-
-QString UidOf(icalcomponent* event)
-{
-    const char* uid = icalcomponent_get_uid(event);
-    return uid != nullptr ? QString::fromUtf8(uid) : QString();
-}
-
-bool IsCancelled(icalcomponent* event)
-{
-    return icalcomponent_get_first_property(event, ICAL_STATUS_PROPERTY) != nullptr &&
-           icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED;
-}
 
 // Every VEVENT of every calendar in the parsed text; empty when the text held no calendar.
 QList<icalcomponent*> EventsOf(icalcomponent* root, bool& isCalendar)
@@ -73,168 +56,157 @@ QList<icalcomponent*> EventsOf(icalcomponent* root, bool& isCalendar)
     return events;
 }
 
+QStringList CategoriesOf(icalcomponent* event)
+{
+    QStringList categories;
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_CATEGORIES_PROPERTY); p != nullptr;
+         p = icalcomponent_get_next_property(event, ICAL_CATEGORIES_PROPERTY))
+        for (const QString& c : QString::fromUtf8(icalproperty_get_categories(p)).split(u','))
+            if (const QString name = c.trimmed(); !name.isEmpty() && !categories.contains(name))
+                categories.append(name);
+    return categories;
+}
+
+// Gathers the events by UID in file order, each with its days.
 class Reader {
 public:
-    Reader(int firstYear) : m_from(firstYear, 1, 1), m_to(firstYear + 1, 12, 31) {}
+    Reader(int firstYear, const CalendarLimits& limits, const QDeadlineTimer& deadline)
+        : m_window{QDate(firstYear, 1, 1), QDate(firstYear + 1, 12, 31), limits.cancelled, deadline, {}}
+    {
+    }
 
     QString Read(const QList<icalcomponent*>& events)
     {
         // A changed or cancelled occurrence replaces its place in the series it belongs to.
         for (icalcomponent* e : events)
             if (icalproperty* id = icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY))
-                m_replaced[UidOf(e)].insert(DateOf(icalproperty_get_recurrenceid(id)));
-        for (icalcomponent* e : events)
+                m_window.replaced[EventUid(e)].insert(EventDate(icalproperty_get_recurrenceid(id)));
+        for (icalcomponent* e : events) {
+            if (m_window.Stopped())
+                return TooComplexText(EventName(e));
             if (QString error = ReadEvent(e); !error.isEmpty())
                 return error;
+        }
         return {};
     }
 
-    QStringList Dates() const
+    QList<CalendarEvent> Events() const
     {
-        QList<QDate> days(m_days.begin(), m_days.end());
-        std::sort(days.begin(), days.end());
-        QStringList texts;
-        for (const QDate& d : days)
-            texts.append(d.toString(kDateFormat));
-        return texts;
+        QList<CalendarEvent> events;
+        for (const CalendarEvent& e : m_events) {
+            if (e.days.isEmpty())
+                continue;
+            CalendarEvent sorted = e;
+            std::sort(sorted.days.begin(), sorted.days.end());
+            sorted.days.erase(std::unique(sorted.days.begin(), sorted.days.end()), sorted.days.end());
+            events.append(sorted);
+        }
+        return events;
     }
-    int TimedEvents() const { return m_timed; }
+    QStringList TimedEvents() const { return m_timed; }
 
 private:
     QString ReadEvent(icalcomponent* event)
     {
-        if (icalproperty* error = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY))
-            return QStringLiteral("%1 cannot be read (%2)")
-                .arg(EventName(event), QString::fromUtf8(icalproperty_get_xlicerror(error)).trimmed());
-        icalproperty* startProperty = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
-        if (startProperty == nullptr)
-            return QStringLiteral("%1 has no start date").arg(EventName(event));
-        if (IsCancelled(event))
-            return {};
-        const icaltimetype start = icalproperty_get_dtstart(startProperty);
-        if (!start.is_date) {
-            ++m_timed;
+        const EventDays read = ReadEventDays(event, m_window);
+        if (!read.error.isEmpty())
+            return read.error;
+        const QString uid = EventUid(event);
+        if (read.timed) {
+            if (uid.isEmpty() || !m_timedUids.contains(uid))
+                m_timed.append(EventName(event, false));
+            m_timedUids.insert(uid);
             return {};
         }
-        const QDate first = DateOf(start);
-        int days = 1;
-        if (!first.isValid() || !Length(event, first, days))
-            return QStringLiteral("%1 has a date that does not exist").arg(EventName(event));
-
-        QList<QDate> starts;
-        if (QString error = Occurrences(event, start, starts); !error.isEmpty())
-            return error;
-        for (const QDate& s : starts)
-            for (int i = 0; i < days; ++i)
-                m_days.insert(s.addDays(i));
+        CalendarEvent& entry = Entry(event, uid);
+        m_totalDays += read.days.size();
+        if (m_totalDays > kMaxCalendarDays)
+            return Words::TooManyDays();
+        entry.days += read.days;
         return {};
     }
 
-    // Whole days from the start up to the exclusive end, or the stated duration; one at least.
-    static bool Length(icalcomponent* event, const QDate& first, int& days)
+    // The series an event belongs to; a series' own summary beats that of a moved occurrence.
+    CalendarEvent& Entry(icalcomponent* event, const QString& uid)
     {
-        if (icalproperty* end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
-            const QDate last = DateOf(icalproperty_get_dtend(end));
-            if (!last.isValid())
-                return false;
-            days = static_cast<int>(std::max<qint64>(1, first.daysTo(last)));
-        } else if (icalproperty* length = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
-            const icaldurationtype d = icalproperty_get_duration(length);
-            days = d.is_neg ? 1 : std::max(1, static_cast<int>(d.weeks * 7 + d.days));
-        }
-        return true;
-    }
-
-    // The start dates of an event: its own start when it does not repeat, else every
-    // occurrence of its rules and extra dates within the two years, less the excluded ones.
-    QString Occurrences(icalcomponent* event, const icaltimetype& start, QList<QDate>& starts) const
-    {
-        icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-        icalproperty* extra = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
-        const bool isOverride =
+        const bool isOccurrence =
             icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr;
-        if ((rule == nullptr && extra == nullptr) || isOverride) {
-            starts.append(DateOf(start));
-            return {};
+        qsizetype at = uid.isEmpty() ? -1 : m_byUid.value(uid, -1);
+        if (at < 0) {
+            at = m_events.size();
+            m_events.append({uid, {}, {}, {}});
+            if (!uid.isEmpty())
+                m_byUid.insert(uid, at);
         }
-        QSet<QDate> found;
-        const auto take = [&](const QDate& d) {
-            if (d.isValid() && d >= m_from && d <= m_to)
-                found.insert(d);
-        };
-        take(DateOf(start)); // the first occurrence, whatever the rule says
-        for (; rule != nullptr; rule = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
-            const std::unique_ptr<icalrecur_iterator, IteratorFree> it(
-                icalrecur_iterator_new(icalproperty_get_rrule(rule), start));
-            if (!it)
-                return QStringLiteral("the repetition rule of %1 cannot be read").arg(EventName(event));
-            int steps = 0;
-            for (icaltimetype next = icalrecur_iterator_next(it.get()); !icaltime_is_null_time(next);
-                 next = icalrecur_iterator_next(it.get())) {
-                const QDate d = DateOf(next);
-                if (!d.isValid() || d > m_to)
-                    break;
-                take(d);
-                if (++steps > kMaxRuleSteps)
-                    return QStringLiteral("the repetition rule of %1 repeats too often to be a holiday")
-                        .arg(EventName(event));
-            }
-        }
-        for (; extra != nullptr; extra = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
-            const icaldatetimeperiodtype when = icalproperty_get_rdate(extra);
-            take(DateOf(icaltime_is_null_time(when.time) ? when.period.start : when.time));
-        }
-        for (icalproperty* ex = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); ex != nullptr;
-             ex = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
-            found.remove(DateOf(icalproperty_get_exdate(ex)));
-        for (const QDate& moved : m_replaced.value(UidOf(event)))
-            found.remove(moved);
-        starts = QList<QDate>(found.begin(), found.end());
-        return {};
+        CalendarEvent& entry = m_events[at];
+        if (const char* s = icalcomponent_get_summary(event);
+            s != nullptr && (entry.summary.isEmpty() || !isOccurrence))
+            entry.summary = QString::fromUtf8(s);
+        for (const QString& c : CategoriesOf(event))
+            if (!entry.categories.contains(c))
+                entry.categories.append(c);
+        return entry;
     }
 
-    QDate m_from;
-    QDate m_to;
-    QHash<QString, QSet<QDate>> m_replaced; // per UID: occurrences given by an event of their own
-    QSet<QDate> m_days;
-    int m_timed = 0;
+    RuleWindow m_window;
+    QList<CalendarEvent> m_events;
+    QHash<QString, qsizetype> m_byUid;
+    QStringList m_timed;
+    QSet<QString> m_timedUids;
+    qint64 m_totalDays = 0;
 };
 
 } // namespace
 
-CalendarHolidays ReadCalendarHolidays(const QByteArray& text, int firstYear)
+CalendarRead ReadCalendar(const QByteArray& text, int firstYear, const CalendarLimits& limits)
 {
+    const QDeadlineTimer deadline(limits.budget);
     // Some libical builds abort on a parse error unless told otherwise.
     icalerror_set_errors_are_fatal(0);
-    QByteArray body = text;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
+    QByteArray body = CalendarTextToRead(text.startsWith("\xEF\xBB\xBF") ? text.sliced(3) : text);
     const std::unique_ptr<icalcomponent, ComponentFree> root(icalparser_parse_string(body.constData()));
+    body.clear();
     bool isCalendar = false;
     const QList<icalcomponent*> events = root ? EventsOf(root.get(), isCalendar) : QList<icalcomponent*>{};
     if (!isCalendar)
-        return {{}, 0, QStringLiteral("it is not an iCalendar file")};
-    Reader reader(firstYear);
+        return {{}, {}, Words::NotCalendar()};
+    if (deadline.hasExpired())
+        return {{}, {}, TooComplexText({})};
+    Reader reader(firstYear, limits, deadline);
     if (QString error = reader.Read(events); !error.isEmpty())
-        return {{}, 0, error};
-    return {reader.Dates(), reader.TimedEvents(), {}};
+        return {{}, {}, error};
+    return {reader.Events(), reader.TimedEvents(), {}};
 }
 
-CalendarHolidays ReadCalendarHolidaysFile(const QString& path, int firstYear)
+CalendarRead ReadCalendarFile(const QString& path, int firstYear, const CalendarLimits& limits)
 {
     // Opening a pipe would wait for a writer, and a device never ends: only a plain file is read.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return {{}, 0, QStringLiteral("it is not a file")};
+        return {{}, {}, Words::NotFile()};
     if (info.size() > kMaxCalendarBytes)
-        return {{}, 0, QStringLiteral("it is too large to be a calendar")};
+        return {{}, {}, Words::TooLarge()};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, 0, QStringLiteral("it cannot be read (%1)").arg(file.errorString())};
+        return {{}, {}, Words::Unreadable(file.errorString())};
     const QByteArray text = file.read(kMaxCalendarBytes + 1);
     if (text.size() > kMaxCalendarBytes)
-        return {{}, 0, QStringLiteral("it is too large to be a calendar")};
+        return {{}, {}, Words::TooLarge()};
     if (file.error() != QFileDevice::NoError)
-        return {{}, 0, QStringLiteral("it cannot be read (%1)").arg(file.errorString())};
-    return ReadCalendarHolidays(text, firstYear);
+        return {{}, {}, Words::Unreadable(file.errorString())};
+    return ReadCalendar(text, firstYear, limits);
+}
+
+QStringList CalendarDates(const QList<CalendarEvent>& events)
+{
+    QList<QDate> days;
+    for (const CalendarEvent& e : events)
+        days += e.days;
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    QStringList texts;
+    texts.reserve(days.size());
+    for (const QDate& d : days)
+        texts.append(d.toString(kDateFormat));
+    return texts;
 }

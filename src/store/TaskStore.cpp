@@ -13,13 +13,15 @@ namespace {
 
 const QString kSongFile = QStringLiteral("song.ini");
 
-constexpr std::array<QStringView, 8> kKeys = {u"Name",   u"Time",       u"Duration", u"Type",
-                                              u"Device", u"Recurrence", u"Notes",    u"Output"};
-constexpr std::size_t kOutputKey = 7;
+constexpr std::array<QStringView, 9> kKeys = {u"Name",       u"Time",  u"Duration", u"Type",    u"Device",
+                                              u"Recurrence", u"Notes", u"Output",   u"Schedule"};
+// Keys written only when they hold something: the seed's files have neither.
+constexpr std::size_t kFirstOptionalKey = 7;
 
-std::array<QString*, 8> Fields(TaskRecord& r)
+std::array<QString*, 9> Fields(TaskRecord& r)
 {
-    return {&r.Name, &r.Time, &r.Duration, &r.Type, &r.Device, &r.Recurrence, &r.Notes, &r.Output};
+    return {&r.Name,       &r.Time,  &r.Duration, &r.Type,    &r.Device,
+            &r.Recurrence, &r.Notes, &r.Output,   &r.Schedule};
 }
 
 // A count of sections above this is junk (a file of bare headers): reading it whole would fill memory
@@ -79,7 +81,7 @@ WriteResult SaveTasks(const QList<TaskRecord>& rows)
         row.Notes.clear();
         const auto fields = Fields(row);
         for (std::size_t k = 0; k < kKeys.size(); ++k)
-            if (k != kOutputKey || !fields[k]->isEmpty())
+            if (k < kFirstOptionalKey || !fields[k]->isEmpty())
                 doc.appendEntry(kKeys[k].toString(), *fields[k]);
     }
     const WriteResult written = IniReplaceFile(path, doc);

@@ -15,6 +15,7 @@ struct TaskRecord {
     QString Recurrence; // "Sequential play", "Loop Playback" or "Random Playback"
     QString Notes;      // always written empty
     QString Output{};   // sound server sink the task plays on; empty: the default output
+    QString Schedule{}; // day schedules it rings in, joined with ","; empty: "Normal" alone
 
     bool operator==(const TaskRecord&) const = default;
 };
@@ -27,8 +28,8 @@ void LoadTasks();
 // Every record of song.ini in section order.
 QList<TaskRecord> ReadAllRows();
 // Replaces song.ini with these rows (FileInfo0..n-1, Notes empty) in one step, then LoadTasks().
-// Output is written after Notes, and only for a task that has one, so a table without outputs
-// keeps the file the Windows original writes.
+// Output is written after Notes, and Schedule after it, each only for a task that has one, so a
+// table without outputs or day schedules keeps the file the Windows original writes.
 // More than 100,000 rows are refused (reading stops there too).
 // No rows: song.ini is removed. On failure the old file stays and g_tasks is unchanged.
 WriteResult SaveTasks(const QList<TaskRecord>& rows);

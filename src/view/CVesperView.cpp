@@ -284,6 +284,7 @@ void CVesperView::OnInitialUpdate(const EarlierDataCopy& copied)
     OnShowAll();
     LoadCheckControl();
     LoadTasks();
+    ReplaceDaySchedules(LoadScheduleCalendar());
     m_groupCheck->setChecked(false);
     m_groupCheck->AttachToFrame(m_groupBox, false);
 

@@ -3,6 +3,7 @@
 #include "editing/TaskTableView.h"
 #include "platform/UnattendedBox.h"
 #include "playback/TaskPlayback.h"
+#include "store/DaySchedules.h"
 #include "store/Settings.h"
 #include "view/EarlierData.h"
 #include "view/TaskFilters.h"
@@ -103,10 +104,15 @@ public Q_SLOTS:
 
 public:
     void SaveShutdownTime();
+    // The day schedules in force; replaced as one when saved by the dialog or read again.
+    const ScheduleCalendar& DaySchedules() const { return m_daySchedules; }
+    void ReplaceDaySchedules(const ScheduleCalendar& calendar);
 
 Q_SIGNALS:
     // Every stored state is loaded: the scheduler's timers may start.
     void Loaded();
+    // The day schedules in force were replaced; the calendar stays where it is until the next.
+    void DaySchedulesReplaced(const ScheduleCalendar* calendar);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -166,6 +172,7 @@ private:
 
     ToolTipRelay* m_toolTip = nullptr;
 
+    ScheduleCalendar m_daySchedules;
     QString m_statusText;
     int m_selectedRow = -1;
     int m_selectedRecord = -1; // song.ini position of the row last clicked

@@ -23,7 +23,7 @@ constexpr int kAfterTheChecks = 6;
 } // namespace
 
 DayInputs TodayInputs(const Settings& settings, const Playback& playback, const AsRunLog& log,
-                      const QString& nowText)
+                      const ScheduleCalendar* calendar, const QString& nowText)
 {
     DayInputs in;
     in.nowText = nowText;
@@ -37,6 +37,7 @@ DayInputs TodayInputs(const Settings& settings, const Playback& playback, const 
             in.playing.insert(output, playback.PlaybackOn(output)->TaskName());
     in.events = ReadTodaysEvents(log.Path(), nowText.left(10));
     in.playlist = [](const QString& name) { return CheckPlaylist(name); };
+    in.calendar = calendar;
     return in;
 }
 
@@ -91,7 +92,7 @@ void TodaySchedule::Replan(const QString& nowText)
     m_plannedAt = nowText.left(16);
     m_playing = DefaultPlaying();
     m_logSize = QFileInfo(m_log.Path()).size();
-    m_plan = PlanDay(g_tasks, TodayInputs(m_settings, m_playback, m_log, nowText));
+    m_plan = PlanDay(g_tasks, TodayInputs(m_settings, m_playback, m_log, &m_view.DaySchedules(), nowText));
     m_nextDue.clear();
     if (m_plan.next >= 0) {
         m_nextDue = m_plan.dateText + u' ' + ClockText(m_plan.bars.at(m_plan.next).start);

@@ -11,13 +11,14 @@ class CVesperView;
 class Playback;
 class QLabel;
 class Settings;
+struct ScheduleCalendar;
 class TimerHost;
 struct TickClock;
 
 // Everything the day's plan reads, as the scheduler would read it this second: the stored
 // settings, the holidays, what plays on each output and today's as-run log.
 DayInputs TodayInputs(const Settings& settings, const Playback& playback, const AsRunLog& log,
-                      const QString& nowText);
+                      const ScheduleCalendar* calendar, const QString& nowText);
 
 // Today at a glance: the "Next:" pane of the status bar, always, and the "Today's schedule"
 // window while it is open. The day's plan is worked out again only when something it depends

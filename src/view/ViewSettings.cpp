@@ -180,3 +180,9 @@ void CVesperView::ShowVolume(int volume)
     m_volumeSlider->setValue(volume > kSliderMax ? kSliderMax : volume);
     m_volumeLabel->setText(QString::number(volume));
 }
+
+void CVesperView::ReplaceDaySchedules(const ScheduleCalendar& calendar)
+{
+    m_daySchedules = calendar;
+    Q_EMIT DaySchedulesReplaced(&m_daySchedules);
+}

@@ -34,6 +34,7 @@ constexpr quint32 kBlack = 0x00000000;
 constexpr quint32 kWhite = 0x00FFFFFF;
 constexpr int kRowHeight = 18;
 constexpr int kOutputRole = Qt::UserRole + 7;
+constexpr int kScheduleRole = Qt::UserRole + 8;
 constexpr float kHeaderScale = 2.0F;
 constexpr int kHeaderFontHeight = 18;
 constexpr int kRowFontHeight = 15;
@@ -112,6 +113,7 @@ void CVesperView::AppendRow(const TaskRecord& record, int recordIndex)
     for (int col = 0; col < 6; ++col)
         m_taskList->SetItemText(row, col, *cells[col]);
     SetCell(row, ColOutput, record.Output);
+    SetCell(row, ColSchedule, record.Schedule);
     m_rowRecords.insert(row, recordIndex);
 }
 
@@ -196,10 +198,11 @@ int CVesperView::AppendEmptyRow()
 
 void CVesperView::SetCell(int row, int column, const QString& text)
 {
-    // The output has no column of its own; the row's first item keeps it, so it moves with a sort.
-    if (column == ColOutput) {
+    // The output and the schedules as stored have no column of their own; the row's first item
+    // keeps them, so they move with a sort.
+    if (column == ColOutput || column == ColSchedule) {
         if (QTableWidgetItem* first = m_taskList->item(row, 0))
-            first->setData(kOutputRole, text);
+            first->setData(column == ColOutput ? kOutputRole : kScheduleRole, text);
         return;
     }
     m_taskList->SetItemText(row, column, text);
@@ -207,9 +210,9 @@ void CVesperView::SetCell(int row, int column, const QString& text)
 
 QString CVesperView::Cell(int row, int column) const
 {
-    if (column == ColOutput) {
+    if (column == ColOutput || column == ColSchedule) {
         const QTableWidgetItem* first = m_taskList->item(row, 0);
-        return first ? first->data(kOutputRole).toString() : QString();
+        return first ? first->data(column == ColOutput ? kOutputRole : kScheduleRole).toString() : QString();
     }
     return m_taskList->GetItemText(row, column);
 }

@@ -1,10 +1,14 @@
 #include "FrameFixture.h"
 #include "app/Commands.h"
+#include "store/CalendarImport.h"
 #include "store/Holidays.h"
+#include "support/HostileCalendars.h"
 #include "support/IcsText.h"
 
 #include <QFileInfo>
 #include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QtTest>
 
 using Icon = MessageBoxes::Icon;
@@ -59,7 +63,10 @@ struct Fixture : FrameFixture {
         }
         view.pickers.nextFiles = {files};
         trigger(Command::ImportHolidays);
+        finish();
     }
+    // The files are read on a worker; the result reaches the form through the event loop.
+    void finish() { QTRY_VERIFY(view.view->findChild<CalendarImport*>() == nullptr); }
     QListWidget* box() const { return view.control<QListWidget>(1081); }
     QString log() const { return QString::fromUtf8(view.read(QStringLiteral("tocsin.log"))); }
 };
@@ -78,6 +85,7 @@ private Q_SLOTS:
     void unusableFileChangesNothing();
     void failedSaveKeepsTheList();
     void cancelledPicker();
+    void slowFileLeavesTheWindowWorking();
 };
 
 void TestHolidayImport::imports_data()
@@ -198,6 +206,29 @@ void TestHolidayImport::cancelledPicker()
     f.trigger(Command::ImportHolidays);
     QVERIFY(f.view.messages.shown.isEmpty());
     QCOMPARE(Lines(f.box()), QStringList{"2026-01-01"});
+}
+
+void TestHolidayImport::slowFileLeavesTheWindowWorking()
+{
+    Fixture f({"2026-01-01"});
+    const QByteArray before = f.view.read(QStringLiteral("date.ini"));
+    // Read up to its time bound of 5 seconds.
+    f.view.write(QStringLiteral("slow.ics"), HostileCalendars().last().text);
+    f.view.pickers.nextFiles = {{f.view.folder.filePath(QStringLiteral("slow.ics"))}};
+    f.trigger(Command::ImportHolidays);
+    QVERIFY(f.view.messages.shown.isEmpty());
+
+    // The window keeps answering: the progress shows while the file is read, and its Cancel ends it.
+    QProgressDialog* progress = nullptr;
+    QTRY_VERIFY((progress = f.view.view->findChild<QProgressDialog*>()) != nullptr && progress->isVisible());
+    QCOMPARE(progress->labelText(), QStringLiteral("Reading the calendar…"));
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    QVERIFY(cancel != nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    f.finish();
+    QVERIFY(f.view.messages.shown.isEmpty());
+    QCOMPARE(f.view.read(QStringLiteral("date.ini")), before);
+    QCOMPARE(g_holidays, QStringList{"2026-01-01"});
 }
 
 QTEST_MAIN(TestHolidayImport)

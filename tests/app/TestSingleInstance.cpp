@@ -2,6 +2,8 @@
 #include "app/SingleInstance.h"
 
 #include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -10,28 +12,73 @@ class TestSingleInstance : public QObject {
 private Q_SLOTS:
     void secondClaimOfSameFolderRaisesTheFirst()
     {
-        QTemporaryDir runtime;
-        SingleInstance first(QStringLiteral("/data/school"), runtime.path());
+        QTemporaryDir school;
+        QTemporaryDir factory;
+        SingleInstance first(school.path());
         int raised = 0;
         first.OnRaiseRequested([&raised] { ++raised; });
         QVERIFY(first.Claim());
+        first.Serve();
 
-        SingleInstance second(QStringLiteral("/data/school"), runtime.path());
+        // The guard is found in the folder itself, whatever the environment of the second start.
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(factory.path()));
+        SingleInstance second(school.path());
         QVERIFY(!second.Claim());
+        QCOMPARE(second.HolderPid(), QCoreApplication::applicationPid());
+        QVERIFY(second.AskToRaise());
         QTRY_COMPARE(raised, 1);
 
-        SingleInstance other(QStringLiteral("/data/factory"), runtime.path());
+        SingleInstance other(factory.path());
         QVERIFY(other.Claim());
     }
 
-    void anUnusableRuntimeFolderDoesNotStopTheProgram()
+    void requestLinesAreAnswered()
     {
-        QTemporaryDir runtime;
-        QFile blocker(runtime.path() + QStringLiteral("/not-a-folder"));
+        QTemporaryDir data;
+        SingleInstance first(data.path());
+        first.OnRequest([](const QByteArray& line) { return "got " + line + '\n'; });
+        QVERIFY(first.Claim());
+        first.Serve();
+        QLocalSocket client;
+        client.connectToServer(data.path() + QStringLiteral("/tocsin.socket"));
+        QVERIFY(client.waitForConnected(2000));
+        client.write("status\n");
+        QTRY_VERIFY(client.canReadLine());
+        QCOMPARE(client.readLine(), QByteArray("got status\n"));
+    }
+
+    void theFolderIsFreeOnceTheHolderIsGone()
+    {
+        QTemporaryDir data;
+        // A child started by the holder (a player, xdg-open) must not inherit the lock.
+        QProcess child;
+        {
+            SingleInstance first(data.path());
+            QVERIFY(first.Claim());
+            first.Serve();
+            child.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+            QVERIFY(child.waitForStarted());
+        }
+        SingleInstance next(data.path());
+        const bool claimed = next.Claim();
+        child.kill();
+        child.waitForFinished();
+        QVERIFY(claimed);
+        // The socket file the first left behind is taken over.
+        next.Serve();
+        QLocalSocket client;
+        client.connectToServer(next.SocketPath());
+        QVERIFY(client.waitForConnected(2000));
+    }
+
+    void anUnusableDataFolderDoesNotStopTheProgram()
+    {
+        QTemporaryDir parent;
+        QFile blocker(parent.path() + QStringLiteral("/not-a-folder"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         // The lock would have to live under a plain file: it cannot be made.
-        SingleInstance first(QStringLiteral("/data/school"), blocker.fileName() + QStringLiteral("/run"));
+        SingleInstance first(blocker.fileName() + QStringLiteral("/data"));
         QVERIFY(first.Claim());
     }
 

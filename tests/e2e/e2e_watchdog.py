@@ -53,7 +53,8 @@ def main(binary):
         if gap > MAX_GAP:
             failures.append("a gap of %.2f s between pings" % gap)
         program.send_signal(signal.SIGSTOP)
-        time.sleep(0.2)  # a ping already on its way may still arrive
+        # A ping sent before the stop may still be in the socket: read it away, do not count it.
+        drain(time.monotonic() + 0.2)
         messages.clear()
         drain(time.monotonic() + SILENCE)
         if any("WATCHDOG=1" in m for _, m in messages):

@@ -24,13 +24,14 @@ public:
         const QList<TaskRecord> records = ReadAllRows();
         for (int i = 0; i < records.size(); ++i) {
             const TaskRecord& r = records[i];
-            rows.append({{r.Name, r.Time, r.Duration, r.Type, r.Device, r.Recurrence, r.Output}, i});
+            rows.append(
+                {{r.Name, r.Time, r.Duration, r.Type, r.Device, r.Recurrence, r.Output, r.Schedule}, i});
         }
     }
     int RowCount() const override { return int(rows.size()); }
     int AppendEmptyRow() override
     {
-        rows.append({QStringList(7), -1});
+        rows.append({QStringList(8), -1});
         return int(rows.size()) - 1;
     }
     void SetCell(int row, int column, const QString& text) override { rows[row].cells[column] = text; }

@@ -20,7 +20,10 @@ void Check(bool holds)
 
 void FuzzDocument(const QByteArray& bytes)
 {
-    IniDocument doc = IniDocument::fromText(DecodeIniBytes(bytes));
+    bool unreadable = false;
+    IniDocument doc = IniDocument::fromText(DecodeIniBytes(bytes, &unreadable));
+    if (unreadable)
+        return; // never written back either
     const QStringList names = doc.sectionNames();
     for (qsizetype i = 0; i < names.size() && i < 8; ++i) {
         doc.value(names[i], u"Name");

@@ -384,6 +384,28 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(path()).size(), before);
     }
 
+    // A lone surrogate cannot be written back as read: a rewrite would rename the section that
+    // holds it, so the file counts as unreadable whole.
+    void brokenUtf16IsNotRewritten_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QString highInHeader = QStringLiteral("[Bell") + QChar(0xD83D) + QStringLiteral("]\r\nk=1\r\n");
+        const QString lowInValue = QStringLiteral("[a]\r\nk=") + QChar(0xDC00) + QStringLiteral("\r\n");
+        QTest::newRow("lone high surrogate in a header, little-endian") << Utf16(highInHeader, false);
+        QTest::newRow("lone low surrogate in a value, big-endian") << Utf16(lowInValue, true);
+    }
+    void brokenUtf16IsNotRewritten()
+    {
+        QFETCH(QByteArray, content);
+        WriteRaw(path(), content);
+        QString leftOut;
+        QCOMPARE(IniLoad(path(), &leftOut).sectionNames(), QStringList());
+        QVERIFY(leftOut.contains(QStringLiteral("surrogate")));
+        QVERIFY(!IniWriteString(path(), QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("v")));
+        QVERIFY(!IniDeleteKey(path(), QStringLiteral("a"), QStringLiteral("k")));
+        QCOMPARE(ReadAll(path()), content);
+    }
+
     // A named pipe in place of a data file would block the reader until someone writes to it.
     void pipeIsNotWaitedFor()
     {

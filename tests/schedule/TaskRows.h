@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <ctime>
 
-// Test tables write a task as "Time|Duration|Device" or "Time|Duration|Device|Output" (Name is
-// "task<slot>"); "" is an empty slot.
+// Test tables write a task as "Time|Duration|Device", "Time|Duration|Device|Output" or
+// "Time|Duration|Device|Output|Schedule" (Name is "task<slot>"); "" is an empty slot.
 inline QList<TaskRecord> TaskRows(const QStringList& rows)
 {
     QList<TaskRecord> tasks;
@@ -20,6 +20,7 @@ inline QList<TaskRecord> TaskRows(const QStringList& rows)
             task.Duration = fields.value(1);
             task.Device = fields.value(2);
             task.Output = fields.value(3);
+            task.Schedule = fields.value(4);
             task.Type = QStringLiteral("60000");
             task.Recurrence = QStringLiteral("Sequential play");
         }

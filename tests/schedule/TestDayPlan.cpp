@@ -43,6 +43,7 @@ private Q_SLOTS:
     void overlappingRunsOnTwoOutputs();
     void shutdownMarker_data();
     void shutdownMarker();
+    void onlyTheDaysScheduleHasBars();
 };
 
 void TestDayPlan::bars_data()
@@ -369,6 +370,33 @@ void TestDayPlan::shutdownMarker()
     in.shutdownBox = box;
     in.shutdownTime = time;
     QCOMPARE(PlanDay({}, in).shutdownSecond, second);
+}
+
+// An exam day plans the exam tasks alone; the first of them that starts at a second wins it,
+// as the start check decides, and "Next:" names it.
+void TestDayPlan::onlyTheDaysScheduleHasBars()
+{
+    const QList<TaskRecord> tasks =
+        TaskRows({"08:00:00|08:05:00|Every day", "08:00:00|08:05:00|Every day||Exam",
+                  "09:00:00|09:05:00|Every day||exam, Normal"});
+    ScheduleCalendar calendar;
+    calendar.dates.append(
+        ParseDatedSchedule(QStringLiteral("2027-06-14..2027-06-18"), QStringLiteral("Exam")));
+    DayInputs in;
+    in.calendar = &calendar;
+    in.nowText = QStringLiteral("2027-06-14 07:00:00");
+    DayPlan plan = PlanDay(tasks, in);
+    QCOMPARE(plan.schedule.name, QStringLiteral("Exam"));
+    QCOMPARE(plan.schedule.from, QStringLiteral("2027-06-14"));
+    QCOMPARE(Digest(plan), (QStringList{"task1 08:00:00-08:05:00 ToCome: starts at 08:00:00",
+                                        "task2 09:00:00-09:05:00 ToCome: starts at 09:00:00"}));
+    QCOMPARE(NextBellText(plan), QStringLiteral("Next: task1 08:00:00"));
+
+    in.nowText = QStringLiteral("2027-06-19 07:00:00");
+    plan = PlanDay(tasks, in);
+    QCOMPARE(plan.schedule.name, QStringLiteral("Normal"));
+    QCOMPARE(Digest(plan), (QStringList{"task0 08:00:00-08:05:00 ToCome: starts at 08:00:00",
+                                        "task2 09:00:00-09:05:00 ToCome: starts at 09:00:00"}));
 }
 
 QTEST_GUILESS_MAIN(TestDayPlan)

@@ -1,8 +1,10 @@
 #include "StoreFixture.h"
 #include "store/HolidayCalendar.h"
 #include "store/Holidays.h"
+#include "support/HostileCalendars.h"
 #include "support/IcsText.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -29,6 +31,9 @@ private Q_SLOTS:
     void wholeDays();
     void unusableText_data();
     void unusableText();
+    void eventsByUid();
+    void hostile_data();
+    void hostile();
     void fileOnDisk();
     void merge_data();
     void merge();
@@ -106,6 +111,26 @@ void TestHolidayCalendar::wholeDays_data()
                Calendar(Event("Two", "DTSTART;VALUE=DATE:20260102\n"))
         << QStringList{"2026-01-01", "2026-01-02"} << 0;
     QTest::newRow("a calendar with no events") << Calendar({}) << QStringList{} << 0;
+    QTest::newRow("empty description, location and summary, as exports write them")
+        << Calendar("BEGIN:VEVENT\nUID:empty@test\nSUMMARY:\nDESCRIPTION:\nLOCATION:\nCATEGORIES:\n"
+                    "DTSTART;VALUE=DATE:20261009\nDTEND;VALUE=DATE:20261010\nEND:VEVENT\n")
+        << QStringList{"2026-10-09"} << 0;
+    QTest::newRow("properties the import does not read may be malformed or huge")
+        << Calendar(Event("Half term", "DTSTART;VALUE=DATE:20261026\nDTEND;VALUE=DATE:20261028\n"
+                                       "X-ODD;=:1\nATTENDEE;ROLE:x\nDESCRIPTION:" +
+                                           QByteArray(200000, 'x') +
+                                           "\nBEGIN:VALARM\nTRIGGER:\nEND:VALARM\n") +
+                    "BEGIN:VTODO\nDTSTART;VALUE=DATE:20261101\nEND:VTODO\n")
+        << QStringList{"2026-10-26", "2026-10-27"} << 0;
+    QTest::newRow("moved occurrences count only where they land in this year or the next")
+        << Calendar(Event("Fair", "DTSTART;VALUE=DATE:20200610\nRRULE:FREQ=YEARLY\n") +
+                    "BEGIN:VEVENT\nUID:Fair@test\nRECURRENCE-ID;VALUE=DATE:20250610\n"
+                    "DTSTART;VALUE=DATE:20260105\nEND:VEVENT\n"
+                    "BEGIN:VEVENT\nUID:Fair@test\nRECURRENCE-ID;VALUE=DATE:20270610\n"
+                    "DTSTART;VALUE=DATE:20280110\nEND:VEVENT\n"
+                    "BEGIN:VEVENT\nUID:Fair@test\nRECURRENCE-ID;VALUE=DATE:20210610\n"
+                    "DTSTART;VALUE=DATE:20210611\nEND:VEVENT\n")
+        << QStringList{"2026-01-05", "2026-06-10"} << 0;
 }
 
 void TestHolidayCalendar::wholeDays()
@@ -113,10 +138,10 @@ void TestHolidayCalendar::wholeDays()
     QFETCH(QByteArray, text);
     QFETCH(QStringList, dates);
     QFETCH(int, timed);
-    const CalendarHolidays read = ReadCalendarHolidays(text, 2026);
+    const CalendarRead read = ReadCalendar(text, 2026);
     QCOMPARE(read.error, QString());
-    QCOMPARE(read.dates, dates);
-    QCOMPARE(read.timedEvents, timed);
+    QCOMPARE(CalendarDates(read.events), dates);
+    QCOMPARE(read.timedEvents.size(), timed);
 }
 
 void TestHolidayCalendar::unusableText_data()
@@ -138,12 +163,16 @@ void TestHolidayCalendar::unusableText_data()
                                                 << "the event \"Bad\" has a date that does not exist";
     QTest::newRow("an end date that cannot be read")
         << Calendar(Event("Bad end", "DTSTART;VALUE=DATE:20261224\nDTEND;VALUE=DATE:2026x\n"))
-        << "the event \"Bad end\" cannot be read (Can't parse as DATE value in DTEND property. "
-           "Removing entire property: 2026x)";
+        << "the end date of the event \"Bad end\" cannot be read";
     QTest::newRow("a rule that cannot be read")
         << Calendar(Event("Bad rule", "DTSTART;VALUE=DATE:20260101\nRRULE:FREQ=SOMETIMES\n"))
-        << "the event \"Bad rule\" cannot be read (Can't parse as RECUR value in RRULE property. "
-           "Removing entire property: FREQ=SOMETIMES)";
+        << "the repetition rule of the event \"Bad rule\" cannot be read";
+    QTest::newRow("an empty excluded date")
+        << Calendar(Event("Gap", "DTSTART;VALUE=DATE:20260101\nRRULE:FREQ=YEARLY\nEXDATE:\n"))
+        << "the excluded dates of the event \"Gap\" cannot be read";
+    QTest::newRow("a replaced occurrence that cannot be read")
+        << Calendar(Event("Moved", "DTSTART;VALUE=DATE:20260101\nRECURRENCE-ID;VALUE=DATE:00000000\n"))
+        << "the replaced occurrence of the event \"Moved\" cannot be read";
     QTest::newRow("an event without a start") << Calendar("BEGIN:VEVENT\nSUMMARY:Floating\nEND:VEVENT\n")
                                               << "the event \"Floating\" has no start date";
 }
@@ -152,9 +181,63 @@ void TestHolidayCalendar::unusableText()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, error);
-    const CalendarHolidays read = ReadCalendarHolidays(text, 2026);
+    const CalendarRead read = ReadCalendar(text, 2026);
     QCOMPARE(read.error, error);
-    QCOMPARE(read.dates, QStringList());
+    QVERIFY(read.events.isEmpty());
+}
+
+void TestHolidayCalendar::eventsByUid()
+{
+    const CalendarRead read = ReadCalendar(
+        Calendar(Event("Sports day", "DTSTART;VALUE=DATE:20260612\nRRULE:FREQ=YEARLY\n"
+                                     "CATEGORIES:School,Sport\n") +
+                 "BEGIN:VEVENT\nUID:Sports day@test\nSUMMARY:Sports day (moved)\nCATEGORIES:Sport,Moved\n"
+                 "RECURRENCE-ID;VALUE=DATE:20270612\nDTSTART;VALUE=DATE:20270614\nEND:VEVENT\n" +
+                 Event("Assembly", "DTSTART:20260901T080000Z\n") +
+                 "BEGIN:VEVENT\nUID:Assembly@test\nRECURRENCE-ID:20260902T080000Z\n"
+                 "DTSTART:20260902T090000Z\nEND:VEVENT\n" +
+                 Event("Closed", "DTSTART;VALUE=DATE:20261224\n")),
+        2026);
+    QCOMPARE(read.error, QString());
+    QCOMPARE(read.events.size(), 2);
+    QCOMPARE(read.events[0].uid, QStringLiteral("Sports day@test"));
+    QCOMPARE(read.events[0].summary, QStringLiteral("Sports day"));
+    QCOMPARE(read.events[0].categories, (QStringList{"School", "Sport", "Moved"}));
+    QCOMPARE(read.events[0].days, (QList<QDate>{QDate(2026, 6, 12), QDate(2027, 6, 14)}));
+    QCOMPARE(read.events[1].summary, QStringLiteral("Closed"));
+    QCOMPARE(read.timedEvents, QStringList{"Assembly"});
+}
+
+// Calendars built to hang or flood the reader: each is read or refused well inside its bound.
+void TestHolidayCalendar::hostile_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("budgetMs");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("boundMs");
+
+    for (const HostileCalendar& c : HostileCalendars()) {
+        // The reader stops on its own time bound; the test need not wait the whole of it.
+        const bool timeBound = c.error.contains(QStringLiteral("too complex"));
+        QTest::newRow(c.name) << c.text << (timeBound ? 300 : c.budgetMs) << c.error << c.days
+                              << (timeBound ? 3000 : 5000);
+    }
+}
+
+void TestHolidayCalendar::hostile()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, budgetMs);
+    QFETCH(QString, error);
+    QFETCH(int, days);
+    QFETCH(int, boundMs);
+    QElapsedTimer clock;
+    clock.start();
+    const CalendarRead read = ReadCalendar(text, 2026, {std::chrono::milliseconds(budgetMs)});
+    QVERIFY2(clock.elapsed() < boundMs, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(read.error, error);
+    QCOMPARE(CalendarDates(read.events).size(), days);
 }
 
 void TestHolidayCalendar::fileOnDisk()
@@ -162,14 +245,15 @@ void TestHolidayCalendar::fileOnDisk()
     StoreFolder folder;
     folder.write(QStringLiteral("school.ics"), Calendar(Event("Easter", "DTSTART;VALUE=DATE:20270329\n"
                                                                         "DTEND;VALUE=DATE:20270403\n")));
-    const CalendarHolidays read = ReadCalendarHolidaysFile(folder.file(QStringLiteral("school.ics")), 2026);
-    QCOMPARE(read.dates, (QStringList{"2027-03-29", "2027-03-30", "2027-03-31", "2027-04-01", "2027-04-02"}));
+    const CalendarRead read = ReadCalendarFile(folder.file(QStringLiteral("school.ics")), 2026);
+    QCOMPARE(CalendarDates(read.events),
+             (QStringList{"2027-03-29", "2027-03-30", "2027-03-31", "2027-04-01", "2027-04-02"}));
 
-    QVERIFY(ReadCalendarHolidaysFile(folder.file(QStringLiteral("none.ics")), 2026)
+    QVERIFY(ReadCalendarFile(folder.file(QStringLiteral("none.ics")), 2026)
                 .error.startsWith("it cannot be read"));
-    QCOMPARE(ReadCalendarHolidaysFile(folder.path(), 2026).error, QStringLiteral("it is not a file"));
+    QCOMPARE(ReadCalendarFile(folder.path(), 2026).error, QStringLiteral("it is not a file"));
     folder.write(QStringLiteral("huge.ics"), QByteArray(16 * 1024 * 1024 + 1, ' '));
-    QCOMPARE(ReadCalendarHolidaysFile(folder.file(QStringLiteral("huge.ics")), 2026).error,
+    QCOMPARE(ReadCalendarFile(folder.file(QStringLiteral("huge.ics")), 2026).error,
              QStringLiteral("it is too large to be a calendar"));
 }
 

@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "store/DaySchedules.h"
 #include "store/Holidays.h"
 #include "store/LeftOut.h"
 #include "store/Playlist.h"
@@ -43,7 +44,7 @@ class TestLeftOut : public QObject {
 private Q_SLOTS:
     void cutFileIsKept_data()
     {
-        QTest::addColumn<QString>("table"); // "holidays", "tasks" or "playlist"
+        QTest::addColumn<QString>("table"); // "holidays", "tasks", "playlist" or "schedules"
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("leftOut"); // in the start-up notice
         QTest::newRow("one holiday past the cap")
@@ -55,6 +56,10 @@ private Q_SLOTS:
         QTest::newRow("lines past the line limit")
             << "holidays" << Holidays(1) + QByteArray(IniDocument::kMaxLines, '\n')
             << "the file has more than 2097152 lines: the lines past that were not read";
+        QTest::newRow("day schedules past the line limit")
+            << "schedules"
+            << "[Dates]\r\n2027-06-14=Exam\r\n" + QByteArray(IniDocument::kMaxLines, '\n')
+            << "the file has more than 2097152 lines: the lines past that were not read";
     }
     void cutFileIsKept()
     {
@@ -62,9 +67,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         QFETCH(QString, leftOut);
         StoreFolder folder;
-        const QString name = table == QLatin1String("holidays") ? QStringLiteral("date.ini")
-                             : table == QLatin1String("tasks")  ? QStringLiteral("song.ini")
-                                                                : QStringLiteral("Bell.ini");
+        const QString name = table == QLatin1String("holidays")    ? QStringLiteral("date.ini")
+                             : table == QLatin1String("tasks")     ? QStringLiteral("song.ini")
+                             : table == QLatin1String("schedules") ? QStringLiteral("schedules.ini")
+                                                                   : QStringLiteral("Bell.ini");
         folder.write(name, text);
 
         WriteResult saved;
@@ -77,6 +83,11 @@ private Q_SLOTS:
             TaskRecord added;
             added.Name = QStringLiteral("new");
             saved = SaveTasks(g_tasks + QList<TaskRecord>{added});
+        } else if (table == QLatin1String("schedules")) {
+            ScheduleCalendar calendar = LoadScheduleCalendar();
+            QCOMPARE(calendar.dates.size(), 1);
+            calendar.names.append(QStringLiteral("Exam"));
+            saved = SaveScheduleCalendar(calendar);
         } else {
             const QStringList entries = ReadPlaylist(QStringLiteral("Bell"));
             QCOMPARE(entries.size(), kCap);

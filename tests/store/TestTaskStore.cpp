@@ -188,6 +188,42 @@ private Q_SLOTS:
         QCOMPARE(m_folder->read(kSong), saved);
         QCOMPARE(g_tasks, rows);
     }
+
+    // The day schedules follow the output, under the same rule: only a task that has one writes it.
+    void scheduleKeyAfterOutput_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("schedules"); // per record, as read
+        QTest::addColumn<QByteArray>("saved");
+
+        const QByteArray a = Section(0, Task(QStringLiteral("a")));
+        const QByteArray b = Section(1, Task(QStringLiteral("b")));
+        QTest::newRow("Schedule after Output")
+            << a + "Output=hall\r\nSchedule=Exam,Normal\r\n" + b << QStringList{"Exam,Normal", ""}
+            << a + "Output=hall\r\nSchedule=Exam,Normal\r\n" + b;
+        QTest::newRow("Schedule without an output")
+            << a + b + "Schedule=Late start\r\n"
+            << QStringList{"", "Late start"} << a + b + "Schedule=Late start\r\n";
+        QTest::newRow("an empty Schedule is Normal and is not written")
+            << a + "Schedule=\r\n" + b << QStringList{"", ""} << a + b;
+        QTest::newRow("Schedule before Output is written after it")
+            << a + "Schedule=Exam\r\nOutput=hall\r\n"
+            << QStringList{"Exam"} << a + "Output=hall\r\nSchedule=Exam\r\n";
+    }
+    void scheduleKeyAfterOutput()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, schedules);
+        QFETCH(QByteArray, saved);
+        m_folder->write(kSong, file);
+        const QList<TaskRecord> rows = ReadAllRows();
+        QStringList read;
+        for (const TaskRecord& r : rows)
+            read << r.Schedule;
+        QCOMPARE(read, schedules);
+        QVERIFY(SaveTasks(rows));
+        QCOMPARE(m_folder->read(kSong), saved);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTaskStore)

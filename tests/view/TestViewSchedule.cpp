@@ -27,6 +27,7 @@ private Q_SLOTS:
     void shutdown_data();
     void shutdown();
     void refusalBoxNobodyAnswers();
+    void acceptedShutdownThatNeverCame();
     void lateAnswerToShutdown_data();
     void lateAnswerToShutdown();
     void clicksCountFromTheNextEvent_data();
@@ -274,6 +275,33 @@ void TestViewSchedule::refusalBoxNobodyAnswers()
     QCOMPARE(f.read(QStringLiteral("tocsin.log")).count("shutdown refused"), 2);
     for (int id : {0, 1, 3})
         QVERIFY(f.timers().IsRunning(id));
+}
+
+void TestViewSchedule::acceptedShutdownThatNeverCame()
+{
+    // logind took the request, but something (an inhibitor, a hung unit) keeps the computer on:
+    // the bells go on, and one whose second came meanwhile is caught up.
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"),
+            SongIni({{"Later", "10:01:00", "10:05:00", "30000", "Every day", "Loop Playback"}}));
+    f.write(QStringLiteral("Check control.ini"), "[Check control]\r\nWhether to perform shutdown time=1\r\n");
+    f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
+    QVERIFY(WritePlaylist(QStringLiteral("Later"), {QStringLiteral("/media/later.mp3")}));
+    f.start();
+    Tick(f);
+    Tick(f); // 10:00:02: accepted
+    QCOMPARE(f.power.powerOffs, 1);
+    QVERIFY(!f.timers().IsRunning(0));
+    Tick(f, 120s);
+    QVERIFY(f.media.opened.isEmpty());
+    f.timers().FireTimer(kPowerOffOverdueTimer);
+    f.timers().PollClock();
+    for (int id : {0, 1, 3})
+        QVERIFY(f.timers().IsRunning(id));
+    QVERIFY(!f.timers().IsRunning(kPowerOffOverdueTimer));
+    QCOMPARE(f.media.opened, QStringList{QStringLiteral("/media/later.mp3")});
+    QVERIFY(f.read(QStringLiteral("tocsin.log")).contains("shutdown accepted, but the computer is still on"));
+    QCOMPARE(f.power.powerOffs, 1);
 }
 
 void TestViewSchedule::lateAnswerToShutdown_data()

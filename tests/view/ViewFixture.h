@@ -102,6 +102,8 @@ struct ViewFixture {
         view = std::make_unique<CVesperView>(with, host->Playback(), settings);
         host->SetWindow(view.get());
         QObject::connect(view.get(), &CVesperView::Loaded, host.get(), &SchedulingHost::StartTimers);
+        QObject::connect(view.get(), &CVesperView::DaySchedulesReplaced, host.get(),
+                         &SchedulingHost::SetDaySchedules);
         return *view;
     }
     TimerHost& timers() { return host->Timers(); }
