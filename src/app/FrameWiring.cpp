@@ -6,6 +6,7 @@
 #include "app/HelpCommands.h"
 #include "app/SchedulingHost.h"
 #include "editing/TaskCommands.h"
+#include "platform/MediaEngine.h"
 #include "store/AppFolder.h"
 #include "view/Backup.h"
 #include "view/CVesperView.h"
@@ -51,4 +52,5 @@ void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& serv
     auto* today = new TodaySchedule(view, scheduling.Timers(), scheduling.Playback(), settings, services.log,
                                     *frame.StatusPane(kNextBellPane), frame);
     on(Command::TodaySchedule, [today] { today->OnOpen(); });
+    QObject::connect(today, &TodaySchedule::BellNear, &services.media, &MediaEngine::Prepare);
 }

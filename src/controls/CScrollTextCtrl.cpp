@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <chrono>
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kMaxSpeed = 1000;
 constexpr int kPeriodScale = 10000; // period in ms = kPeriodScale / |speed|
+// A row wider than this (in device pixels) is drawn directly rather than kept as a picture.
+constexpr int kMaxStripWidth = 16384;
 
 } // namespace
 
@@ -57,19 +60,29 @@ void CScrollTextCtrl::OnTick(int id)
     if (!m_segments.isEmpty()) {
         const int left = 0;
         const int right = width();
+        const int before = m_textX;
+        bool wrapped = false;
         if (m_speed > 0) {
             --m_textX;
-            if (m_textX + m_textWidth < left)
+            if (m_textX + m_textWidth < left) {
                 m_textX = right;
+                wrapped = true;
+            }
         } else {
             ++m_textX;
             if (m_textX > right) {
                 m_textX = left - m_textWidth;
+                wrapped = true;
                 update();
             }
         }
-        // Moves the drawn pixels; Qt then repaints only the uncovered column.
-        scroll(m_speed > 0 ? -1 : 1, 0);
+        // Moves the drawn pixels of the text's strip only; Qt then repaints the one column it
+        // uncovered. A wrap goes from out of sight to out of sight: nothing to move.
+        if (!wrapped) {
+            const QRect strip = QRect(qMin(before, m_textX), 0, m_textWidth + 1, height()) & rect();
+            if (!strip.isEmpty())
+                scroll(m_textX - before, 0, strip);
+        }
         ++m_moves;
     }
     ArmTick();
@@ -100,27 +113,68 @@ void CScrollTextCtrl::CancelTick()
 
 void CScrollTextCtrl::paintEvent(QPaintEvent* event)
 {
+    const QPixmap& strip = Strip(); // measures the row's width too
     QPainter painter(this);
-    const QRect client = rect();
-    painter.setClipRect(client);
-    painter.fillRect(client, ColorFromBgr(quint32(m_backColor)));
-    const QRect dirty = event->rect();
-    int x = m_textX;
+    const QRect dirty = event->rect() & rect();
+    const QRect text(m_textX, 0, m_textWidth, height());
+    const QColor back = ColorFromBgr(quint32(m_backColor));
+    for (const QRect& r : QRegion(dirty).subtracted(text))
+        painter.fillRect(r, back);
+    const QRect part = dirty & text;
+    if (part.isEmpty())
+        return;
+    if (strip.isNull()) {
+        painter.setClipRect(part);
+        PaintRow(painter, m_textX);
+        return;
+    }
+    const qreal ratio = strip.devicePixelRatio();
+    const QRectF source(QPointF(part.left() - m_textX, part.top()) * ratio, QSizeF(part.size()) * ratio);
+    painter.drawPixmap(QRectF(part), strip, source);
+}
+
+void CScrollTextCtrl::RowChanged()
+{
+    m_stripValid = false;
+    m_strip = QPixmap();
+}
+
+const QPixmap& CScrollTextCtrl::Strip()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_stripValid && (m_strip.isNull() || (m_strip.height() == qRound(height() * ratio) &&
+                                              qFuzzyCompare(m_strip.devicePixelRatio(), ratio))))
+        return m_strip;
+    m_stripValid = true;
     m_textWidth = 0;
+    for (int i = 0; i < SegmentCount(); ++i)
+        m_textWidth += MeasuredSegment(i, height()).extent;
+    const QSize pixels = QSize(m_textWidth, height()) * ratio;
+    if (pixels.isEmpty() || pixels.width() > kMaxStripWidth) {
+        m_strip = QPixmap();
+        return m_strip;
+    }
+    m_strip = QPixmap(pixels);
+    m_strip.setDevicePixelRatio(ratio);
+    m_strip.fill(ColorFromBgr(quint32(m_backColor)));
+    QPainter painter(&m_strip);
+    PaintRow(painter, 0);
+    return m_strip;
+}
+
+// Each segment opaque on its own background, the next one starting where it ends.
+void CScrollTextCtrl::PaintRow(QPainter& painter, int x)
+{
+    const int h = height();
     for (int i = 0; i < SegmentCount(); ++i) {
         const TextSegment& segment = m_segments.at(i);
-        const Measured& m = MeasuredSegment(i, client.height());
-        // Only segments under the repainted area are drawn; the others only count for the width.
-        if (x < dirty.right() + 1 && x + m.extent > dirty.left()) {
-            painter.setFont(m.font);
-            // Opaque text: the segment's cell is filled with its background.
-            painter.fillRect(QRect(x, client.top(), m.extent, m.cellHeight), SegmentBackground(segment));
-            painter.setPen(segment.textColor());
-            painter.drawText(QRect(x, client.top(), client.right() + 1 - x, client.height()),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, segment.text);
-        }
+        const Measured& m = MeasuredSegment(i, h);
+        painter.setFont(m.font);
+        painter.fillRect(QRect(x, 0, m.extent, m.cellHeight), SegmentBackground(segment));
+        painter.setPen(segment.textColor());
+        painter.drawText(QRect(x, 0, m.extent, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         segment.text);
         x += m.extent;
-        m_textWidth += m.extent;
     }
 }
 
@@ -129,6 +183,8 @@ void CScrollTextCtrl::resizeEvent(QResizeEvent* event)
     CSegmentTextCtrl::resizeEvent(event);
     if (m_speed != 0)
         m_period = kPeriodScale / std::abs(m_speed);
+    if (event->size().height() != event->oldSize().height())
+        RowChanged();
     update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/CSegmentTextCtrl.h"
 
+#include <QPixmap>
 #include <QTimer>
 #include <memory>
 
@@ -12,7 +13,9 @@ class SeenWatch;
 // Each tick is a one-shot timer that carries the id of its chain; a tick with any other id is dropped,
 // so a new speed never leaves two chains running. Presses and releases go on to the parent window
 // (which lets the user drag the main window by the line). While the line cannot be seen its chain
-// waits, and it moves on from where it stood once the line shows again.
+// waits, and it moves on from where it stood once the line shows again. A tick moves only the strip
+// the text covers and paints the column it uncovered from a picture of the whole row, made once per
+// change of the row, so a tick lays out no text.
 class CScrollTextCtrl : public CSegmentTextCtrl {
     Q_OBJECT
 public:
@@ -38,8 +41,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void RowChanged() override;
 
 private:
+    // The whole row as drawn at the control's height; null when it is empty or too wide to keep.
+    const QPixmap& Strip();
+    void PaintRow(QPainter& painter, int x);
     void ArmTick();
     void CancelTick();
     void OnSeenChanged(bool seen);
@@ -54,5 +61,7 @@ private:
     long long m_moves = 0;
     QTimer m_tick;     // one shot at a time
     int m_armedId = 0; // the id the armed shot carries
+    QPixmap m_strip;
+    bool m_stripValid = false;
     std::unique_ptr<SeenWatch> m_seen;
 };

@@ -14,6 +14,7 @@ bool CSegmentTextCtrl::InsertSegment(int index, const TextSegment& segment)
     else
         m_segments.append(segment);
     m_measured.clear();
+    RowChanged();
     update();
     return true;
 }
@@ -29,6 +30,7 @@ bool CSegmentTextCtrl::RemoveSegment(int index)
         return false;
     m_segments.removeAt(index);
     m_measured.clear();
+    RowChanged();
     update();
     return true;
 }
@@ -36,6 +38,7 @@ bool CSegmentTextCtrl::RemoveSegment(int index)
 void CSegmentTextCtrl::SetBackColor(int color)
 {
     m_backColor = color == -1 ? ButtonFaceBgr() : color;
+    RowChanged();
     update();
 }
 
@@ -82,7 +85,11 @@ const CSegmentTextCtrl::Measured& CSegmentTextCtrl::MeasuredSegment(int index, i
 
 void CSegmentTextCtrl::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         m_measured.clear();
+        RowChanged();
+    }
+    if (event->type() == QEvent::PaletteChange)
+        RowChanged();
     QWidget::changeEvent(event);
 }

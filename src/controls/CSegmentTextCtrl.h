@@ -42,6 +42,8 @@ protected:
     };
     const Measured& MeasuredSegment(int index, int clientHeight) const;
     void changeEvent(QEvent* event) override;
+    // Called whenever what the row looks like changes: its segments, colours or font.
+    virtual void RowChanged() {}
 
     QList<TextSegment> m_segments;
     int m_backColor;

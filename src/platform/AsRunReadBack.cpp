@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStringView>
+#include <cstring>
 #include <optional>
 
 namespace {
 
 constexpr qsizetype kStampLength = 19; // "YYYY-MM-DD HH:MM:SS"
+constexpr qint64 kReadChunk = 16 * 1024;
 
 bool IsHex(QChar c)
 {
@@ -194,7 +196,10 @@ std::optional<AsRunEvent> ParseEvent(QStringView event)
     return std::nullopt;
 }
 
-QString ReadTail(const QString& path)
+// The whole lines of the file's last kReadBackLimit bytes that start with prefix, read a chunk at a
+// time. Only today's lines are kept: reading the whole tail into memory for every plan made the
+// heap grow with the log (and a read of the limit reserves the limit, whatever the file's size).
+QByteArray LinesStartingWith(const QString& path, const QByteArray& prefix)
 {
     const QFileInfo info(path);
     if (!info.isFile())
@@ -203,14 +208,38 @@ QString ReadTail(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const qint64 size = file.size();
-    if (size > kReadBackLimit && !file.seek(size - kReadBackLimit))
+    const bool seeked = size > kReadBackLimit;
+    if (seeked && !file.seek(size - kReadBackLimit))
         return {};
-    QByteArray bytes = file.read(kReadBackLimit);
-    if (size > kReadBackLimit) {
-        const qsizetype firstBreak = bytes.indexOf('\n');
-        bytes.remove(0, firstBreak < 0 ? bytes.size() : firstBreak + 1); // a line cut by the seek
+    QByteArray kept;
+    QByteArray line;        // the line being read, while it may still be one of today's
+    bool dropping = seeked; // the rest of the current line is not kept
+    QByteArray chunk(qsizetype(kReadChunk), Qt::Uninitialized);
+    qint64 n = 0;
+    while ((n = file.read(chunk.data(), chunk.size())) > 0) {
+        const char* data = chunk.constData();
+        qint64 from = 0;
+        while (from < n) {
+            const auto* found =
+                static_cast<const char*>(std::memchr(data + from, '\n', std::size_t(n - from)));
+            const qint64 stop = found ? found - data + 1 : n;
+            if (!dropping) {
+                line.append(data + from, qsizetype(stop - from));
+                // As soon as the line shows its day, another day's line is dropped.
+                if (line.size() >= prefix.size() && !line.startsWith(prefix)) {
+                    dropping = true;
+                    line.clear();
+                }
+            }
+            from = stop;
+            if (found) {
+                kept += line;
+                line.clear();
+                dropping = false;
+            }
+        }
     }
-    return QString::fromUtf8(bytes);
+    return kept; // a last line without its break was cut short: left out
 }
 
 } // namespace
@@ -247,7 +276,9 @@ QList<AsRunEvent> ReadTodaysEvents(const QString& logPath, const QString& dateTe
 {
     if (logPath.isEmpty())
         return {};
-    QString old = ReadTail(logPath + QStringLiteral(".1"));
-    old.truncate(old.lastIndexOf(u'\n') + 1); // a line cut short there must not swallow the first one here
-    return ParseAsRunText(old + ReadTail(logPath), dateText);
+    const QByteArray prefix = (dateText + u' ').toUtf8();
+    // Whole lines only from each, so a line cut short in the old copy swallows nothing here.
+    return ParseAsRunText(QString::fromUtf8(LinesStartingWith(logPath + QStringLiteral(".1"), prefix) +
+                                            LinesStartingWith(logPath, prefix)),
+                          dateText);
 }

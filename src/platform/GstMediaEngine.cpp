@@ -66,11 +66,12 @@ struct GstMediaEngine::Impl {
     std::vector<std::shared_ptr<GstPlaybin>> spares; // stopped, ready for the next entry
     // Stopped but perhaps not yet at NULL (or stuck opening): reused once idle.
     std::vector<std::shared_ptr<GstPlaybin>> stopping;
-    // GStreamer's initialisation and the first playbin, made on a thread of their own: on a new
-    // account the plugin registry is scanned first (half a second), and the window must not wait.
-    // Valid until its playbin has joined the spares.
+    // GStreamer's initialisation and the first playbin, made on a thread of their own once Prepare
+    // asks: on a new account the plugin registry is scanned first (half a second), and the window
+    // must not wait. Valid until its playbin has joined the spares.
     std::future<std::shared_ptr<GstPlaybin>> firstPlaybin;
-    QString pendingUri; // an entry opened before that was done, started once it is
+    bool prepared = false; // the first playbin was asked for
+    QString pendingUri;    // an entry opened before that was done, started once it is
     QTimer busTimer;
     QTimer openTimer;
     std::chrono::milliseconds openLimit = kOpenLimit;
@@ -89,6 +90,8 @@ struct GstMediaEngine::Impl {
 
     bool Ready()
     {
+        if (!prepared)
+            return false;
         if (firstPlaybin.valid()) {
             if (firstPlaybin.wait_for(0s) != std::future_status::ready)
                 return false;
@@ -173,13 +176,6 @@ GstMediaEngine::GstMediaEngine(QString audioSink, QString videoSink, QString dev
     d->videoSink = std::move(videoSink);
     d->device = std::move(device);
     d->server = std::move(server);
-    // Ready before the first entry, so opening it costs no set-up.
-    d->firstPlaybin =
-        std::async(std::launch::async, [audio = d->audioSink, video = d->videoSink, workers = d->workers,
-                                        device = d->device, server = d->server] {
-            InitGstreamerOnce();
-            return GstPlaybin::Create(audio, video, workers, device, server);
-        });
     d->busTimer.setInterval(kBusPollInterval);
     d->openTimer.setSingleShot(true);
     connect(&d->busTimer, &QTimer::timeout, this, [this] { PollBus(); });
@@ -205,6 +201,19 @@ GstMediaEngine::~GstMediaEngine()
     d->workers->done.wait_for(lock, kExitGrace, [this] { return d->workers->running == 0; });
 }
 
+void GstMediaEngine::Prepare()
+{
+    if (d->prepared)
+        return;
+    d->prepared = true;
+    d->firstPlaybin =
+        std::async(std::launch::async, [audio = d->audioSink, video = d->videoSink, workers = d->workers,
+                                        device = d->device, server = d->server] {
+            InitGstreamerOnce();
+            return GstPlaybin::Create(audio, video, workers, device, server);
+        });
+}
+
 void GstMediaEngine::Open(const QString& entry, bool startPaused)
 {
     d->Stop();
@@ -218,6 +227,7 @@ void GstMediaEngine::Open(const QString& entry, bool startPaused)
     }
     d->active = true;
     d->paused = startPaused;
+    Prepare();
     if (d->Ready())
         d->Begin(uri);
     else
@@ -374,5 +384,7 @@ void GstMediaEngine::PollBus()
 
 std::unique_ptr<GstMediaEngine> GstMediaEngine::ForOutput(const QString& sinkName, const QString& server)
 {
-    return std::unique_ptr<GstMediaEngine>(new GstMediaEngine(QString(), QString(), sinkName, server));
+    std::unique_ptr<GstMediaEngine> engine(new GstMediaEngine(QString(), QString(), sinkName, server));
+    engine->Prepare();
+    return engine;
 }

@@ -14,7 +14,9 @@ inline constexpr std::chrono::milliseconds kOpenLimit{10000};
 // that blocks (a FIFO, a hung mount) never holds up the UI thread: after kOpenLimit it fails,
 // and the next entry gets a fresh playbin while the stuck one waits on its own. A stopped
 // playbin is reused. On end-of-stream and on error the entry stops at once, so the position
-// reads 0 afterwards (raw GStreamer keeps reporting the duration).
+// reads 0 afterwards (raw GStreamer keeps reporting the duration). GStreamer is loaded by the
+// first Prepare or Open, not when the engine is made (about 8 MB the program need not hold from
+// start-up on when the day's first bell is hours away).
 class GstMediaEngine final : public MediaEngine {
     Q_OBJECT
 public:
@@ -29,8 +31,10 @@ public:
     // Audio only, into the sound server's sink of this name (server: an address, empty for the
     // usual one). The name is set as the sink's device property, never parsed as part of a
     // pipeline description.
+    // It is prepared at once: an output is made when a task needs it.
     static std::unique_ptr<GstMediaEngine> ForOutput(const QString& sinkName, const QString& server = {});
 
+    void Prepare() override;
     void Open(const QString& entry, bool startPaused = false) override;
     void Close() override;
     bool IsActive() const override;

@@ -20,6 +20,9 @@ public:
     using QObject::QObject;
     ~MediaEngine() override = default;
 
+    // Loads what playing needs ahead of the first entry, so that entry costs no set-up; Open does it
+    // too when nothing did. Until then an engine holds no media framework.
+    virtual void Prepare() {}
     // Opens a local path or an address (anything with "://") and starts it, paused if asked.
     virtual void Open(const QString& entry, bool startPaused = false) = 0;
     // Stops at once and releases the media; a no-op when nothing is open.

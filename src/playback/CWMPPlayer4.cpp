@@ -43,10 +43,11 @@ void CWMPPlayer4::Settings::setAutoStart(bool on)
 CWMPPlayer4::CWMPPlayer4(EnginePlayer& player, QWidget* parent)
     : QWidget(parent), m_core(player), m_engine(player.engine()), m_playPause(new QToolButton(this)),
       m_stop(new QToolButton(this)), m_position(new QSlider(Qt::Horizontal, this)), m_time(new QLabel(this)),
-      m_refresh(new QTimer(this)), m_seen(std::make_unique<SeenWatch>(*this))
+      m_refresh(new QTimer(this)), m_playIcon(style()->standardIcon(QStyle::SP_MediaPlay)),
+      m_pauseIcon(style()->standardIcon(QStyle::SP_MediaPause)), m_seen(std::make_unique<SeenWatch>(*this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_playPause->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    m_playPause->setIcon(m_playIcon);
     m_playPause->setToolTip(tr("Play / pause"));
     m_stop->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
     m_stop->setToolTip(tr("Stop"));
@@ -183,7 +184,10 @@ void CWMPPlayer4::OnStop()
 void CWMPPlayer4::OnRefresh()
 {
     const bool playing = m_engine.IsActive() && !m_engine.IsPaused();
-    m_playPause->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    if (playing != m_showsPause) {
+        m_showsPause = playing;
+        m_playPause->setIcon(playing ? m_pauseIcon : m_playIcon);
+    }
     const double position = m_engine.Position();
     const double duration = m_engine.Duration();
     m_position->setRange(0, static_cast<int>(duration));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -80,5 +81,9 @@ private:
     QSlider* m_position;
     QLabel* m_time;
     QTimer* m_refresh;
+    // Made once: setting an icon repaints the button and redoes the layout, four times a second.
+    QIcon m_playIcon;
+    QIcon m_pauseIcon;
+    bool m_showsPause = false;
     std::unique_ptr<SeenWatch> m_seen;
 };

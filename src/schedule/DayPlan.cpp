@@ -247,3 +247,11 @@ QString NextBellText(const DayPlan& plan)
     const DayBar& bar = plan.bars.at(plan.next);
     return QStringLiteral("Next: %1 %2").arg(bar.name, ClockText(bar.start));
 }
+
+bool BellWithin(const DayPlan& plan, int nowSecond, int seconds)
+{
+    constexpr int kDay = 86400;
+    if (nowSecond + seconds >= kDay)
+        return true;
+    return plan.next >= 0 && plan.bars.at(plan.next).start - nowSecond <= seconds;
+}

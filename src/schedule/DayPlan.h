@@ -63,3 +63,7 @@ DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in);
 
 // "Next: <name> <HH:MM:SS>" for the bar that rings next, empty when none is left today.
 QString NextBellText(const DayPlan& plan);
+
+// Whether a bell may ring within `seconds` of nowSecond (seconds since midnight): the plan's next
+// bell starts by then, or the day ends by then (tomorrow's bells are not in the plan).
+bool BellWithin(const DayPlan& plan, int nowSecond, int seconds);

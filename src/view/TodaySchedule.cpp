@@ -19,6 +19,10 @@ namespace {
 
 // Timer 6 comes once a second, after the end, start and shutdown checks of that second.
 constexpr int kAfterTheChecks = 6;
+// Far enough ahead that the media framework is loaded (half a second on a new account) long before
+// the bell, with a plan made every minute; near enough that a computer with a few bells a day does
+// not hold it from start-up on.
+constexpr int kBellNear = 5 * 60;
 
 } // namespace
 
@@ -98,6 +102,8 @@ void TodaySchedule::Replan(const QString& nowText)
         m_nextDue = m_plan.dateText + u' ' + ClockText(m_plan.bars.at(m_plan.next).start);
     }
     m_nextPane.setText(NextBellText(m_plan));
+    if (BellWithin(m_plan, WallSecond(nowText), kBellNear))
+        Q_EMIT BellNear();
     if (m_window) {
         m_window->ShowPlan(m_plan);
         m_window->ShowNow(WallSecond(nowText));

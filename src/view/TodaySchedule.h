@@ -24,7 +24,8 @@ DayInputs TodayInputs(const Settings& settings, const Playback& playback, const 
 // window while it is open. The day's plan is worked out again only when something it depends
 // on may have changed (a new minute, a new line in the as-run log, playback starting or
 // stopping, the next bell's second passing); in between a second costs a file-size check.
-// The window exists only while it is open.
+// The window exists only while it is open. When a bell comes near, it says so, so that what playing
+// needs is loaded ahead of the bell's second.
 class TodaySchedule : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +38,10 @@ public:
     void OnOpen();
     CTodayScheduleDlg* Window() const { return m_window; }
     const DayPlan& Plan() const { return m_plan; }
+
+Q_SIGNALS:
+    // A bell may ring within kBellNear; comes with every plan made while that holds.
+    void BellNear();
 
 private:
     void OnTimer(int id, const TickClock& tick);

@@ -4,7 +4,9 @@
 #include "schedule/Calendar.h"
 #include "store/CalendarImport.h"
 #include "store/Holidays.h"
+#include "store/ImportedSchedules.h"
 #include "view/CVesperView.h"
+#include "view/CalendarPreviewDlg.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -19,13 +21,15 @@ using namespace std::chrono_literals;
 // A quick file shows no progress window at all.
 constexpr auto kProgressDelay = 400ms;
 
-QString SummaryText(const HolidayMerge& merge, int timedEvents)
+QString SummaryText(const HolidayMerge& merge, int scheduleDays, int timedEvents)
 {
     QString text =
         (merge.added == 1 ? CVesperView::tr("Added 1 date")
                           : CVesperView::tr("Added %1 dates").arg(merge.added)) +
         (merge.alreadyListed == 1 ? CVesperView::tr(", 1 was already listed")
                                   : CVesperView::tr(", %1 were already listed").arg(merge.alreadyListed));
+    if (scheduleDays > 0)
+        text += CVesperView::tr("; %1 days go to day schedules").arg(scheduleDays);
     if (timedEvents == 1)
         text += CVesperView::tr("; 1 event with a time of day was not a holiday and was left out");
     else if (timedEvents > 1)
@@ -34,21 +38,29 @@ QString SummaryText(const HolidayMerge& merge, int timedEvents)
     return text;
 }
 
+int DaysOf(const QList<ScheduleDays>& runs)
+{
+    qint64 days = 0;
+    for (const ScheduleDays& run : runs)
+        days += run.from.daysTo(run.to) + 1;
+    return static_cast<int>(days);
+}
+
 } // namespace
 
 void CVesperView::OnImportHolidays()
 {
-    if (findChild<CalendarImport*>() != nullptr)
+    if (findChild<CalendarImport*>() != nullptr || findChild<CalendarPreviewDlg*>() != nullptr)
         return; // one import at a time
     const QStringList files =
         m_services.pickers.openFiles(this, tr("Import holidays from a calendar file"),
                                      {tr("iCalendar files (*.ics)"), tr("All files (*)")});
     if (files.isEmpty())
         return;
+    const QDate today = QDate::fromString(
+        MakeTickClock(std::chrono::system_clock::to_time_t(m_services.clock.now())).dateText, Qt::ISODate);
     // Recurring holidays are taken for this year and the next.
-    const int year =
-        LeadingInt(MakeTickClock(std::chrono::system_clock::to_time_t(m_services.clock.now())).dateText);
-    auto* import = new CalendarImport(files, year, this);
+    auto* import = new CalendarImport(files, today.year(), this);
     auto* progress = new QProgressDialog(tr("Reading the calendar…"), tr("Cancel"), 0, 0, this);
     progress->setWindowModality(Qt::WindowModal);
     progress->setAutoClose(false);
@@ -60,8 +72,50 @@ void CVesperView::OnImportHolidays()
             progress->show();
     });
     connect(progress, &QProgressDialog::canceled, import, &CalendarImport::Cancel);
+
+    // Saves what the choices give: date.ini and schedules.ini, each once, and says what happened.
+    const auto save = [this, files](const CalendarImportResult& read, const QList<CalendarChoice>& choices) {
+        const CalendarOutcome outcome = ApplyCalendarChoices(read.events, choices);
+        const HolidayMerge merge = MergeHolidays(g_holidays, outcome.holidays);
+        if (merge.lines.size() > kMaxHolidays) {
+            m_services.messages.tell(
+                this, QString(),
+                tr("The holiday list would hold more than %1 dates. No holiday was added.").arg(kMaxHolidays),
+                MessageBoxes::Icon::Warning);
+            return;
+        }
+        // Nothing new leaves date.ini as it stands, in its own order.
+        if (merge.added > 0) {
+            const WriteResult written = SaveHolidays(merge.lines);
+            if (!written) {
+                ReportFailedWrite(written);
+                return;
+            }
+            m_holidayBox->clear();
+            m_holidayBox->addItems(g_holidays);
+        }
+        if (!outcome.schedules.isEmpty()) {
+            const WriteResult written = SaveImportedScheduleDays(outcome.schedules);
+            if (!written) {
+                ReportFailedWrite(written);
+                return;
+            }
+        }
+        const int timed = static_cast<int>(read.timedEvents.size());
+        const int scheduleDays = DaysOf(outcome.schedules);
+        m_services.log.Write(QStringLiteral("holidays imported from %1: added %2, already listed %3, "
+                                            "to day schedules %4, timed events left out %5")
+                                 .arg(files.join(QStringLiteral(", ")))
+                                 .arg(merge.added)
+                                 .arg(merge.alreadyListed)
+                                 .arg(scheduleDays)
+                                 .arg(timed));
+        m_services.messages.tell(this, QString(), SummaryText(merge, scheduleDays, timed),
+                                 MessageBoxes::Icon::Information);
+    };
+
     connect(import, &CalendarImport::Finished, this,
-            [this, import, progress, files](const CalendarImportResult& read) {
+            [this, import, progress, today, save](const CalendarImportResult& read) {
                 progress->deleteLater();
                 import->deleteLater();
                 if (read.cancelled)
@@ -73,35 +127,17 @@ void CVesperView::OnImportHolidays()
                                              MessageBoxes::Icon::Warning);
                     return;
                 }
-                const HolidayMerge merge = MergeHolidays(g_holidays, CalendarDates(read.events));
-                if (merge.lines.size() > kMaxHolidays) {
-                    m_services.messages.tell(
-                        this, QString(),
-                        tr("The holiday list would hold more than %1 dates. No holiday was added.")
-                            .arg(kMaxHolidays),
-                        MessageBoxes::Icon::Warning);
+                if (read.events.isEmpty()) {
+                    save(read, {});
                     return;
                 }
-                // Nothing new leaves date.ini as it stands, in its own order.
-                if (merge.added > 0) {
-                    const WriteResult written = SaveHolidays(merge.lines);
-                    if (!written) {
-                        ReportFailedWrite(written);
-                        return;
-                    }
-                    m_holidayBox->clear();
-                    m_holidayBox->addItems(g_holidays);
-                }
-                const int timed = static_cast<int>(read.timedEvents.size());
-                m_services.log.Write(
-                    QStringLiteral(
-                        "holidays imported from %1: added %2, already listed %3, timed events left out %4")
-                        .arg(files.join(QStringLiteral(", ")))
-                        .arg(merge.added)
-                        .arg(merge.alreadyListed)
-                        .arg(timed));
-                m_services.messages.tell(this, QString(), SummaryText(merge, timed),
-                                         MessageBoxes::Icon::Information);
+                auto* preview = new CalendarPreviewDlg(
+                    {read.events, read.timedEvents, ImportScheduleNames(), g_holidays, today, {}}, this);
+                preview->setAttribute(Qt::WA_DeleteOnClose);
+                preview->setWindowModality(Qt::WindowModal);
+                connect(preview, &QDialog::accepted, this,
+                        [preview, read, save] { save(read, preview->Choices()); });
+                preview->open();
             });
     import->Start();
 }

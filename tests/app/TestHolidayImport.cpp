@@ -4,11 +4,16 @@
 #include "store/Holidays.h"
 #include "support/HostileCalendars.h"
 #include "support/IcsText.h"
+#include "view/CalendarPreviewDlg.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 using Icon = MessageBoxes::Icon;
@@ -53,7 +58,7 @@ struct Fixture : FrameFixture {
         start();
     }
     // Writes the calendars and picks them in the file dialog, then runs the menu command.
-    void import(const QList<QByteArray>& calendars)
+    void pick(const QList<QByteArray>& calendars)
     {
         QStringList files;
         for (int i = 0; i < calendars.size(); ++i) {
@@ -65,7 +70,25 @@ struct Fixture : FrameFixture {
         trigger(Command::ImportHolidays);
         finish();
     }
-    // The files are read on a worker; the result reaches the form through the event loop.
+    // ... and answers the preview: every event a holiday, then OK.
+    void import(const QList<QByteArray>& calendars)
+    {
+        pick(calendars);
+        if (CalendarPreviewDlg* p = preview()) {
+            auto* table = p->findChild<QTableWidget*>(QStringLiteral("events"));
+            table->setFocus();
+            QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+            auto* choice = p->findChild<QComboBox*>(QStringLiteral("choice"));
+            QTest::keyClick(choice, Qt::Key_End);
+            QTest::keyClick(choice, Qt::Key_Home);
+            press(QDialogButtonBox::Ok);
+        }
+    }
+    CalendarPreviewDlg* preview() const { return view.view->findChild<CalendarPreviewDlg*>(); }
+    void press(QDialogButtonBox::StandardButton which)
+    {
+        QTest::mouseClick(preview()->findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
+    }
     void finish() { QTRY_VERIFY(view.view->findChild<CalendarImport*>() == nullptr); }
     QListWidget* box() const { return view.control<QListWidget>(1081); }
     QString log() const { return QString::fromUtf8(view.read(QStringLiteral("tocsin.log"))); }
@@ -86,6 +109,8 @@ private Q_SLOTS:
     void failedSaveKeepsTheList();
     void cancelledPicker();
     void slowFileLeavesTheWindowWorking();
+    void previewDecidesWhatIsSaved();
+    void cancelledPreviewChangesNothing();
 };
 
 void TestHolidayImport::imports_data()
@@ -109,7 +134,8 @@ void TestHolidayImport::imports_data()
            "left "
            "out"
         << winter
-        << "holidays imported from %1/cal0.ics: added 14, already listed 3, timed events left out 2";
+        << "holidays imported from %1/cal0.ics: added 14, already listed 3, to day schedules 0, timed events "
+           "left out 2";
     QTest::newRow("one of each, two files")
         << QStringList{"2026-05-01"}
         << QList<QByteArray>{Calendar(AllDay("Labour Day", "20260501", "20260502")),
@@ -117,7 +143,8 @@ void TestHolidayImport::imports_data()
                                       Timed("Mass", "20260514T090000"))}
         << "Added 1 date, 1 was already listed; 1 event with a time of day was not a holiday and was left out"
         << QStringList{"2026-05-01", "2026-05-14"}
-        << "holidays imported from %1/cal0.ics, %1/cal1.ics: added 1, already listed 1, timed events left "
+        << "holidays imported from %1/cal0.ics, %1/cal1.ics: added 1, already listed 1, to day schedules 0, "
+           "timed events left "
            "out 1";
 }
 
@@ -229,6 +256,41 @@ void TestHolidayImport::slowFileLeavesTheWindowWorking()
     QVERIFY(f.view.messages.shown.isEmpty());
     QCOMPARE(f.view.read(QStringLiteral("date.ini")), before);
     QCOMPARE(g_holidays, QStringList{"2026-01-01"});
+}
+
+// Past events start as Skip; a holiday today is said before OK; OK saves once.
+void TestHolidayImport::previewDecidesWhatIsSaved()
+{
+    Fixture f({"2026-01-01"});
+    f.pick({Calendar(AllDay("Labour Day", "20260501", "20260502") +
+                     AllDay("Christmas", "20261223", "20261227") + Timed("Concert", "20261218T180000Z"))});
+    QVERIFY(f.view.messages.shown.isEmpty());
+    CalendarPreviewDlg* preview = f.preview();
+    QVERIFY(preview != nullptr && preview->isVisible());
+    QVERIFY(preview->findChild<QLabel*>(QStringLiteral("today"))->isVisible());
+    f.press(QDialogButtonBox::Ok);
+    QCOMPARE(f.view.messages.shown.size(), 1);
+    QCOMPARE(
+        f.view.messages.shown[0].text,
+        QStringLiteral("Added 4 dates, 0 were already listed; 1 event with a time of day was not a holiday "
+                       "and was left out"));
+    const QStringList lines{"2026-01-01", "2026-12-23", "2026-12-24", "2026-12-25", "2026-12-26"};
+    QCOMPARE(Lines(f.box()), lines);
+    QCOMPARE(f.view.read(QStringLiteral("date.ini")), DateIni(lines));
+    QCOMPARE(g_holidays, lines);
+}
+
+void TestHolidayImport::cancelledPreviewChangesNothing()
+{
+    Fixture f({"2026-01-01"});
+    const QByteArray before = f.view.read(QStringLiteral("date.ini"));
+    f.pick({Calendar(AllDay("Christmas", "20261224", "20261226"))});
+    f.press(QDialogButtonBox::Cancel);
+    QTRY_VERIFY(f.preview() == nullptr);
+    QVERIFY(f.view.messages.shown.isEmpty());
+    QCOMPARE(f.view.read(QStringLiteral("date.ini")), before);
+    QCOMPARE(g_holidays, QStringList{"2026-01-01"});
+    QVERIFY(!f.log().contains(QStringLiteral("holidays imported")));
 }
 
 QTEST_MAIN(TestHolidayImport)

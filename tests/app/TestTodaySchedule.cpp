@@ -70,6 +70,7 @@ private Q_SLOTS:
     void closedWindowIsGone();
     void outputsHaveLanesAndStopButtons();
     void aFailureShowsOnItsOwnOutputsLane();
+    void playingIsPreparedBeforeTheBell();
 };
 
 void TestTodaySchedule::nextBellInTheStatusBar()
@@ -254,6 +255,25 @@ void TestTodaySchedule::aFailureShowsOnItsOwnOutputsLane()
              log.constData());
     QVERIFY2(log.contains(" entry failed: /bells/x.wav (Resource not found.)\n"), log.constData());
     QVERIFY2(log.contains(" entry opened: /bells/x.wav\n"), log.constData());
+}
+
+// The media framework is loaded when a bell comes near, not at start-up, and before the bell's
+// second, so that its sound costs no set-up.
+void TestTodaySchedule::playingIsPreparedBeforeTheBell()
+{
+    Fixture f; // 10:00:00, the break bell at 10:00:05
+    f.tick(1s);
+    QVERIFY(f.view.media.prepared > 0);
+    QVERIFY(f.view.media.opened.isEmpty());
+    f.tick(4s);
+    QCOMPARE(f.view.media.opened, QStringList{QStringLiteral("/bells/x.wav")});
+    f.tick(20s); // the break bell has ended; lunch is at 12:30
+    const int prepared = f.view.media.prepared;
+    f.tick(60s);
+    f.tick(60s);
+    QCOMPARE(f.view.media.prepared, prepared);
+    f.tick(2h + 25min); // 12:27:25
+    QVERIFY(f.view.media.prepared > prepared);
 }
 
 QTEST_MAIN(TestTodaySchedule)

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -23,6 +24,20 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override { presses.append({e->type(), e->button(), e->pos()}); }
     void mouseReleaseEvent(QMouseEvent* e) override { presses.append({e->type(), e->button(), e->pos()}); }
+};
+
+// The areas each paint of a control covered.
+class PaintRecorder : public QObject {
+public:
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.append(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
 };
 
 QList<QTimer*> ActiveTicks(const CScrollTextCtrl& line)
@@ -58,6 +73,8 @@ private Q_SLOTS:
     void pressesReachParent();
     void restsWhileNotSeen_data();
     void restsWhileNotSeen();
+    void tickRepaintsUncoveredColumn_data();
+    void tickRepaintsUncoveredColumn();
 };
 
 void TestScrollText::speed_data()
@@ -385,6 +402,46 @@ void TestScrollText::restsWhileNotSeen()
     QCOMPARE(line->TextX(), x);
     line->OnTick(chain);
     QCOMPARE(line->TextX(), x - 1);
+}
+
+void TestScrollText::tickRepaintsUncoveredColumn_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::newRow("leftwards: the column right of the text") << 500;
+    QTest::newRow("rightwards: the column left of the text") << -500;
+}
+
+// A text shorter than the line: a tick moves the text's strip only, and what is painted is the
+// one column the text left, drawn as it must look then.
+void TestScrollText::tickRepaintsUncoveredColumn()
+{
+    QFETCH(int, speed);
+    QWidget window;
+    window.resize(300, 40);
+    auto* line = new CScrollTextCtrl(&window);
+    line->setGeometry(0, 0, 300, 15);
+    line->SetBackColor(kLineBack);
+    line->AddSegment(TextSegment("status", quint32(kOrange), 0x000000FF));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(line->TextWidth() > 0);
+    line->SetSpeed(speed);
+    line->OnTick(line->TimerId()); // rightwards the text's left end now stands at 1
+    line->OnTick(line->TimerId());
+    QCoreApplication::processEvents();
+
+    PaintRecorder paints;
+    line->installEventFilter(&paints);
+    line->OnTick(line->TimerId());
+    QTRY_VERIFY(!paints.regions.isEmpty());
+    const int w = line->TextWidth();
+    const int column = speed > 0 ? w - 3 : 2; // the text now spans [-3, w - 3) or [3, w + 3)
+    QCOMPARE(paints.regions.size(), 1);
+    QCOMPARE(paints.regions.first(), QRegion(column, 0, 1, 15));
+    // The column shows the line's own colour, the text's red cell is beside it.
+    const QImage image = line->grab().toImage();
+    QCOMPARE(image.pixelColor(column, 1), QColor(202, 225, 243));
+    QCOMPARE(image.pixelColor(speed > 0 ? column - 1 : column + 1, 1), QColor(255, 0, 0));
 }
 
 QTEST_MAIN(TestScrollText)

@@ -40,9 +40,11 @@ def holiday_dates(d):
     return [line.split("=", 1)[1] for line in text.splitlines() if line.startswith("Date")]
 
 
-def import_calendar(d, wid, path):
+def import_calendar(d, wid, path, preview=True):
     """Backup menu (reached from View(&V) with the arrow keys), its last command, then the
-    file name typed into the file dialog."""
+    file name typed into the file dialog; in the preview every event is made a holiday from the
+    keyboard (Ctrl+A in the list, Alt+S to the choice box, which goes to "Skip" and back to
+    "Holiday"), and Return presses OK."""
     d.xdotool("windowactivate", "--sync", wid)
     d.xdotool("key", "--clearmodifiers", "alt+v")
     d.xdotool("key", "Right")
@@ -54,6 +56,15 @@ def import_calendar(d, wid, path):
     d.xdotool("windowactivate", "--sync", dialog)
     d.xdotool("type", "--delay", "5", path)
     d.xdotool("key", "Return")
+    if preview:
+        window = d.find_window("^Preview of the calendar import$", 10)
+        if not window:
+            return "no preview"
+        d.xdotool("windowactivate", "--sync", window)
+        for key in ("ctrl+a", "alt+s", "End", "Home", "Return"):
+            d.xdotool("key", "--clearmodifiers", key)
+        if not wait_for(lambda: not d.find_window("^Preview of the calendar import$", 0.2), 10):
+            return "preview did not close"
     box = d.find_window("^Tocsin$", 10)
     if not box:
         return "no summary box"
@@ -169,7 +180,7 @@ def main(binary, shot_dir):
             return 1
 
         before = d.ini_digests()
-        failure = import_calendar(d, wid, broken)
+        failure = import_calendar(d, wid, broken, preview=False)
         if failure:
             print("FAIL: broken file:", failure)
             return 1
@@ -189,7 +200,7 @@ def main(binary, shot_dir):
             return 1
         with open(os.path.join(d.app_folder, "tocsin.log"), encoding="utf-8") as f:
             log = f.read()
-        if "holidays imported from %s: added 5, already listed 1, timed events left out 1" % good not in log:
+        if "holidays imported from %s: added 5, already listed 1, to day schedules 0, timed events left out 1" % good not in log:
             print("FAIL: no import line in the log:\n" + log)
             return 1
         print("holidays imported:", ", ".join(dates))

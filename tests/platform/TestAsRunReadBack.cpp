@@ -6,7 +6,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <sys/stat.h>
+
+// The address sanitizer's allocation hooks: present in the sanitizer build the test script makes.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                                         void (*onFree)(const volatile void*))
+    __attribute__((weak));
 
 using Kind = AsRunEvent::Kind;
 Q_DECLARE_METATYPE(AsRunEvent::Kind)
@@ -34,6 +40,21 @@ QStringList Digest(const QList<AsRunEvent>& events)
     return out;
 }
 
+// The largest single allocation of the process while watched.
+std::atomic<bool> g_watching{false};
+std::atomic<size_t> g_largest{0};
+
+void OnMalloc(const volatile void*, size_t size)
+{
+    if (!g_watching.load())
+        return;
+    size_t seen = g_largest.load();
+    while (size > seen && !g_largest.compare_exchange_weak(seen, size)) {
+    }
+}
+
+void OnFree(const volatile void*) {}
+
 } // namespace
 
 class TestAsRunReadBack : public QObject {
@@ -48,6 +69,7 @@ private Q_SLOTS:
     void eachOutputsLinesBelongToItsOwnTask();
     void rotationDuringTheDayLosesNothing();
     void nothingToReadGivesNothing();
+    void readingBackHoldsOnlyToday();
 };
 
 void TestAsRunReadBack::eachLine_data()
@@ -264,6 +286,32 @@ void TestAsRunReadBack::nothingToReadGivesNothing()
     // A pipe in the log's place would block the reader until someone wrote to it.
     QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     QVERIFY(ReadTodaysEvents(path, kToday).isEmpty());
+}
+
+// The log and its old copy near their rotation size, nearly all of it earlier days: reading today's
+// lines back (for every plan of the day) holds no buffer the size of the files, so the heap does
+// not grow with the log.
+void TestAsRunReadBack::readingBackHoldsOnlyToday()
+{
+    if (!__sanitizer_install_malloc_and_free_hooks)
+        QSKIP("needs the address sanitizer's allocation hooks (a TOCSIN_SANITIZE build)");
+    static const bool hooked = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
+    QVERIFY(hooked);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tocsin.log");
+    QByteArray earlier;
+    for (int i = 0; i < 10000; ++i)
+        earlier += "2026-12-06 08:00:00 task started: \"Earlier\" (slot 0) at 2026-12-06 08:00:00, by start "
+                   "second\n";
+    QVERIFY(WriteFile(path + ".1", earlier + "2026-12-07 00:00:01 pass finished: \"Old copy\"\n"));
+    QVERIFY(WriteFile(path, earlier + "2026-12-07 09:00:00 pass finished: \"Current\"\n"));
+
+    g_largest = 0;
+    g_watching = true;
+    const QList<AsRunEvent> events = ReadTodaysEvents(path, kToday);
+    g_watching = false;
+    QCOMPARE(Digest(events), (QStringList{"2|Old copy|-1||||", "2|Current|-1||||"}));
+    QVERIFY2(g_largest < 64 * 1024, qPrintable(QStringLiteral("largest allocation %1 bytes").arg(g_largest)));
 }
 
 QTEST_GUILESS_MAIN(TestAsRunReadBack)

@@ -22,8 +22,10 @@ private Q_SLOTS:
     void stopButtonClosesTheEntry();
     void failedEntryIsLoggedNotShown();
     void hiddenPlayerPlaysOnWithoutRefreshingItsBar();
+    void refreshLeavesThePlayButtonAlone();
 
 private:
+    QToolButton* Button(const QString& toolTip) const;
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeClock m_clock;
     std::unique_ptr<AsRunLog> m_log;
@@ -43,6 +45,14 @@ void TestPlayerWidget::init()
     m_player->resize(266, 200);
     m_player->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_player.get()));
+}
+
+QToolButton* TestPlayerWidget::Button(const QString& toolTip) const
+{
+    for (QToolButton* b : m_player->findChildren<QToolButton*>())
+        if (b->toolTip() == toolTip)
+            return b;
+    return nullptr;
 }
 
 void TestPlayerWidget::cleanup()
@@ -85,11 +95,7 @@ void TestPlayerWidget::stopButtonClosesTheEntry()
     m_player->setURL(bell);
     QVERIFY(m_player->controls().currentPosition() > 0.0);
 
-    const auto buttons = m_player->findChildren<QToolButton*>();
-    QToolButton* stop = nullptr;
-    for (QToolButton* b : buttons)
-        if (b->toolTip() == QLatin1String("Stop"))
-            stop = b;
+    QToolButton* stop = Button(QStringLiteral("Stop"));
     QVERIFY(stop);
     QTest::mouseClick(stop, Qt::LeftButton);
     QCOMPARE(m_player->controls().currentPosition(), 0.0);
@@ -125,6 +131,26 @@ void TestPlayerWidget::hiddenPlayerPlaysOnWithoutRefreshingItsBar()
     m_player->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_player.get()));
     QTRY_VERIFY(refreshing());
+}
+
+// The bar's refresh sets the play button's icon only when playing starts or stops: setting it
+// repaints the button and redoes the bar's layout, four times a second while a task plays.
+void TestPlayerWidget::refreshLeavesThePlayButtonAlone()
+{
+    const QString bell = m_dir->filePath(QStringLiteral("long.wav"));
+    QVERIFY(testmedia::MakeWav(bell, 5s));
+    m_player->setURL(bell);
+    QToolButton* playPause = Button(QStringLiteral("Play / pause"));
+    QVERIFY(playPause);
+    const qint64 playing = playPause->icon().cacheKey();
+    for (int i = 0; i < 3; ++i) { // each showing again refreshes the bar at once
+        m_player->hide();
+        m_player->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_player.get()));
+    }
+    QCOMPARE(playPause->icon().cacheKey(), playing);
+    QTest::mouseClick(playPause, Qt::LeftButton); // pauses
+    QVERIFY(playPause->icon().cacheKey() != playing);
 }
 
 QTEST_MAIN(TestPlayerWidget)

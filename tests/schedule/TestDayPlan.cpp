@@ -44,6 +44,8 @@ private Q_SLOTS:
     void shutdownMarker_data();
     void shutdownMarker();
     void onlyTheDaysScheduleHasBars();
+    void bellWithin_data();
+    void bellWithin();
 };
 
 void TestDayPlan::bars_data()
@@ -397,6 +399,36 @@ void TestDayPlan::onlyTheDaysScheduleHasBars()
     QCOMPARE(plan.schedule.name, QStringLiteral("Normal"));
     QCOMPARE(Digest(plan), (QStringList{"task0 08:00:00-08:05:00 ToCome: starts at 08:00:00",
                                         "task2 09:00:00-09:05:00 ToCome: starts at 09:00:00"}));
+}
+
+void TestDayPlan::bellWithin_data()
+{
+    QTest::addColumn<int>("nextStart"); // -1: nothing left today
+    QTest::addColumn<int>("now");
+    QTest::addColumn<bool>("near");
+    QTest::newRow("five minutes ahead is near") << 10 * 3600 + 300 << 10 * 3600 << true;
+    QTest::newRow("a second more is not") << 10 * 3600 + 301 << 10 * 3600 << false;
+    QTest::newRow("the bell's own second") << 10 * 3600 << 10 * 3600 << true;
+    QTest::newRow("nothing left at noon") << -1 << 12 * 3600 << false;
+    QTest::newRow("nothing left, five minutes to midnight: tomorrow's first may come")
+        << -1 << 86400 - 300 << true;
+    QTest::newRow("a far bell, late in the evening") << 86400 - 10 << 86400 - 3600 << false;
+}
+
+void TestDayPlan::bellWithin()
+{
+    QFETCH(int, nextStart);
+    QFETCH(int, now);
+    QFETCH(bool, near);
+    DayPlan plan;
+    if (nextStart >= 0) {
+        DayBar bar;
+        bar.start = nextStart;
+        bar.end = nextStart + 60;
+        plan.bars.append(bar);
+        plan.next = 0;
+    }
+    QCOMPARE(BellWithin(plan, now, 300), near);
 }
 
 QTEST_GUILESS_MAIN(TestDayPlan)

@@ -7,6 +7,7 @@
 // Test double: an engine that plays nothing and notes every entry it is asked to open.
 class FakeMediaEngine final : public MediaEngine {
 public:
+    void Prepare() override { ++prepared; }
     void Open(const QString& entry, bool) override
     {
         opened.append(entry);
@@ -23,6 +24,7 @@ public:
     VideoFrame LastFrame() const override { return {}; }
 
     QStringList opened;
+    int prepared = 0;
     bool active = false;
     bool paused = false;
 };
