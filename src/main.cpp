@@ -1,9 +1,9 @@
-#include "app/CVesperApp.h"
+#include "app/Application.h"
 #include "app/WindowSystem.h"
 
 int main(int argc, char** argv)
 {
     PrepareWindowSystem();
-    CVesperApp app(argc, argv);
+    Application app(argc, argv);
     return app.Run();
 }

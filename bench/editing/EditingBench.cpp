@@ -4,8 +4,8 @@
 #include "DialogDriver.h"
 #include "EditingFixture.h"
 #include "FakeTaskTable.h"
-#include "editing/CAddTaskDlg.h"
-#include "editing/CModifyTaskDlg.h"
+#include "editing/AddTaskDialog.h"
+#include "editing/ModifyTaskDialog.h"
 #include "support/FakeDialogs.h"
 #include "view/Backup.h"
 
@@ -62,7 +62,7 @@ void EditingBench::addOk()
     int n = 0;
     QBENCHMARK
     {
-        CAddTaskDlg d(m_table, m_messages, m_pickers, m_clock);
+        AddTaskDialog d(m_table, m_messages, m_pickers, m_clock);
         SetName(d, QStringLiteral("New %1").arg(n++));
         m_pickers.nextFiles = {LongPlaylist()};
         Click(d, 1033);
@@ -79,7 +79,7 @@ void EditingBench::modifyOk()
     const TaskRecord handOver = ReadAllRows().value(kTasks / 2);
     QBENCHMARK
     {
-        CModifyTaskDlg d(handOver, kTasks / 2, m_table, m_messages, m_pickers, m_clock);
+        ModifyTaskDialog d(handOver, kTasks / 2, m_table, m_messages, m_pickers, m_clock);
         Click(d, 1116);
         Click(d, 1);
     }

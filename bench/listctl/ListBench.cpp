@@ -1,5 +1,5 @@
-#include "controls/CListCtrlCl.h"
-#include "controls/CTrueColorToolBar.h"
+#include "controls/StripToolBar.h"
+#include "controls/TaskListWidget.h"
 
 #include <QTest>
 #include <memory>
@@ -18,12 +18,12 @@ private Q_SLOTS:
 
 private:
     void Fill(int rows);
-    std::unique_ptr<CListCtrlCl> m_list;
+    std::unique_ptr<TaskListWidget> m_list;
 };
 
 void ListBench::init()
 {
-    m_list = std::make_unique<CListCtrlCl>();
+    m_list = std::make_unique<TaskListWidget>();
     m_list->resize(900, 600);
     m_list->SetExtendedStyle(0x1A1);
     const quint32 backs[] = {0x00F0F0FF, 0x00D8CBE4, 0x00B2CDF9, 0x00BAEFF7, 0x00CEE9CC, 0x00C4FF88};
@@ -104,7 +104,7 @@ void ListBench::sort1000Rows()
 
 void ListBench::installToolbarStrips()
 {
-    CTrueColorToolBar bar;
+    StripToolBar bar;
     for (int i = 0; i < 12; ++i)
         bar.addAction(QString::number(i));
     QBENCHMARK

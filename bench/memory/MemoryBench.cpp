@@ -14,8 +14,8 @@
 #include "ResidentMemory.h"
 #include "TestMedia.h"
 #include "ViewFixture.h"
-#include "app/CMainFrame.h"
 #include "app/FrameWiring.h"
+#include "app/MainWindow.h"
 #include "platform/GstMediaEngine.h"
 #include "playback/TaskPlayback.h"
 #include "schedule/TimerHost.h"
@@ -116,8 +116,8 @@ int main(int argc, char** argv)
     const ViewServices services{f.clock,       f.messages, f.pickers, f.mixer, f.power,
                                 f.screenSaver, f.shell,    engine,    f.log};
     FakeMessageBoxes frameBoxes;
-    CMainFrame frame{CMainFrame::Services{frameBoxes, [] { return false; }, [](int) {}}};
-    CVesperView& view = f.make(services);
+    MainWindow frame{MainWindow::Services{frameBoxes, [] { return false; }, [](int) {}}};
+    MainForm& view = f.make(services);
     frame.setCentralWidget(f.view.release());
     WireCommands(frame, view, services, *f.host, f.settings);
     view.OnInitialUpdate();

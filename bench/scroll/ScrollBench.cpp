@@ -5,7 +5,7 @@
 // and a plain marquee that repaints the whole line from the text on every tick.
 // Usage: bench_scroll [seconds=30] [idle seconds=10]; run under X (or QT_QPA_PLATFORM=offscreen).
 #include "app/WindowSystem.h"
-#include "controls/CScrollTextCtrl.h"
+#include "controls/ScrollingTextWidget.h"
 
 #include <QApplication>
 #include <QDir>
@@ -147,7 +147,7 @@ int main(int argc, char** argv)
 
     QWidget window;
     window.resize(820, 120);
-    auto* line = new CScrollTextCtrl(&window);
+    auto* line = new ScrollingTextWidget(&window);
     line->setFont(QFont("Liberation Mono", 8));
     line->setGeometry(340, 90, 480, 16);
     line->SetBackColor(0x00F3E1CA);

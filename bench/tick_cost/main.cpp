@@ -38,11 +38,10 @@ QList<TaskRecord> Table(int size)
         const int start = (i * 37) % 86400;
         TaskRecord task;
         task.Name = QStringLiteral("task %1").arg(i);
-        task.Time = QString::asprintf("%02d:%02d:%02d", start / 3600, start / 60 % 60, start % 60);
-        task.Duration =
-            QString::asprintf("%02d:%02d:%02d", (start / 3600 + 1) % 24, start / 60 % 60, start % 60);
-        task.Device = i % 3 == 0 ? QStringLiteral("Every day") : QStringLiteral("MondayWednesdayFriday");
-        task.Type = QStringLiteral("60000");
+        task.Start = QString::asprintf("%02d:%02d:%02d", start / 3600, start / 60 % 60, start % 60);
+        task.End = QString::asprintf("%02d:%02d:%02d", (start / 3600 + 1) % 24, start / 60 % 60, start % 60);
+        task.Days = i % 3 == 0 ? QStringLiteral("Every day") : QStringLiteral("MondayWednesdayFriday");
+        task.Volume = QStringLiteral("60000");
         tasks.append(task);
     }
     return tasks;

@@ -4,11 +4,11 @@
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench_today
 #include "FrameFixture.h"
 #include "app/Commands.h"
-#include "controls/CDayTimelineCtrl.h"
+#include "controls/DayTimelineWidget.h"
 #include "schedule/LocalSeconds.h"
 #include "schedule/TimerHost.h"
-#include "view/CTodayScheduleDlg.h"
 #include "view/TodaySchedule.h"
+#include "view/TodayScheduleDialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -71,7 +71,7 @@ int main(int argc, char** argv)
     f.start();
     f.frame.show();
     f.view.timers().PollClock();
-    const auto window = [&f] { return f.frame.findChild<CTodayScheduleDlg*>(); };
+    const auto window = [&f] { return f.frame.findChild<TodayScheduleDialog*>(); };
 
     int bars = 0;
     Report("open Today's schedule, 1,000 tasks (target < 100 ms)", [&] {

@@ -1,7 +1,7 @@
 // Times the form's "All" command (read song.ini, refill the table) and a heading-click sort
 // with 10,000 stored tasks. Run offscreen: QT_QPA_PLATFORM=offscreen bench_view
 #include "ViewFixture.h"
-#include "controls/CListCtrlCl.h"
+#include "controls/TaskListWidget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), ManyTasks());
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     view.show();
     std::printf("rows after start-up: %d\n", view.RowCount());
     Report("All with 10,000 tasks (target < 200 ms)", [&] {
@@ -58,7 +58,7 @@ int main(int argc, char** argv)
         view.OnShowToday();
         QCoreApplication::processEvents();
     });
-    auto* list = qobject_cast<CListCtrlCl*>(view.Control(1001));
+    auto* list = qobject_cast<TaskListWidget*>(view.Control(1001));
     Report("heading click (sort by volume)", [&] {
         Q_EMIT list->ColumnClicked(3);
         QCoreApplication::processEvents();

@@ -1,15 +1,15 @@
 #include "app/FrameWiring.h"
 
-#include "app/CAboutDlg.h"
-#include "app/CMainFrame.h"
+#include "app/AboutDialog.h"
 #include "app/Commands.h"
 #include "app/HelpCommands.h"
+#include "app/MainWindow.h"
 #include "app/SchedulingHost.h"
 #include "editing/TaskCommands.h"
 #include "platform/MediaEngine.h"
 #include "store/AppFolder.h"
 #include "view/Backup.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
 #include "view/TodaySchedule.h"
 #include "view/ViewServices.h"
 
@@ -21,8 +21,8 @@ namespace {
 constexpr int kNextBellPane = 1;
 } // namespace
 
-void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& services,
-                  SchedulingHost& scheduling, const Settings& settings)
+void WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services, SchedulingHost& scheduling,
+                  const Settings& settings)
 {
     auto on = [&frame](int id, auto&& handler) {
         QObject::connect(frame.Action(id), &QAction::triggered, &frame, handler);
@@ -35,6 +35,7 @@ void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& serv
     on(Command::ShowWeek, [&view] { view.OnShowWeek(); });
     on(Command::ShowMonth, [&view] { view.OnShowMonth(); });
     on(Command::ShowAll, [&view] { view.OnShowAll(); });
+    on(Command::DaySchedules, [&view] { view.OnDaySchedules(); });
     on(Command::Email, [] {});
     Shell& shell = services.shell;
     MessageBoxes& messages = services.messages;
@@ -43,7 +44,7 @@ void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& serv
     on(Command::Help,
        [&shell, &frame] { OnHelp(shell, AppFolder(), QCoreApplication::applicationDirPath(), &frame); });
     on(Command::About, [&frame, &shell, &messages] {
-        CAboutDlg about(shell, messages, &frame);
+        AboutDialog about(shell, messages, &frame);
         about.exec();
     });
     on(Command::Backup, [&view, &messages, &pickers] { Backup::OnBackup(&view, messages, pickers); });

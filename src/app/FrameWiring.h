@@ -1,11 +1,11 @@
 #pragma once
 
-class CMainFrame;
-class CVesperView;
+class MainWindow;
+class MainForm;
 class SchedulingHost;
 class Settings;
 struct ViewServices;
 
-// The frame's commands connected to their handlers: the frame's message map.
-void WireCommands(CMainFrame& frame, CVesperView& view, const ViewServices& services,
-                  SchedulingHost& scheduling, const Settings& settings);
+// The frame's commands connected to their handlers, all in one place.
+void WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services, SchedulingHost& scheduling,
+                  const Settings& settings);

@@ -1,7 +1,7 @@
 #include "controls/ListCellDelegate.h"
 
-#include "controls/CListCtrlCl.h"
 #include "controls/ListLayout.h"
+#include "controls/TaskListWidget.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -11,7 +11,7 @@ namespace {
 constexpr int kMaxCellText = 255;
 }
 
-ListCellDelegate::ListCellDelegate(CListCtrlCl* list) : QAbstractItemDelegate(list), m_list(list) {}
+ListCellDelegate::ListCellDelegate(TaskListWidget* list) : QAbstractItemDelegate(list), m_list(list) {}
 
 void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const

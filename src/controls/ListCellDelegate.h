@@ -2,19 +2,19 @@
 
 #include <QAbstractItemDelegate>
 
-class CListCtrlCl;
+class TaskListWidget;
 
-// Paints every cell of CListCtrlCl itself: rule colours, the shared alignment codes, the UI font's
+// Paints every cell of TaskListWidget itself: rule colours, the shared alignment codes, the UI font's
 // line height for the vertical place, no focus rectangle.
 class ListCellDelegate : public QAbstractItemDelegate {
     Q_OBJECT
 public:
-    explicit ListCellDelegate(CListCtrlCl* list);
+    explicit ListCellDelegate(TaskListWidget* list);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    CListCtrlCl* m_list;
+    TaskListWidget* m_list;
 };

@@ -1,7 +1,7 @@
 #include "editing/TaskCommands.h"
 
-#include "editing/CAddTaskDlg.h"
-#include "editing/CModifyTaskDlg.h"
+#include "editing/AddTaskDialog.h"
+#include "editing/ModifyTaskDialog.h"
 #include "editing/TaskTableView.h"
 #include "editing/TaskWrites.h"
 #include "platform/MessageBoxes.h"
@@ -30,16 +30,17 @@ int RowOfSelectedRecord(const TaskTableView& table)
 } // namespace
 
 void OnAddTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
-               const Clock& clock, SoundOutputs* outputs)
+               const Clock& clock, SoundOutputs* outputs, const QStringList& schedules)
 {
-    CAddTaskDlg dialog(table, messages, pickers, clock, parent);
+    AddTaskDialog dialog(table, messages, pickers, clock, parent);
     if (outputs)
         dialog.OfferOutputs(outputs->List());
+    dialog.OfferSchedules(schedules);
     dialog.exec();
 }
 
 void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
-                  const Clock& clock, SoundOutputs* outputs)
+                  const Clock& clock, SoundOutputs* outputs, const QStringList& schedules)
 {
     const int record = table.SelectedRecord();
     const int row = RowOfSelectedRecord(table);
@@ -54,9 +55,10 @@ void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages,
                               QString(),
                               table.Cell(row, ColOutput),
                               table.Cell(row, ColSchedule)};
-    CModifyTaskDlg dialog(handOver, record, table, messages, pickers, clock, parent);
+    ModifyTaskDialog dialog(handOver, record, table, messages, pickers, clock, parent);
     if (outputs)
         dialog.OfferOutputs(outputs->List());
+    dialog.OfferSchedules(schedules);
     dialog.exec();
 }
 

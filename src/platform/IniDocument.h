@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-// The text of one INI file with the lookup rules of the Windows profile functions: lines and names as
+// The text of one INI file with these lookup rules: lines and names as
 // IniLines.h reads them; section and key names match ASCII case-insensitively, the first matching section
 // and the first matching key in it win, values lose one pair of matching outer quotes. Keys before the
 // first header belong to the section named "". Edits keep every other line as it was.

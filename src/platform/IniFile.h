@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <array>
 
-// File-level INI operations with the semantics of the Windows profile functions. A missing, empty or
+// File-level INI operations. A missing, empty or
 // unreadable file reads as having no sections. Every write replaces the file atomically (a temporary file
 // in the same folder, flushed to disk, renamed over the old one), so a crash leaves the old text or the
 // new one; a write that changes nothing leaves the file untouched; a failed write keeps the old file.

@@ -2,7 +2,7 @@
 
 #include <QStringView>
 
-// How the Windows profile functions cut a file into lines and read one line of it.
+// How an INI file is cut into lines, and how one line is read.
 
 // The characters C's isspace takes; names and values are trimmed of them.
 inline bool IsIniBlank(QChar c)

@@ -10,7 +10,7 @@ class AsRunLog;
 class MediaEngine;
 
 // The player's four operations over a MediaEngine, with no widget: the one player type of
-// every output. CWMPPlayer4 shows the default output's player in the form.
+// every output. PlayerWidget shows the default output's player in the form.
 class EnginePlayer final : public QObject, public MediaPlayer {
     Q_OBJECT
 public:

@@ -2,7 +2,7 @@
 
 #include "platform/AsRunLog.h"
 #include "platform/Mixer.h"
-#include "schedule/Decisions.h"
+#include "playback/TaskVolume.h"
 #include "schedule/TimerHost.h"
 #include "store/Playlist.h"
 #include "store/TaskStore.h"
@@ -42,7 +42,7 @@ TaskPlayback::TaskPlayback(MediaPlayer& player, Mixer& mixer, TimerHost& timers,
 
 void TaskPlayback::StartTask(const TaskRecord& task)
 {
-    m_model.SetTask(task.Name, task.Recurrence, TypeToVolume(task.Type));
+    m_model.SetTask(task.Name, task.PlayMode, TaskVolumeLevel(task.Volume));
     // Before loading: the load plays the first entry, and that entry counts towards the pass.
     m_model.SetPlayIndex(0);
     LoadTaskPlaylist(m_model.TaskName(), m_model.TaskMode());

@@ -12,7 +12,7 @@ class Mixer;
 class TimerHost;
 struct TaskRecord;
 
-// The operations of the embedded player that playback uses (CWMPPlayer4 provides them).
+// The operations of the embedded player that playback uses (PlayerWidget provides them).
 class MediaPlayer {
 public:
     virtual ~MediaPlayer() = default;
@@ -24,7 +24,7 @@ public:
 
 QString MediaTitle(const QString& entry);
 
-// The play-mode word stored in a task's Recurrence; nothing for any other word.
+// The play-mode word stored in a task's PlayMode; nothing for any other word.
 std::optional<PlayMode> PlayModeFromWord(const QString& word);
 
 // Timer ids and periods of the view that playback starts and stops.

@@ -156,7 +156,7 @@ DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in)
     QList<Planned> planned;
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const TaskRecord& task = tasks.at(i);
-        const QString start = OnToday(task.Time, day);
+        const QString start = OnToday(task.Start, day);
         // A time no clock shows (25:00:00) never matches a tick: it is not on the day.
         if (start.isEmpty() || WallSecond(start) < 0 || !PassesDayTest(task, day.weekdayName) ||
             !TaskInSchedule(task, schedule))
@@ -177,9 +177,9 @@ DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in)
         bar.slot = static_cast<int>(i);
         bar.name = task.Name;
         bar.lane = task.Output;
-        bar.startText = task.Time;
+        bar.startText = task.Start;
         bar.start = tick.dateText == plan.dateText ? WallSecond(tick.timeText) : kDaySeconds;
-        const QString end = OnToday(task.Duration, day);
+        const QString end = OnToday(task.End, day);
         bar.end = end.isEmpty() || end < start ? kDaySeconds : std::max(bar.start, WallSecond(end));
         if (skip != DaySkip::None) {
             bar.state = BarState::WillNotRing;

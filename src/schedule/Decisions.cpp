@@ -70,16 +70,16 @@ DaySkip CheckDaySkip(const WeekdayBoxes& boxes, const QStringList& holidays, con
 
 bool PassesDayTest(const TaskRecord& task, const QString& weekdayName)
 {
-    return task.Device == kEveryDay || task.Device == kSpecifyDate ||
-           (!weekdayName.isEmpty() && task.Device.contains(weekdayName, Qt::CaseSensitive));
+    return task.Days == kEveryDay || task.Days == kSpecifyDate ||
+           (!weekdayName.isEmpty() && task.Days.contains(weekdayName, Qt::CaseSensitive));
 }
 
 StartMatch CheckStart(const QList<TaskRecord>& tasks, const TickClock& tick, const QString& schedule)
 {
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const TaskRecord& task = tasks.at(i);
-        const bool now = IsNow(task.Time, tick);
-        const bool gap = !now && InGap(task.Time, tick) && !InGap(task.Duration, tick);
+        const bool now = IsNow(task.Start, tick);
+        const bool gap = !now && InGap(task.Start, tick) && !InGap(task.End, tick);
         if ((now || gap) && PassesDayTest(task, tick.weekdayName) && TaskInSchedule(task, schedule))
             return {static_cast<int>(i), gap};
     }
@@ -89,7 +89,7 @@ StartMatch CheckStart(const QList<TaskRecord>& tasks, const TickClock& tick, con
 int CheckEnd(const QList<TaskRecord>& tasks, const TickClock& tick, const QString& schedule, int playingSlot)
 {
     for (qsizetype i = 0; i < tasks.size(); ++i) {
-        const QString& end = tasks.at(i).Duration;
+        const QString& end = tasks.at(i).End;
         if ((IsNow(end, tick) || InGap(end, tick)) &&
             (i == playingSlot || TaskInSchedule(tasks.at(i), schedule)))
             return static_cast<int>(i);
@@ -106,11 +106,6 @@ bool CheckShutdown(const QString& shutdownTime, bool boxChecked, const TickClock
 bool ShutdownTooLate(const TickClock& tick)
 {
     return tick.lateSeconds >= kShutdownLateLimit.count();
-}
-
-int TypeToVolume(const QString& type)
-{
-    return std::clamp(LeadingInt(type), 0, kMaxVolume);
 }
 
 std::optional<int> VolumeOf(const QString& text)
@@ -136,7 +131,7 @@ int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QLi
     int slot = -1;
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const TaskRecord& task = tasks.at(i);
-        const QString end = OnToday(task.Duration, tick);
+        const QString end = OnToday(task.End, tick);
         if (!end.isEmpty() && end <= tick.dateTimeText && end > latest && TaskInSchedule(task, schedule)) {
             latest = end;
             slot = -1;
@@ -144,7 +139,7 @@ int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QLi
     }
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const TaskRecord& task = tasks.at(i);
-        const QString start = OnToday(task.Time, tick);
+        const QString start = OnToday(task.Start, tick);
         if (start.isEmpty() || start > tick.dateTimeText || !PassesDayTest(task, tick.weekdayName) ||
             !TaskInSchedule(task, schedule))
             continue;
@@ -156,7 +151,7 @@ int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QLi
     if (slot < 0)
         return -1;
     const TaskRecord& task = tasks.at(slot);
-    const QString end = OnToday(task.Duration, tick);
+    const QString end = OnToday(task.End, tick);
     if (end.isEmpty() || !(tick.dateTimeText < end) || OccurrenceDone(task, tick, today))
         return -1;
     return slot;
@@ -165,7 +160,7 @@ int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QLi
 bool OccurrenceDone(const TaskRecord& task, const TickClock& tick, const QList<AsRunEvent>& today)
 {
     using Kind = AsRunEvent::Kind;
-    const QString start = OnToday(task.Time, tick);
+    const QString start = OnToday(task.Start, tick);
     if (start.isEmpty())
         return false;
     bool began = false;

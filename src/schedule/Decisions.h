@@ -38,7 +38,7 @@ struct StartMatch {
 StartMatch CheckStart(const QList<TaskRecord>& tasks, const TickClock& tick,
                       const QString& schedule = kNormalSchedule);
 
-// The first slot whose Duration is this second (or lies in a gap just jumped over); -1 when
+// The first slot whose End is this second (or lies in a gap just jumped over); -1 when
 // none. No day test: the end second of any task of the day's schedule stops whatever plays, and
 // the task that plays (playingSlot) ends on its own end second whatever the day's schedule.
 int CheckEnd(const QList<TaskRecord>& tasks, const TickClock& tick, const QString& schedule = kNormalSchedule,
@@ -52,10 +52,6 @@ bool CheckShutdown(const QString& shutdownTime, bool boxChecked, const TickClock
 // acted on: nobody expects the computer to switch itself off the moment it wakes.
 inline constexpr std::chrono::seconds kShutdownLateLimit{60};
 bool ShutdownTooLate(const TickClock& tick);
-
-// A task's Type as a master volume 0..65535: leading-digits conversion (LeadingInt); a
-// non-number gives 0, a negative value 0, and anything above 65535 is 65535.
-int TypeToVolume(const QString& type);
 
 // A volume text as the dialogs accept it: a whole number from 0 to 65535 in decimal digits.
 // nullopt for anything else ("loud", "-5", "70000", "", " 5"), so no guess reaches the mixer.
@@ -72,8 +68,8 @@ std::optional<int> VolumeOf(const QString& text);
 int CheckResume(const QList<TaskRecord>& tasks, const TickClock& tick, const QList<AsRunEvent>& today = {},
                 const QString& schedule = kNormalSchedule);
 
-// Whether the task's occurrence of today, the one that started at its Time, has already run
-// its course: after its start line (a start for a second from its Time to now) the last of its
+// Whether the task's occurrence of today, the one that started at its Start, has already run
+// its course: after its start line (a start for a second from its Start to now) the last of its
 // logged events is a finished Sequential pass or the user's stop, not a fresh start.
 bool OccurrenceDone(const TaskRecord& task, const TickClock& tick, const QList<AsRunEvent>& today);
 

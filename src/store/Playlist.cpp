@@ -34,8 +34,8 @@ QByteArray PercentByte(unsigned char b)
     return QByteArray(1, '%') + QByteArray::number(b, 16).toUpper().rightJustified(2, '0');
 }
 
-// A name that could be a Windows file name is its own file name, so that playlists written by the
-// Windows original are found ("%" included). Only what would leave AppFolder or land on another file
+// A name that could be a Windows file name is its own file name, so that playlists written by
+// earlier versions are found ("%" included). Only what would leave AppFolder or land on another file
 // is encoded: "/", NUL, a name of "." or "..", the store's own file names. Two names may then meet in
 // one file ("a/b" and a typed "a%2Fb"); they share it as two tasks of one name do.
 QByteArray EncodedStem(const QString& typed)

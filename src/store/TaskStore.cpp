@@ -20,8 +20,7 @@ constexpr std::size_t kFirstOptionalKey = 7;
 
 std::array<QString*, 9> Fields(TaskRecord& r)
 {
-    return {&r.Name,       &r.Time,  &r.Duration, &r.Type,    &r.Device,
-            &r.Recurrence, &r.Notes, &r.Output,   &r.Schedule};
+    return {&r.Name, &r.Start, &r.End, &r.Volume, &r.Days, &r.PlayMode, &r.Notes, &r.Output, &r.Schedule};
 }
 
 // A count of sections above this is junk (a file of bare headers): reading it whole would fill memory

@@ -5,17 +5,18 @@
 #include <QList>
 #include <QString>
 
-// One timed playback task, one field per key of song.ini, in key order.
+// One timed playback task, one field per key of song.ini, in key order (the key of each field
+// in brackets).
 struct TaskRecord {
-    QString Name;       // task name, also the stem of its playlist file
-    QString Time;       // start: "HH:MM:SS" or "YYYY-MM-DD HH:MM:SS"
-    QString Duration;   // end, same forms as Time
-    QString Type;       // volume as typed, 0..65535
-    QString Device;     // "Every day", "Specify a date", or joined weekday names
-    QString Recurrence; // "Sequential play", "Loop Playback" or "Random Playback"
-    QString Notes;      // always written empty
-    QString Output{};   // sound server sink the task plays on; empty: the default output
-    QString Schedule{}; // day schedules it rings in, joined with ","; empty: "Normal" alone
+    QString Name;       // [Name] task name, also the stem of its playlist file
+    QString Start;      // [Time] "HH:MM:SS" or "YYYY-MM-DD HH:MM:SS"
+    QString End;        // [Duration] same forms as Start
+    QString Volume;     // [Type] as typed, 0..65535
+    QString Days;       // [Device] "Every day", "Specify a date", or joined weekday names
+    QString PlayMode;   // [Recurrence] "Sequential play", "Loop Playback" or "Random Playback"
+    QString Notes;      // [Notes] always written empty
+    QString Output{};   // [Output] sound server sink the task plays on; empty: the default output
+    QString Schedule{}; // [Schedule] day schedules it rings in, joined with ","; empty: "Normal" alone
 
     bool operator==(const TaskRecord&) const = default;
 };
@@ -29,7 +30,7 @@ void LoadTasks();
 QList<TaskRecord> ReadAllRows();
 // Replaces song.ini with these rows (FileInfo0..n-1, Notes empty) in one step, then LoadTasks().
 // Output is written after Notes, and Schedule after it, each only for a task that has one, so a
-// table without outputs or day schedules keeps the file the Windows original writes.
+// table without outputs or day schedules keeps the file earlier versions write.
 // More than 100,000 rows are refused (reading stops there too).
 // No rows: song.ini is removed. On failure the old file stays and g_tasks is unchanged.
 WriteResult SaveTasks(const QList<TaskRecord>& rows);

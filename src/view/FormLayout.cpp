@@ -88,7 +88,7 @@ constexpr std::array<Tip, 9> kTips = {{
     {1083, "Delete: choose a date on the left, click 'Delete' button"},
 }};
 
-// Rounds a * b / c half away from zero, as the dialog manager's conversion does.
+// Rounds a * b / c half away from zero.
 int MulDiv(int a, int b, int c)
 {
     const long long p = static_cast<long long>(a) * b;

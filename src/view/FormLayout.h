@@ -53,6 +53,6 @@ struct DialogUnits {
 // "Courier New" 8 pt, served by its metric twin Liberation Mono where it is missing.
 QFont FormFont();
 DialogUnits UnitsOf(const QFont& font);
-// x and width scale by baseX / 4, y and height by baseY / 8, rounded as the dialog manager does.
+// x and width scale by baseX / 4, y and height by baseY / 8, rounded half away from zero.
 QRect ToPixels(const QRect& du, DialogUnits units);
 QSize ToPixels(QSize du, DialogUnits units);

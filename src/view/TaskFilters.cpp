@@ -26,13 +26,13 @@ bool ShowsTask(TaskFilter filter, const TaskRecord& record, const FilterDay& day
 {
     if (filter == TaskFilter::All)
         return true;
-    const qsizetype length = record.Time.size();
+    const qsizetype length = record.Start.size();
     if (length == kTimeOfDayLength)
-        return filter != TaskFilter::Today || record.Device.contains(day.weekdayName, Qt::CaseSensitive) ||
-               record.Device == QLatin1String("Every day");
+        return filter != TaskFilter::Today || record.Days.contains(day.weekdayName, Qt::CaseSensitive) ||
+               record.Days == QLatin1String("Every day");
     if (length != kDateTimeLength)
         return false;
-    const int taskDay = DayNumber(record.Time);
+    const int taskDay = DayNumber(record.Start);
     if (filter == TaskFilter::Today)
         return taskDay == day.dayNumber;
     return day.dayNumber <= taskDay && taskDay <= day.lastDayNumber;

@@ -9,8 +9,8 @@
 #include "store/Holidays.h"
 #include "store/Playlist.h"
 #include "store/Settings.h"
-#include "view/CTodayScheduleDlg.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
+#include "view/TodayScheduleDialog.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -45,9 +45,8 @@ DayInputs TodayInputs(const Settings& settings, const Playback& playback, const 
     return in;
 }
 
-TodaySchedule::TodaySchedule(CVesperView& view, TimerHost& timers, Playback& playback,
-                             const Settings& settings, const AsRunLog& log, QLabel& nextPane,
-                             QWidget& windowParent)
+TodaySchedule::TodaySchedule(MainForm& view, TimerHost& timers, Playback& playback, const Settings& settings,
+                             const AsRunLog& log, QLabel& nextPane, QWidget& windowParent)
     : QObject(&windowParent), m_view(view), m_playback(playback), m_settings(settings), m_log(log),
       m_nextPane(nextPane), m_windowParent(windowParent)
 {
@@ -64,10 +63,10 @@ TodaySchedule::~TodaySchedule() = default;
 void TodaySchedule::OnOpen()
 {
     if (!m_window) {
-        m_window = new CTodayScheduleDlg(&m_windowParent);
+        m_window = new TodayScheduleDialog(&m_windowParent);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_window, &CTodayScheduleDlg::ModifyRequested, this, &TodaySchedule::OnModifyRequested);
-        connect(m_window, &CTodayScheduleDlg::StopRequested, this, &TodaySchedule::OnStopRequested);
+        connect(m_window, &TodayScheduleDialog::ModifyRequested, this, &TodaySchedule::OnModifyRequested);
+        connect(m_window, &TodayScheduleDialog::StopRequested, this, &TodaySchedule::OnStopRequested);
         if (!m_now.isEmpty())
             Replan(m_now);
     }

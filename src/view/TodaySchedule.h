@@ -1,13 +1,13 @@
 #pragma once
 
 #include "schedule/DayPlan.h"
-#include "view/CTodayScheduleDlg.h"
+#include "view/TodayScheduleDialog.h"
 
 #include <QObject>
 #include <QPointer>
 
 class AsRunLog;
-class CVesperView;
+class MainForm;
 class Playback;
 class QLabel;
 class Settings;
@@ -30,13 +30,13 @@ class TodaySchedule : public QObject {
     Q_OBJECT
 public:
     // Everything outlives this object; timers are the scheduler's.
-    TodaySchedule(CVesperView& view, TimerHost& timers, Playback& playback, const Settings& settings,
+    TodaySchedule(MainForm& view, TimerHost& timers, Playback& playback, const Settings& settings,
                   const AsRunLog& log, QLabel& nextPane, QWidget& windowParent);
     ~TodaySchedule() override;
 
     // View(&V) > "Today's schedule" (Ctrl+T): opens the window, or brings it to the front.
     void OnOpen();
-    CTodayScheduleDlg* Window() const { return m_window; }
+    TodayScheduleDialog* Window() const { return m_window; }
     const DayPlan& Plan() const { return m_plan; }
 
 Q_SIGNALS:
@@ -50,13 +50,13 @@ private:
     void OnModifyRequested(int slot);
     void OnStopRequested(const QString& output);
 
-    CVesperView& m_view;
+    MainForm& m_view;
     Playback& m_playback;
     const Settings& m_settings;
     const AsRunLog& m_log;
     QLabel& m_nextPane;
     QWidget& m_windowParent;
-    QPointer<CTodayScheduleDlg> m_window;
+    QPointer<TodayScheduleDialog> m_window;
     DayPlan m_plan;
     QString m_now;         // the second last handed out
     QString m_plannedAt;   // "YYYY-MM-DD HH:MM" of the last plan

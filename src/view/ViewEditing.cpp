@@ -1,21 +1,21 @@
 #include "editing/TaskCommands.h"
 #include "playback/Playback.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
 
 // The task commands live with the dialogs; the view hands them its table and seams.
-void CVesperView::OnAddTask()
+void MainForm::OnAddTask()
 {
     Editing::OnAddTask(this, *this, m_services.messages, m_services.pickers, m_services.clock,
-                       m_services.outputs);
+                       m_services.outputs, m_daySchedules.names);
 }
 
-void CVesperView::OnModifyTask()
+void MainForm::OnModifyTask()
 {
     Editing::OnModifyTask(this, *this, m_services.messages, m_services.pickers, m_services.clock,
-                          m_services.outputs);
+                          m_services.outputs, m_daySchedules.names);
 }
 
-void CVesperView::OnDeleteTask()
+void MainForm::OnDeleteTask()
 {
     // The command removes the deleted record's row only once song.ini no longer holds it.
     m_deleteCommandRunning = true;
@@ -23,7 +23,7 @@ void CVesperView::OnDeleteTask()
     m_deleteCommandRunning = false;
 }
 
-void CVesperView::OnStopPlaying()
+void MainForm::OnStopPlaying()
 {
     m_playback.StopByUserOn(QString());
 }

@@ -5,8 +5,8 @@
 #include "store/CalendarImport.h"
 #include "store/Holidays.h"
 #include "store/ImportedSchedules.h"
-#include "view/CVesperView.h"
 #include "view/CalendarPreviewDlg.h"
+#include "view/MainForm.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -24,16 +24,15 @@ constexpr auto kProgressDelay = 400ms;
 QString SummaryText(const HolidayMerge& merge, int scheduleDays, int timedEvents)
 {
     QString text =
-        (merge.added == 1 ? CVesperView::tr("Added 1 date")
-                          : CVesperView::tr("Added %1 dates").arg(merge.added)) +
-        (merge.alreadyListed == 1 ? CVesperView::tr(", 1 was already listed")
-                                  : CVesperView::tr(", %1 were already listed").arg(merge.alreadyListed));
+        (merge.added == 1 ? MainForm::tr("Added 1 date") : MainForm::tr("Added %1 dates").arg(merge.added)) +
+        (merge.alreadyListed == 1 ? MainForm::tr(", 1 was already listed")
+                                  : MainForm::tr(", %1 were already listed").arg(merge.alreadyListed));
     if (scheduleDays > 0)
-        text += CVesperView::tr("; %1 days go to day schedules").arg(scheduleDays);
+        text += MainForm::tr("; %1 days go to day schedules").arg(scheduleDays);
     if (timedEvents == 1)
-        text += CVesperView::tr("; 1 event with a time of day was not a holiday and was left out");
+        text += MainForm::tr("; 1 event with a time of day was not a holiday and was left out");
     else if (timedEvents > 1)
-        text += CVesperView::tr("; %1 events with a time of day were not holidays and were left out")
+        text += MainForm::tr("; %1 events with a time of day were not holidays and were left out")
                     .arg(timedEvents);
     return text;
 }
@@ -48,7 +47,7 @@ int DaysOf(const QList<ScheduleDays>& runs)
 
 } // namespace
 
-void CVesperView::OnImportHolidays()
+void MainForm::OnImportHolidays()
 {
     if (findChild<CalendarImport*>() != nullptr || findChild<CalendarPreviewDlg*>() != nullptr)
         return; // one import at a time

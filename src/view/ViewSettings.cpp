@@ -1,12 +1,12 @@
-#include "controls/CScrollTextCtrl.h"
 #include "controls/ListRemoval.h"
+#include "controls/ScrollingTextWidget.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Mixer.h"
 #include "playback/Playback.h"
 #include "schedule/Calendar.h"
 #include "store/Holidays.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -34,22 +34,22 @@ QStringList LinesOf(const QListWidget* box)
 
 } // namespace
 
-void CVesperView::LoadShutdownTimeIntoPicker()
+void MainForm::LoadShutdownTimeIntoPicker()
 {
     m_settings.LoadShutdownTime();
     ShowShutdownTimeInForce();
 }
 
-void CVesperView::ShowShutdownTimeInForce()
+void MainForm::ShowShutdownTimeInForce()
 {
-    // Read the way the Windows original read it, so "7:5:0" shows 07:05:00; with no time stored
+    // Read as a date and time whose parts are numbers, so "7:5:0" shows 07:05:00; with no time stored
     // the date alone gives midnight. The scheduler still compares the stored text as it stands.
     const std::time_t now = std::chrono::system_clock::to_time_t(m_services.clock.now());
     const std::time_t shown = ParseDateTime(FormatTime(now, "%Y-%m-%d") + u' ' + m_settings.ShutdownTime());
     m_shutdownClock->setTime(QTime::fromString(FormatTime(shown, "%H:%M:%S"), kTimeFormat));
 }
 
-void CVesperView::SaveShutdownTime()
+void MainForm::SaveShutdownTime()
 {
     const QString picked = m_shutdownClock->time().toString(kTimeFormat);
     const WriteResult written = m_settings.SetShutdownTime(picked);
@@ -63,13 +63,13 @@ void CVesperView::SaveShutdownTime()
                              MessageBoxes::Icon::Information);
 }
 
-void CVesperView::LoadHolidayBox()
+void MainForm::LoadHolidayBox()
 {
     m_holidayBox->clear();
     m_holidayBox->addItems(LoadHolidays());
 }
 
-void CVesperView::OnAddHoliday()
+void MainForm::OnAddHoliday()
 {
     const QString date = m_holidayDate->date().toString(kDateFormat);
     if (date.isEmpty())
@@ -84,13 +84,13 @@ void CVesperView::OnAddHoliday()
     SaveHolidayBox();
 }
 
-void CVesperView::OnDeleteHoliday()
+void MainForm::OnDeleteHoliday()
 {
     RemoveSelectedLine(m_holidayBox);
     SaveHolidayBox();
 }
 
-void CVesperView::SaveHolidayBox()
+void MainForm::SaveHolidayBox()
 {
     const WriteResult written = SaveHolidays(LinesOf(m_holidayBox));
     if (written)
@@ -101,7 +101,7 @@ void CVesperView::SaveHolidayBox()
     ReportFailedWrite(written);
 }
 
-QList<std::pair<QAbstractButton*, Settings::Box>> CVesperView::StoredBoxes() const
+QList<std::pair<QAbstractButton*, Settings::Box>> MainForm::StoredBoxes() const
 {
     using Box = Settings::Box;
     return {
@@ -114,7 +114,7 @@ QList<std::pair<QAbstractButton*, Settings::Box>> CVesperView::StoredBoxes() con
     };
 }
 
-void CVesperView::LoadCheckControl()
+void MainForm::LoadCheckControl()
 {
     m_settings.LoadBoxes();
     // "Whether the cycle" is stored by the Loop radio but not restored: the play mode starts as
@@ -124,7 +124,7 @@ void CVesperView::LoadCheckControl()
             box->setChecked(m_settings.IsChecked(key));
 }
 
-void CVesperView::SaveCheckBox(Settings::Box key, QAbstractButton* box)
+void MainForm::SaveCheckBox(Settings::Box key, QAbstractButton* box)
 {
     const WriteResult written = m_settings.SetChecked(key, box->isChecked());
     if (written)
@@ -136,18 +136,18 @@ void CVesperView::SaveCheckBox(Settings::Box key, QAbstractButton* box)
     ReportFailedWrite(written);
 }
 
-void CVesperView::ReportFailedWrite(const WriteResult& result)
+void MainForm::ReportFailedWrite(const WriteResult& result)
 {
     m_services.messages.tell(this, QString(), result.message, MessageBoxes::Icon::Warning);
 }
 
-void CVesperView::OnVolumeSlider(int position)
+void MainForm::OnVolumeSlider(int position)
 {
     m_volumeLabel->setText(QString::number(position));
     m_services.mixer.SetMasterVolume(static_cast<std::uint32_t>(position));
 }
 
-void CVesperView::WatchPlayback()
+void MainForm::WatchPlayback()
 {
     const PlaybackModel& model = m_playback.DefaultModel();
     connect(&model, &PlaybackModel::ModeChanged, this,
@@ -159,29 +159,29 @@ void CVesperView::WatchPlayback()
     connect(&model, &PlaybackModel::SelectionChanged, m_playlistBox,
             [this](int line) { m_playlistBox->setCurrentRow(line); });
     connect(&model, &PlaybackModel::CurrentTaskTextChanged, m_currentTask, &QLineEdit::setText);
-    connect(&model, &PlaybackModel::StatusTextChanged, this, &CVesperView::ShowStatusText);
-    connect(&model, &PlaybackModel::VolumeShown, this, &CVesperView::ShowVolume);
+    connect(&model, &PlaybackModel::StatusTextChanged, this, &MainForm::ShowStatusText);
+    connect(&model, &PlaybackModel::VolumeShown, this, &MainForm::ShowVolume);
     // Only the user's click is a command; the model's own changes check the radios above.
     for (const PlayMode mode : {PlayMode::Sequential, PlayMode::Loop, PlayMode::Random})
         connect(m_modeRadios[static_cast<int>(mode)], &QAbstractButton::clicked, this,
                 [this, mode] { m_playback.SetPlayModeOn(QString(), mode); });
 }
 
-void CVesperView::ShowStatusText(const QString& text)
+void MainForm::ShowStatusText(const QString& text)
 {
     m_statusText = text;
     m_statusLine->RemoveSegment(0);
     m_statusLine->AddSegment(TextSegment(text, kStatusTextColor, -1));
 }
 
-void CVesperView::ShowVolume(int volume)
+void MainForm::ShowVolume(int volume)
 {
     const QSignalBlocker quiet(m_volumeSlider);
     m_volumeSlider->setValue(volume > kSliderMax ? kSliderMax : volume);
     m_volumeLabel->setText(QString::number(volume));
 }
 
-void CVesperView::ReplaceDaySchedules(const ScheduleCalendar& calendar)
+void MainForm::ReplaceDaySchedules(const ScheduleCalendar& calendar)
 {
     m_daySchedules = calendar;
     Q_EMIT DaySchedulesReplaced(&m_daySchedules);

@@ -1,9 +1,9 @@
-#include "controls/CListCtrlCl.h"
 #include "controls/ListRemoval.h"
+#include "controls/TaskListWidget.h"
 #include "editing/TaskFormLogic.h"
 #include "platform/Clock.h"
 #include "store/TaskStore.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
 #include "view/TaskSort.h"
 
 #include <QItemSelectionModel>
@@ -28,8 +28,8 @@ constexpr std::array<ColumnLook, 6> kColumns = {{
     {"Playback Modes", 150, 0x00C4FF88},
 }};
 
-constexpr quint32 kTableStyle = CListCtrlCl::kGridLines | CListCtrlCl::kFullRowSelect |
-                                CListCtrlCl::kTwoClickActivate | CListCtrlCl::kFlatScrollBars;
+constexpr quint32 kTableStyle = TaskListWidget::kGridLines | TaskListWidget::kFullRowSelect |
+                                TaskListWidget::kTwoClickActivate | TaskListWidget::kFlatScrollBars;
 constexpr quint32 kBlack = 0x00000000;
 constexpr quint32 kWhite = 0x00FFFFFF;
 constexpr int kRowHeight = 18;
@@ -49,7 +49,7 @@ std::time_t ToTimeT(Clock::TimePoint t)
 
 } // namespace
 
-void CVesperView::ConfigureTaskList()
+void MainForm::ConfigureTaskList()
 {
     m_taskList->installEventFilter(this);
     m_taskList->SetExtendedStyle(kTableStyle);
@@ -71,27 +71,27 @@ void CVesperView::ConfigureTaskList()
     m_taskList->setProperty("SORT_DIRECTION", 1);
 }
 
-void CVesperView::OnShowAll()
+void MainForm::OnShowAll()
 {
     FillTable(TaskFilter::All);
 }
 
-void CVesperView::OnShowToday()
+void MainForm::OnShowToday()
 {
     FillTable(TaskFilter::Today);
 }
 
-void CVesperView::OnShowWeek()
+void MainForm::OnShowWeek()
 {
     FillTable(TaskFilter::Week);
 }
 
-void CVesperView::OnShowMonth()
+void MainForm::OnShowMonth()
 {
     FillTable(TaskFilter::Month);
 }
 
-void CVesperView::FillTable(TaskFilter filter)
+void MainForm::FillTable(TaskFilter filter)
 {
     m_taskList->SetRedraw(false);
     m_taskList->DeleteAllItems();
@@ -105,11 +105,11 @@ void CVesperView::FillTable(TaskFilter filter)
     m_taskList->SetRedraw(true);
 }
 
-void CVesperView::AppendRow(const TaskRecord& record, int recordIndex)
+void MainForm::AppendRow(const TaskRecord& record, int recordIndex)
 {
     const int row = m_taskList->InsertItem(m_taskList->GetItemCount(), QString());
-    const QString* cells[] = {&record.Name, &record.Time,   &record.Duration,
-                              &record.Type, &record.Device, &record.Recurrence};
+    const QString* cells[] = {&record.Name,   &record.Start, &record.End,
+                              &record.Volume, &record.Days,  &record.PlayMode};
     for (int col = 0; col < 6; ++col)
         m_taskList->SetItemText(row, col, *cells[col]);
     SetCell(row, ColOutput, record.Output);
@@ -117,7 +117,7 @@ void CVesperView::AppendRow(const TaskRecord& record, int recordIndex)
     m_rowRecords.insert(row, recordIndex);
 }
 
-bool CVesperView::eventFilter(QObject* watched, QEvent* event)
+bool MainForm::eventFilter(QObject* watched, QEvent* event)
 {
     // Moving the highlight with the keys picks that row as a click would, so that Modify and
     // Delete act on the row the user sees highlighted.
@@ -131,13 +131,13 @@ bool CVesperView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void CVesperView::OnRowClick(int row)
+void MainForm::OnRowClick(int row)
 {
     m_selectedRow = row;
     m_selectedRecord = row >= 0 && row < m_rowRecords.size() ? m_rowRecords[row] : -1;
 }
 
-void CVesperView::OnRowDoubleClick(int row)
+void MainForm::OnRowDoubleClick(int row)
 {
     // The list reports the click before the double-click; the row is taken again in case it did not.
     OnRowClick(row);
@@ -145,7 +145,7 @@ void CVesperView::OnRowDoubleClick(int row)
         OnModifyTask();
 }
 
-void CVesperView::OnColumnClick(int column)
+void MainForm::OnColumnClick(int column)
 {
     NextSortState(column);
     const int count = m_taskList->GetItemCount();
@@ -174,17 +174,17 @@ void CVesperView::OnColumnClick(int column)
         m_selectedRow = selected;
 }
 
-void CVesperView::RefillAll()
+void MainForm::RefillAll()
 {
     OnShowAll();
 }
 
-int CVesperView::RowCount() const
+int MainForm::RowCount() const
 {
     return m_taskList->GetItemCount();
 }
 
-int CVesperView::AppendEmptyRow()
+int MainForm::AppendEmptyRow()
 {
     // A row appended to the whole table in file order is the record stored after the last one,
     // so it can be clicked and edited as soon as it is saved.
@@ -196,7 +196,7 @@ int CVesperView::AppendEmptyRow()
     return row;
 }
 
-void CVesperView::SetCell(int row, int column, const QString& text)
+void MainForm::SetCell(int row, int column, const QString& text)
 {
     // The output and the schedules as stored have no column of their own; the row's first item
     // keeps them, so they move with a sort.
@@ -208,7 +208,7 @@ void CVesperView::SetCell(int row, int column, const QString& text)
     m_taskList->SetItemText(row, column, text);
 }
 
-QString CVesperView::Cell(int row, int column) const
+QString MainForm::Cell(int row, int column) const
 {
     if (column == ColOutput || column == ColSchedule) {
         const QTableWidgetItem* first = m_taskList->item(row, 0);
@@ -217,7 +217,7 @@ QString CVesperView::Cell(int row, int column) const
     return m_taskList->GetItemText(row, column);
 }
 
-void CVesperView::RemoveRow(int row)
+void MainForm::RemoveRow(int row)
 {
     if (row < 0 || row >= m_taskList->GetItemCount())
         return;
@@ -247,17 +247,17 @@ void CVesperView::RemoveRow(int row)
     }
 }
 
-int CVesperView::SelectedRecord() const
+int MainForm::SelectedRecord() const
 {
     return m_selectedRecord;
 }
 
-int CVesperView::RecordOfRow(int row) const
+int MainForm::RecordOfRow(int row) const
 {
     return row >= 0 && row < m_rowRecords.size() ? m_rowRecords[row] : -1;
 }
 
-void CVesperView::OnModifyRecord(int record)
+void MainForm::OnModifyRecord(int record)
 {
     int row = static_cast<int>(m_rowRecords.indexOf(record));
     if (row < 0) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CMainFrame.h"
 #include "app/FrameWiring.h"
+#include "app/MainWindow.h"
 #include "view/ViewFixture.h"
 
 #include <QAction>
@@ -18,5 +18,5 @@ struct FrameFixture {
 
     ViewFixture view;
     FakeMessageBoxes frameBoxes;
-    CMainFrame frame{CMainFrame::Services{frameBoxes, [] { return false; }, [](int) {}}};
+    MainWindow frame{MainWindow::Services{frameBoxes, [] { return false; }, [](int) {}}};
 };

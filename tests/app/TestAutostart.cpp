@@ -1,6 +1,6 @@
 #include "app/AutostartCommand.h"
-#include "app/CMainFrame.h"
 #include "app/Commands.h"
+#include "app/MainWindow.h"
 #include "platform/SessionAutostart.h"
 #include "support/FakeDialogs.h"
 
@@ -68,7 +68,7 @@ struct Fixture {
     SessionAutostart autostart;
     FakeMessageBoxes boxes;
     FakeMessageBoxes frameBoxes;
-    CMainFrame frame{CMainFrame::Services{frameBoxes, [] { return false; }, [](int) {}}};
+    MainWindow frame{MainWindow::Services{frameBoxes, [] { return false; }, [](int) {}}};
     QMenu* menu = nullptr;
 };
 

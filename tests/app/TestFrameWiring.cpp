@@ -1,6 +1,6 @@
 #include "FrameFixture.h"
 #include "app/Commands.h"
-#include "controls/CListCtrlCl.h"
+#include "controls/TaskListWidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,7 +34,7 @@ struct Fixture : FrameFixture {
                              "Sequential play"}}));
         start();
     }
-    CListCtrlCl* list() const { return qobject_cast<CListCtrlCl*>(view.view->Control(1001)); }
+    TaskListWidget* list() const { return qobject_cast<TaskListWidget*>(view.view->Control(1001)); }
 };
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "FrameFixture.h"
 #include "app/Commands.h"
-#include "controls/CDayTimelineCtrl.h"
+#include "controls/DayTimelineWidget.h"
 #include "schedule/TimerHost.h"
-#include "view/CTodayScheduleDlg.h"
+#include "view/TodayScheduleDialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,7 +44,7 @@ struct Fixture : FrameFixture {
         view.timers().PollClock();
     }
     QString nextPane() const { return frame.StatusPane(1)->text(); }
-    CTodayScheduleDlg* window() const { return frame.findChild<CTodayScheduleDlg*>(); }
+    TodayScheduleDialog* window() const { return frame.findChild<TodayScheduleDialog*>(); }
     // "name=colour" of every bar the window shows.
     QStringList bars() const
     {
@@ -137,7 +137,7 @@ void TestTodaySchedule::doubleClickModifies()
     f.tick(0s);
     f.trigger(Command::ShowToday); // the table hides the Friday task; any shown task will do
     f.trigger(Command::TodaySchedule);
-    CDayTimelineCtrl* timeline = f.window()->Timeline();
+    DayTimelineWidget* timeline = f.window()->Timeline();
     QVERIFY(QTest::qWaitForWindowExposed(f.window()));
     QString name;
     QTimer::singleShot(0, [&name] {
@@ -156,7 +156,7 @@ void TestTodaySchedule::closedWindowIsGone()
     Fixture f;
     f.tick(0s);
     f.trigger(Command::TodaySchedule);
-    QPointer<CTodayScheduleDlg> window = f.window();
+    QPointer<TodayScheduleDialog> window = f.window();
     QVERIFY(window);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -184,7 +184,7 @@ void TestTodaySchedule::outputsHaveLanesAndStopButtons()
     f.view.clock.advance(5s);
     f.view.timers().PollClock(); // 10:00:05: all three start
     f.trigger(Command::TodaySchedule);
-    auto* window = f.frame.findChild<CTodayScheduleDlg*>();
+    auto* window = f.frame.findChild<TodayScheduleDialog*>();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto stateOf = [window](const QString& lane) {
         for (const TimelineBar& b : window->Timeline()->Bars())
@@ -234,7 +234,7 @@ void TestTodaySchedule::aFailureShowsOnItsOwnOutputsLane()
     Q_EMIT f.view.outputs.engines["campus"]->Failed(QStringLiteral("Could not read"));
     Q_EMIT f.view.media.Failed(QStringLiteral("Resource not found."));
     f.trigger(Command::TodaySchedule);
-    auto* window = f.frame.findChild<CTodayScheduleDlg*>();
+    auto* window = f.frame.findChild<TodayScheduleDialog*>();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto barOn = [window](const QString& lane) {
         for (const TimelineBar& b : window->Timeline()->Bars())

@@ -1,13 +1,14 @@
 // Every window of the program as it opens and at the smallest size it allows: no control lies
 // on another, no caption is cut.
 #include "FrameFixture.h"
-#include "app/CAboutDlg.h"
+#include "app/AboutDialog.h"
 #include "app/Commands.h"
-#include "editing/CAddTaskDlg.h"
-#include "editing/CModifyTaskDlg.h"
+#include "editing/AddTaskDialog.h"
+#include "editing/CDaySchedulesDlg.h"
+#include "editing/ModifyTaskDialog.h"
 #include "support/Overlaps.h"
 #include "support/TextFit.h"
-#include "view/CTodayScheduleDlg.h"
+#include "view/TodayScheduleDialog.h"
 
 #include <QTest>
 #include <functional>
@@ -32,21 +33,29 @@ struct Windows : FrameFixture {
     // The window of this name, shown; the frame itself for "main window".
     QWidget* open(const QString& which)
     {
-        CVesperView& form = *view.view;
+        MainForm& form = *view.view;
         if (which == u"main window")
             return &frame;
         if (which == u"today window") {
             trigger(Command::TodaySchedule);
-            return frame.findChild<CTodayScheduleDlg*>();
+            return frame.findChild<TodayScheduleDialog*>();
         }
         if (which == u"about box")
-            dialog = std::make_unique<CAboutDlg>(view.shell, view.messages, &frame);
-        else if (which == u"add dialog")
-            dialog = std::make_unique<CAddTaskDlg>(form, view.messages, view.pickers, view.clock, &frame);
+            dialog = std::make_unique<AboutDialog>(view.shell, view.messages, &frame);
+        else if (which == u"day schedules") {
+            ScheduleCalendar calendar;
+            calendar.names = {QStringLiteral("Late start"), QStringLiteral("Exam")};
+            calendar.rotation = true;
+            calendar.anchor = QStringLiteral("2027-06-07");
+            calendar.dates = {
+                ParseDatedSchedule(QStringLiteral("2027-06-14..2027-06-18"), QStringLiteral("Exam"))};
+            dialog = std::make_unique<CDaySchedulesDlg>(calendar, ReadAllRows(), view.messages, &frame);
+        } else if (which == u"add dialog")
+            dialog = std::make_unique<AddTaskDialog>(form, view.messages, view.pickers, view.clock, &frame);
         else
-            dialog = std::make_unique<CModifyTaskDlg>(ReadAllRows().at(1), 1, form, view.messages,
-                                                      view.pickers, view.clock, &frame);
-        if (auto* task = qobject_cast<CTaskDialogBase*>(dialog.get()))
+            dialog = std::make_unique<ModifyTaskDialog>(ReadAllRows().at(1), 1, form, view.messages,
+                                                        view.pickers, view.clock, &frame);
+        if (auto* task = qobject_cast<TaskDialog*>(dialog.get()))
             task->OfferOutputs(view.outputs.listed);
         dialog->show();
         return dialog.get();
@@ -67,7 +76,8 @@ void TestWindowGeometry::nothingOverlapsNothingIsCut_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("smallest");
-    for (const char* window : {"add dialog", "modify dialog", "today window", "about box", "main window"})
+    for (const char* window :
+         {"add dialog", "modify dialog", "day schedules", "today window", "about box", "main window"})
         for (const bool smallest : {false, true})
             QTest::addRow("%s, %s", window, smallest ? "smallest" : "as opened")
                 << QString::fromLatin1(window) << smallest;

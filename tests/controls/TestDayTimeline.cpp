@@ -1,4 +1,4 @@
-#include "controls/CDayTimelineCtrl.h"
+#include "controls/DayTimelineWidget.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -158,7 +158,7 @@ void TestDayTimeline::hourLabelsNeverTouch()
 
 void TestDayTimeline::hoverAndDoubleClick()
 {
-    CDayTimelineCtrl timeline;
+    DayTimelineWidget timeline;
     timeline.resize(1000, 200);
     timeline.SetBars({Bar(7, "", 8 * 3600, 10 * 3600, "08:00:00 assembly"),
                       Bar(9, "", 14 * 3600, 15 * 3600, "14:00:00 b")});
@@ -171,7 +171,7 @@ void TestDayTimeline::hoverAndDoubleClick()
     QApplication::sendEvent(&timeline, &rest);
     QCOMPARE(QToolTip::text(), QStringLiteral("details of 7"));
 
-    QSignalSpy activated(&timeline, &CDayTimelineCtrl::BarDoubleClicked);
+    QSignalSpy activated(&timeline, &DayTimelineWidget::BarDoubleClicked);
     QTest::mouseDClick(&timeline, Qt::LeftButton, {}, timeline.Layout().bars[1].bar.center());
     QTest::mouseDClick(&timeline, Qt::LeftButton, {},
                        QPoint(timeline.Layout().bars[0].bar.left() - 40, onFirst.y()));
@@ -181,7 +181,7 @@ void TestDayTimeline::hoverAndDoubleClick()
 
 void TestDayTimeline::renders()
 {
-    CDayTimelineCtrl timeline;
+    DayTimelineWidget timeline;
     timeline.resize(1000, 160);
     timeline.SetBars({Bar(1, "", 6 * 3600, 9 * 3600, "06:00:00 long", kBlue),
                       Bar(2, "", 12 * 3600, 13 * 3600, "12:00:00 silent", kGrey)});

@@ -1,4 +1,4 @@
-#include "controls/CDigitClockCtrl.h"
+#include "controls/DigitClockWidget.h"
 #include "platform/Clock.h"
 #include "support/LocalTime.h"
 
@@ -139,7 +139,7 @@ void TestDigitClock::layout()
     QFETCH(int, width);
     QFETCH(int, cellWidth);
     FakeClock clock(At(2026, 2, 3, 9, 5, 7));
-    CDigitClockCtrl strip(clock);
+    DigitClockWidget strip(clock);
     QPalette p = strip.palette();
     p.setColor(QPalette::WindowText, Qt::blue); // tells the erase colour apart from the pictures' black
     strip.setPalette(p);
@@ -173,7 +173,7 @@ void TestDigitClock::drawnCellByCell()
     p.setColor(QPalette::ButtonText, buttonText);
     QApplication::setPalette(p);
     FakeClock clock(At(2026, 2, 3, 9, 5, 7));
-    CDigitClockCtrl strip(clock);
+    DigitClockWidget strip(clock);
     QApplication::setPalette(saved);
     strip.resize(250, 23); // pictures at their own size
     strip.OnClockTick();
@@ -195,7 +195,7 @@ void TestDigitClock::drawnCellByCell()
 void TestDigitClock::midnightRollsEveryCell()
 {
     FakeClock clock(At(2026, 12, 31, 23, 59, 59));
-    CDigitClockCtrl strip(clock);
+    DigitClockWidget strip(clock);
     strip.resize(266, 23);
     strip.OnClockTick();
     QCOMPARE(ToList(strip.Cells()), ToList(ClockCells({2026, 12, 31, 23, 59, 59})));
@@ -211,7 +211,7 @@ void TestDigitClock::restsWhileHiddenAndShowsTheTimeAtOnce()
 {
     FakeClock clock(At(2026, 12, 24, 8, 0, 0));
     QWidget window;
-    auto* strip = new CDigitClockCtrl(clock, &window);
+    auto* strip = new DigitClockWidget(clock, &window);
     strip->setGeometry(0, 0, 266, 23);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

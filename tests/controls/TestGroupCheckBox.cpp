@@ -1,4 +1,4 @@
-#include "controls/CGroupCheckBox.h"
+#include "controls/GroupCheckBox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -16,7 +16,7 @@ struct Form {
     QListWidget* holidays;   // inside
     QPushButton* straddling; // across the frame's right border
     QPushButton* outside;
-    CGroupCheckBox* box;
+    GroupCheckBox* box;
 
     Form()
     {
@@ -31,7 +31,7 @@ struct Form {
         straddling->setGeometry(200, 150, 50, 20);
         outside = new QPushButton("All", &window);
         outside->setGeometry(250, 100, 50, 20);
-        box = new CGroupCheckBox("Not Play Back on the Following Dates", &window);
+        box = new GroupCheckBox("Not Play Back on the Following Dates", &window);
     }
     QList<QWidget*> Inside() const { return {weekday, holidays, straddling}; }
 };

@@ -1,4 +1,4 @@
-#include "controls/CLinkStatic.h"
+#include "controls/LinkLabel.h"
 #include "platform/Shell.h"
 #include "support/FakeDialogs.h"
 
@@ -24,13 +24,13 @@ struct Fixture {
     FakeShell shell;
     FakeMessageBoxes boxes;
     QWidget window;
-    CLinkStatic* link = nullptr;
+    LinkLabel* link = nullptr;
 
     explicit Fixture(const QString& text = QStringLiteral("Visit our website"))
     {
         window.resize(300, 100);
         window.move(100, 100);
-        link = new CLinkStatic(text, shell, boxes, &window);
+        link = new LinkLabel(text, shell, boxes, &window);
         link->move(10, 10);
     }
     void show()
@@ -149,13 +149,13 @@ void TestLinkStatic::attach()
     QFETCH(QString, opened);
     Fixture f(text);
     f.link->SetTarget(target);
-    f.link->SetUnderlineMode(CLinkStatic::UnderlineAlways); // before attach: replaced
+    f.link->SetUnderlineMode(LinkLabel::UnderlineAlways); // before attach: replaced
     f.link->Attach();
     QCOMPARE(f.link->text(), shownText);
     QCOMPARE(f.link->toolTip(), opened);
-    QCOMPARE(f.link->UnderlineModeValue(), int(CLinkStatic::UnderlineOnHover));
+    QCOMPARE(f.link->UnderlineModeValue(), int(LinkLabel::UnderlineOnHover));
     QCOMPARE(f.link->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(f.link->width(), CLinkStatic::TextWidth(QFontMetrics(f.link->font()), shownText));
+    QCOMPARE(f.link->width(), LinkLabel::TextWidth(QFontMetrics(f.link->font()), shownText));
     QVERIFY(f.link->width() >= QFontMetrics(f.link->font()).horizontalAdvance(shownText));
     f.show();
     QTest::mouseClick(f.link, Qt::LeftButton, {}, QPoint(1, 1));
@@ -168,9 +168,9 @@ void TestLinkStatic::underline_data()
     QTest::addColumn<bool>("before");
     QTest::addColumn<bool>("hovering");
     QTest::addColumn<bool>("after");
-    QTest::newRow("always") << int(CLinkStatic::UnderlineAlways) << true << true << true;
-    QTest::newRow("on hover") << int(CLinkStatic::UnderlineOnHover) << false << true << false;
-    QTest::newRow("never") << int(CLinkStatic::UnderlineNever) << false << false << false;
+    QTest::newRow("always") << int(LinkLabel::UnderlineAlways) << true << true << true;
+    QTest::newRow("on hover") << int(LinkLabel::UnderlineOnHover) << false << true << false;
+    QTest::newRow("never") << int(LinkLabel::UnderlineNever) << false << false << false;
 }
 
 void TestLinkStatic::underline()
@@ -181,7 +181,7 @@ void TestLinkStatic::underline()
     QFETCH(bool, after);
     Fixture f;
     f.show(); // attaches
-    f.link->SetUnderlineMode(CLinkStatic::UnderlineNever);
+    f.link->SetUnderlineMode(LinkLabel::UnderlineNever);
     f.link->SetUnderlineMode(mode);
     QCOMPARE(f.link->font().underline(), before);
 
@@ -220,7 +220,7 @@ void TestLinkStatic::fittedRect()
     QFETCH(int, alignment);
     QFETCH(QRect, expected);
     QCOMPARE(
-        CLinkStatic::FittedRect(QRect(10, 10, 100, 20), QSize(40, 12), QSize(2, 2), Qt::Alignment(alignment)),
+        LinkLabel::FittedRect(QRect(10, 10, 100, 20), QSize(40, 12), QSize(2, 2), Qt::Alignment(alignment)),
         expected);
 }
 

@@ -1,4 +1,4 @@
-#include "controls/CListCtrlCl.h"
+#include "controls/TaskListWidget.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -32,7 +32,7 @@ private:
     QImage Grab() { return m_list->viewport()->grab().toImage(); }
     QRect CellRect(int row, int col) const { return m_list->visualRect(m_list->model()->index(row, col)); }
 
-    std::unique_ptr<CListCtrlCl> m_list;
+    std::unique_ptr<TaskListWidget> m_list;
 };
 
 namespace {
@@ -61,7 +61,7 @@ QPair<int, int> InkColumns(const QImage& image, const QRect& rect, QColor fill)
 
 void TestListWidget::init()
 {
-    m_list = std::make_unique<CListCtrlCl>();
+    m_list = std::make_unique<TaskListWidget>();
     m_list->resize(700, 300);
 }
 
@@ -91,7 +91,7 @@ void TestListWidget::Fill(int format)
 void TestListWidget::headerGradientPainted()
 {
     Fill();
-    CHeaderCtrlCl* header = m_list->m_header;
+    TaskListHeader* header = m_list->m_header;
     const QImage image = header->viewport()->grab().toImage();
     const int x = header->sectionViewportPosition(1) + 1;
     QCOMPARE(image.pixelColor(x, 0), QColor(171, 199, 235));
@@ -195,7 +195,7 @@ void TestListWidget::columnAlignment()
     else
         QVERIFY(qAbs(leftGap - rightGap) <= 3);
 
-    CHeaderCtrlCl* header = m_list->m_header;
+    TaskListHeader* header = m_list->m_header;
     const QImage headerImage = header->viewport()->grab().toImage();
     const QRect item(header->sectionViewportPosition(0), 0, header->sectionSize(0), header->height());
     int hFirst = -1;
@@ -259,8 +259,8 @@ void TestListWidget::rowClicked()
     QFETCH(int, row);
     QFETCH(int, expected);
     Fill();
-    QSignalSpy clicks(m_list.get(), &CListCtrlCl::RowClicked);
-    QSignalSpy doubles(m_list.get(), &CListCtrlCl::RowDoubleClicked);
+    QSignalSpy clicks(m_list.get(), &TaskListWidget::RowClicked);
+    QSignalSpy doubles(m_list.get(), &TaskListWidget::RowDoubleClicked);
     const QRect last = CellRect(2, 1);
     const QPoint at = row < 3 ? CellRect(row, 1).center() : QPoint(last.center().x(), last.bottom() + 30);
     QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, at);
@@ -274,8 +274,8 @@ void TestListWidget::rowClicked()
 void TestListWidget::columnClicked()
 {
     Fill();
-    QSignalSpy spy(m_list.get(), &CListCtrlCl::ColumnClicked);
-    CHeaderCtrlCl* header = m_list->m_header;
+    QSignalSpy spy(m_list.get(), &TaskListWidget::ColumnClicked);
+    TaskListHeader* header = m_list->m_header;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(2) + 10, header->height() / 2));
     QCOMPARE(spy.size(), 1);

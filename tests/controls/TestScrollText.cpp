@@ -1,4 +1,4 @@
-#include "controls/CScrollTextCtrl.h"
+#include "controls/ScrollingTextWidget.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -40,7 +40,7 @@ protected:
     }
 };
 
-QList<QTimer*> ActiveTicks(const CScrollTextCtrl& line)
+QList<QTimer*> ActiveTicks(const ScrollingTextWidget& line)
 {
     QList<QTimer*> active;
     for (QTimer* t : line.findChildren<QTimer*>())
@@ -100,7 +100,7 @@ void TestScrollText::speed()
     QFETCH(int, expectedPeriod);
     QFETCH(bool, newChain);
     QFETCH(bool, running);
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     QCOMPARE(line.TimerId(), 0);
     line.SetSpeed(100);
     const int before = line.TimerId();
@@ -121,7 +121,7 @@ void TestScrollText::speed()
 
 void TestScrollText::staleTickIsDropped()
 {
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.resize(100, 15);
     line.AddSegment(TextSegment("status", quint32(kOrange)));
     line.grab(); // the text's width is measured by a paint
@@ -145,7 +145,7 @@ void TestScrollText::staleTickIsDropped()
 
 void TestScrollText::stopKeepsPosition()
 {
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.resize(100, 15);
     line.AddSegment(TextSegment("status", quint32(kOrange)));
     line.grab(); // the text's width is measured by a paint
@@ -174,7 +174,7 @@ void TestScrollText::wrap()
 {
     QFETCH(int, speed);
     constexpr int kWidth = 100;
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.resize(kWidth, 15);
     line.AddSegment(TextSegment("status", quint32(kOrange)));
     QCOMPARE(line.TextWidth(), 0); // known only after a paint
@@ -199,7 +199,7 @@ void TestScrollText::wrap()
 
 void TestScrollText::emptyLineKeepsTicking()
 {
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.resize(100, 15);
     line.SetSpeed(500);
     const int before = line.TimerId();
@@ -242,7 +242,7 @@ void TestScrollText::segments()
     QFETCH(QString, text);
     QFETCH(bool, result);
     QFETCH(QStringList, after);
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     for (const QString& t : initial)
         QVERIFY(line.AddSegment(TextSegment(t, 0)));
     const bool got = remove ? line.RemoveSegment(index) : line.InsertSegment(index, TextSegment(text, 0));
@@ -265,7 +265,7 @@ void TestScrollText::segmentBackground()
 {
     QFETCH(int, segmentBackground);
     QFETCH(QColor, expected);
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.resize(200, 15);
     line.AddSegment(TextSegment("____", quint32(kOrange), segmentBackground));
     line.SetBackColor(kLineBack);
@@ -288,7 +288,7 @@ void TestScrollText::widthFollowsChanges_data()
 void TestScrollText::widthFollowsChanges()
 {
     QFETCH(QString, change);
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.setFont(QFont("Liberation Mono", 8));
     line.resize(300, 12);
     line.AddSegment(TextSegment("iiii", 0));
@@ -325,7 +325,7 @@ void TestScrollText::fontFollowsHeight()
 {
     QFETCH(int, height);
     QFETCH(quint32, attributes);
-    CScrollTextCtrl line;
+    ScrollingTextWidget line;
     line.setFont(QFont("Liberation Mono", 8));
     const TextSegment segment("text", attributes);
     const QFont f = line.SegmentFont(segment, height);
@@ -349,7 +349,7 @@ void TestScrollText::pressesReachParent()
     QFETCH(Qt::MouseButton, button);
     RecordingParent parent;
     parent.resize(400, 100);
-    auto* line = new CScrollTextCtrl(&parent);
+    auto* line = new ScrollingTextWidget(&parent);
     line->setGeometry(30, 40, 200, 15);
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
@@ -377,7 +377,7 @@ void TestScrollText::restsWhileNotSeen()
     QFETCH(bool, minimise);
     QWidget window;
     window.resize(200, 40);
-    auto* line = new CScrollTextCtrl(&window);
+    auto* line = new ScrollingTextWidget(&window);
     line->setGeometry(0, 0, 200, 15);
     line->AddSegment(TextSegment("status", quint32(kOrange)));
     line->SetSpeed(500);
@@ -418,7 +418,7 @@ void TestScrollText::tickRepaintsUncoveredColumn()
     QFETCH(int, speed);
     QWidget window;
     window.resize(300, 40);
-    auto* line = new CScrollTextCtrl(&window);
+    auto* line = new ScrollingTextWidget(&window);
     line->setGeometry(0, 0, 300, 15);
     line->SetBackColor(kLineBack);
     line->AddSegment(TextSegment("status", quint32(kOrange), 0x000000FF));

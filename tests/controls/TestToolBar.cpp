@@ -1,4 +1,4 @@
-#include "controls/CTrueColorToolBar.h"
+#include "controls/StripToolBar.h"
 
 #include <QAction>
 #include <QFile>
@@ -183,7 +183,7 @@ void TestToolBar::installSteps()
     Write(1, Strip(96, Qt::blue, Qt::white));
     Write(2, Strip(96, Qt::blue, Qt::white));
     Write(3, Strip(96, Qt::blue, Qt::white));
-    CTrueColorToolBar bar;
+    StripToolBar bar;
     bar.SetPictureFolder(m_dir->path());
     QVERIFY(bar.SetTrueColorPictures(32, 11, 11, 11));
 
@@ -200,7 +200,7 @@ void TestToolBar::installSteps()
 void TestToolBar::moreButtonsThanPictures()
 {
     Write(1, Strip(64, Qt::blue, Qt::white));
-    CTrueColorToolBar bar;
+    StripToolBar bar;
     bar.SetPictureFolder(m_dir->path());
     QAction* a = bar.addAction(QStringLiteral("Add"));
     bar.addSeparator();
@@ -215,7 +215,7 @@ void TestToolBar::moreButtonsThanPictures()
 
 void TestToolBar::shippedStrips()
 {
-    CTrueColorToolBar bar;
+    StripToolBar bar;
     for (int i = 0; i < 12; ++i)
         bar.addAction(QString::number(i));
     // The program ships no strip for disabled buttons, so that step fails as intended.
@@ -242,7 +242,7 @@ void TestToolBar::hotPictureShown()
 {
     Write(1, Strip(32, Qt::blue, Qt::white));
     Write(2, Strip(32, Qt::darkGray, Qt::white));
-    CTrueColorToolBar bar;
+    StripToolBar bar;
     bar.setIconSize(QSize(32, 32));
     bar.SetPictureFolder(m_dir->path());
     QAction* action = bar.addAction(QStringLiteral("Add"));

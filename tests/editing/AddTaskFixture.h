@@ -3,7 +3,7 @@
 #include "DialogDriver.h"
 #include "EditingFixture.h"
 #include "FakeTaskTable.h"
-#include "editing/CAddTaskDlg.h"
+#include "editing/AddTaskDialog.h"
 #include "support/FakeDialogs.h"
 
 #include <QObject>
@@ -20,7 +20,7 @@ protected:
         m_table = FakeTaskTable{};
         m_messages = FakeMessageBoxes{};
         m_pickers = FakeFilePickers{};
-        m_dialog = std::make_unique<CAddTaskDlg>(m_table, m_messages, m_pickers, m_clock);
+        m_dialog = std::make_unique<AddTaskDialog>(m_table, m_messages, m_pickers, m_clock);
     }
 
     void Stop()
@@ -34,5 +34,5 @@ protected:
     FakeMessageBoxes m_messages;
     FakeFilePickers m_pickers;
     FakeClock m_clock{OpeningMoment()};
-    std::unique_ptr<CAddTaskDlg> m_dialog;
+    std::unique_ptr<AddTaskDialog> m_dialog;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/CTaskDialogBase.h"
+#include "editing/TaskDialog.h"
 #include "store/TaskStore.h"
 
 #include <QAbstractButton>
@@ -13,50 +13,50 @@
 #include <functional>
 
 // Drives a task dialog through its controls, found by template id, as a user would.
-using DialogScript = std::function<void(CTaskDialogBase&)>;
+using DialogScript = std::function<void(TaskDialog&)>;
 Q_DECLARE_METATYPE(DialogScript)
 
-template <typename W> W* Ctl(const CTaskDialogBase& d, int id)
+template <typename W> W* Ctl(const TaskDialog& d, int id)
 {
     auto* w = qobject_cast<W*>(d.Control(id));
     Q_ASSERT(w);
     return w;
 }
 
-inline void Click(CTaskDialogBase& d, int id)
+inline void Click(TaskDialog& d, int id)
 {
     Ctl<QAbstractButton>(d, id)->click();
 }
-inline void SetName(CTaskDialogBase& d, const QString& name)
+inline void SetName(TaskDialog& d, const QString& name)
 {
     Ctl<QLineEdit>(d, 1004)->setText(name);
 }
-inline void SetVolumeText(CTaskDialogBase& d, const QString& text)
+inline void SetVolumeText(TaskDialog& d, const QString& text)
 {
     Ctl<QComboBox>(d, 1012)->setEditText(text);
 }
-inline void SetTimes(CTaskDialogBase& d, QTime start, QTime end)
+inline void SetTimes(TaskDialog& d, QTime start, QTime end)
 {
     Ctl<QTimeEdit>(d, 1006)->setTime(start);
     Ctl<QTimeEdit>(d, 1044)->setTime(end);
 }
 // As a user sets the end: the hour of the end time one up, so the task has an hour's window.
-inline void EndAnHourLater(CTaskDialogBase& d)
+inline void EndAnHourLater(TaskDialog& d)
 {
     QTest::keyClick(Ctl<QTimeEdit>(d, 1044), Qt::Key_Up);
 }
-inline void SetDate(CTaskDialogBase& d, QDate date)
+inline void SetDate(TaskDialog& d, QDate date)
 {
     Ctl<QDateEdit>(d, 1009)->setDate(date);
 }
-inline QString TickedDays(const CTaskDialogBase& d)
+inline QString TickedDays(const TaskDialog& d)
 {
     WeekdayTicks ticks{};
     for (int i = 0; i < kDaysInWeek; ++i)
         ticks[static_cast<size_t>(i)] = Ctl<QAbstractButton>(d, 1085 + i)->isChecked();
     return JoinedDays(ticks);
 }
-inline bool DayBoxesEnabled(const CTaskDialogBase& d)
+inline bool DayBoxesEnabled(const TaskDialog& d)
 {
     bool all = true;
     for (int i = 0; i < kDaysInWeek; ++i)
@@ -64,7 +64,7 @@ inline bool DayBoxesEnabled(const CTaskDialogBase& d)
     return all;
 }
 // The id of the checked radio among ids, 0 when none is checked.
-inline int CheckedOf(const CTaskDialogBase& d, std::initializer_list<int> ids)
+inline int CheckedOf(const TaskDialog& d, std::initializer_list<int> ids)
 {
     for (int id : ids)
         if (Ctl<QAbstractButton>(d, id)->isChecked())
@@ -74,5 +74,5 @@ inline int CheckedOf(const CTaskDialogBase& d, std::initializer_list<int> ids)
 
 inline QStringList Fields(const TaskRecord& r)
 {
-    return {r.Name, r.Time, r.Duration, r.Type, r.Device, r.Recurrence};
+    return {r.Name, r.Start, r.End, r.Volume, r.Days, r.PlayMode};
 }

@@ -24,8 +24,7 @@ public:
         const QList<TaskRecord> records = ReadAllRows();
         for (int i = 0; i < records.size(); ++i) {
             const TaskRecord& r = records[i];
-            rows.append(
-                {{r.Name, r.Time, r.Duration, r.Type, r.Device, r.Recurrence, r.Output, r.Schedule}, i});
+            rows.append({{r.Name, r.Start, r.End, r.Volume, r.Days, r.PlayMode, r.Output, r.Schedule}, i});
         }
     }
     int RowCount() const override { return int(rows.size()); }

@@ -3,8 +3,8 @@
 #include "DialogDriver.h"
 #include "EditingFixture.h"
 #include "FakeTaskTable.h"
-#include "editing/CAddTaskDlg.h"
-#include "editing/CModifyTaskDlg.h"
+#include "editing/AddTaskDialog.h"
+#include "editing/ModifyTaskDialog.h"
 #include "support/FakeDialogs.h"
 #include "support/TextFit.h"
 
@@ -34,7 +34,7 @@ private Q_SLOTS:
 private:
     // The add dialog with name "X" typed and an end an hour after its start, or the modify
     // dialog on the stored task "A"; stored: more tasks in song.ini, after "A" when modifying.
-    std::unique_ptr<CTaskDialogBase> Open(bool modify, const QList<TaskRecord>& stored = {});
+    std::unique_ptr<TaskDialog> Open(bool modify, const QList<TaskRecord>& stored = {});
     QString StoredVolume() const;
 
     std::unique_ptr<EditingFolder> m_folder;
@@ -64,7 +64,7 @@ void ClickOn(QWidget* w)
 }
 
 // Enter may already have pressed the default button; OK is pressed only while the dialog is open.
-void PressOkIfOpen(CTaskDialogBase& d)
+void PressOkIfOpen(TaskDialog& d)
 {
     if (d.isVisible())
         ClickOn(d.Control(1));
@@ -85,18 +85,18 @@ void TestDialogInput::cleanup()
     m_folder.reset();
 }
 
-std::unique_ptr<CTaskDialogBase> TestDialogInput::Open(bool modify, const QList<TaskRecord>& stored)
+std::unique_ptr<TaskDialog> TestDialogInput::Open(bool modify, const QList<TaskRecord>& stored)
 {
-    std::unique_ptr<CTaskDialogBase> d;
+    std::unique_ptr<TaskDialog> d;
     if (modify) {
         m_folder->seed(QList<TaskRecord>{Task("A")} + stored);
         m_table.RefillAll();
         m_table.Click(0);
-        d = std::make_unique<CModifyTaskDlg>(Task("A"), 0, m_table, m_messages, m_pickers, m_clock);
+        d = std::make_unique<ModifyTaskDialog>(Task("A"), 0, m_table, m_messages, m_pickers, m_clock);
     } else {
         if (!stored.isEmpty())
             m_folder->seed(stored);
-        d = std::make_unique<CAddTaskDlg>(m_table, m_messages, m_pickers, m_clock);
+        d = std::make_unique<AddTaskDialog>(m_table, m_messages, m_pickers, m_clock);
         QTest::keyClicks(Ctl<QLineEdit>(*d, 1004), QStringLiteral("X"));
         QTest::keyClick(Ctl<QTimeEdit>(*d, 1044), Qt::Key_Up); // the hour: a window of an hour
     }
@@ -109,7 +109,7 @@ std::unique_ptr<CTaskDialogBase> TestDialogInput::Open(bool modify, const QList<
 QString TestDialogInput::StoredVolume() const
 {
     const QList<TaskRecord> rows = ReadAllRows();
-    return rows.size() == 1 ? rows[0].Type : QStringLiteral("<%1 rows>").arg(rows.size());
+    return rows.size() == 1 ? rows[0].Volume : QStringLiteral("<%1 rows>").arg(rows.size());
 }
 
 void TestDialogInput::typedVolumeStoredAsTyped_data()

@@ -2,9 +2,9 @@
 // record each row stands for.
 #include "../view/ViewFixture.h"
 #include "DialogDriver.h"
-#include "controls/CListCtrlCl.h"
-#include "editing/CAddTaskDlg.h"
-#include "editing/CModifyTaskDlg.h"
+#include "controls/TaskListWidget.h"
+#include "editing/AddTaskDialog.h"
+#include "editing/ModifyTaskDialog.h"
 #include "editing/TaskCommands.h"
 #include "store/Playlist.h"
 
@@ -56,7 +56,7 @@ private Q_SLOTS:
     void outputsSurviveEdits();
 
 private:
-    CVesperView& Start(ViewFixture& f)
+    MainForm& Start(ViewFixture& f)
     {
         f.write("song.ini", SongIni(kTasks));
         for (const QStringList& t : kTasks)
@@ -69,11 +69,11 @@ private:
 void TestEditingOnView::addButtonAppendsTask()
 {
     ViewFixture f;
-    CVesperView& view = Start(f);
+    MainForm& view = Start(f);
     view.OnShowToday();
     bool seen = false;
-    OnNextDialog<CAddTaskDlg>(
-        [](CAddTaskDlg& d) {
+    OnNextDialog<AddTaskDialog>(
+        [](AddTaskDialog& d) {
             SetName(d, "Evening bell");
             EndAnHourLater(d);
         },
@@ -89,16 +89,16 @@ void TestEditingOnView::addButtonAppendsTask()
 void TestEditingOnView::doubleClickUnderFilterModifiesThatTask()
 {
     ViewFixture f; // a Wednesday: today's filter hides the Monday bell
-    CVesperView& view = Start(f);
+    MainForm& view = Start(f);
     view.OnShowToday();
     QCOMPARE(view.RowCount(), 2);
     QCOMPARE(view.Cell(1, 0), QStringLiteral("Daily bell"));
-    auto* list = f.control<CListCtrlCl>(1001);
+    auto* list = f.control<TaskListWidget>(1001);
     Q_EMIT list->RowClicked(1);
     bool seen = false;
     QString handedOver;
-    OnNextDialog<CModifyTaskDlg>(
-        [&handedOver](CModifyTaskDlg& d) {
+    OnNextDialog<ModifyTaskDialog>(
+        [&handedOver](ModifyTaskDialog& d) {
             handedOver = Ctl<QLineEdit>(d, 1004)->text();
             SetName(d, "Noon bell");
         },
@@ -107,7 +107,7 @@ void TestEditingOnView::doubleClickUnderFilterModifiesThatTask()
     QVERIFY(seen);
     QCOMPARE(handedOver, QStringLiteral("Daily bell"));
     QCOMPARE(StoredNames(), QStringList({"Monday bell", "Wednesday bell", "Noon bell"}));
-    QCOMPARE(ReadAllRows().value(2).Time, QStringLiteral("12:00:00"));
+    QCOMPARE(ReadAllRows().value(2).Start, QStringLiteral("12:00:00"));
     QCOMPARE(ReadPlaylist("Noon bell"), QStringList{"Daily bell.mp3"});
     QVERIFY(QFile::exists(PlaylistPath("Daily bell")));
 }
@@ -115,8 +115,8 @@ void TestEditingOnView::doubleClickUnderFilterModifiesThatTask()
 void TestEditingOnView::deleteButtonAfterSortDeletesThatTask()
 {
     ViewFixture f;
-    CVesperView& view = Start(f);
-    auto* list = f.control<CListCtrlCl>(1001);
+    MainForm& view = Start(f);
+    auto* list = f.control<TaskListWidget>(1001);
     Q_EMIT list->ColumnClicked(0); // Daily, Monday, Wednesday
     Q_EMIT list->RowClicked(1);
     QCOMPARE(view.Cell(1, 0), QStringLiteral("Monday bell"));
@@ -132,9 +132,9 @@ void TestEditingOnView::deleteButtonAfterSortDeletesThatTask()
 void TestEditingOnView::deleteRowOnlyLeavesStore()
 {
     ViewFixture f;
-    CVesperView& view = Start(f);
+    MainForm& view = Start(f);
     const QByteArray before = f.read("song.ini");
-    Q_EMIT f.control<CListCtrlCl>(1001)->RowClicked(0);
+    Q_EMIT f.control<TaskListWidget>(1001)->RowClicked(0);
     Editing::OnDeleteRowOnly(view);
     QCOMPARE(view.RowCount(), 2);
     QCOMPARE(view.Cell(0, 0), QStringLiteral("Wednesday bell"));
@@ -166,13 +166,13 @@ void TestEditingOnView::modifyFollowsClickedTask()
     QFETCH(QString, handedOver);
     QFETCH(QStringList, stored);
     ViewFixture f; // a Wednesday: today shows the Wednesday and the daily bell
-    CVesperView& view = Start(f);
+    MainForm& view = Start(f);
     view.OnShowToday();
-    Q_EMIT f.control<CListCtrlCl>(1001)->RowClicked(clickedRow);
+    Q_EMIT f.control<TaskListWidget>(1001)->RowClicked(clickedRow);
     bool seen = false;
     if (between == "add") {
-        OnNextDialog<CAddTaskDlg>(
-            [](CAddTaskDlg& d) {
+        OnNextDialog<AddTaskDialog>(
+            [](AddTaskDialog& d) {
                 SetName(d, "Evening bell");
                 EndAnHourLater(d);
             },
@@ -184,8 +184,8 @@ void TestEditingOnView::modifyFollowsClickedTask()
     }
     seen = false;
     QString shown;
-    OnNextDialog<CModifyTaskDlg>(
-        [&shown](CModifyTaskDlg& d) {
+    OnNextDialog<ModifyTaskDialog>(
+        [&shown](ModifyTaskDialog& d) {
             shown = Ctl<QLineEdit>(d, 1004)->text();
             SetName(d, "Noon bell");
         },
@@ -195,8 +195,8 @@ void TestEditingOnView::modifyFollowsClickedTask()
     QCOMPARE(seen, !handedOver.isEmpty());
     QCOMPARE(shown, handedOver);
     QCOMPARE(StoredNames(), stored);
-    QCOMPARE(ReadAllRows().value(1).Device, QStringLiteral("MondayWednesday"));
-    QCOMPARE(ReadAllRows().value(2).Time, QStringLiteral("12:00:00"));
+    QCOMPARE(ReadAllRows().value(1).Days, QStringLiteral("MondayWednesday"));
+    QCOMPARE(ReadAllRows().value(2).Start, QStringLiteral("12:00:00"));
 }
 
 // The task table shows no output, yet every edit rewrites song.ini from its rows: a task's
@@ -216,17 +216,17 @@ void TestEditingOnView::outputsSurviveEdits()
     QFETCH(QString, edit);
     QFETCH(QStringList, outputs);
     ViewFixture f;
-    CVesperView& view = Start(f);
+    MainForm& view = Start(f);
     QList<TaskRecord> rows = ReadAllRows();
     rows[1].Output = QStringLiteral("campus");
     QVERIFY(SaveTasks(rows));
     view.OnShowAll();
-    auto* list = f.control<CListCtrlCl>(1001);
+    auto* list = f.control<TaskListWidget>(1001);
     Q_EMIT list->ColumnClicked(0); // Daily, Monday, Wednesday
     bool seen = false;
     if (edit == "add") {
-        OnNextDialog<CAddTaskDlg>(
-            [](CAddTaskDlg& d) {
+        OnNextDialog<AddTaskDialog>(
+            [](AddTaskDialog& d) {
                 SetName(d, "Evening bell");
                 EndAnHourLater(d);
             },
@@ -239,7 +239,7 @@ void TestEditingOnView::outputsSurviveEdits()
         seen = true;
     } else {
         Q_EMIT list->RowClicked(edit == "modify" ? 0 : 2); // Daily bell / Wednesday bell
-        OnNextDialog<CModifyTaskDlg>([](CModifyTaskDlg& d) { SetName(d, "Renamed"); }, &seen);
+        OnNextDialog<ModifyTaskDialog>([](ModifyTaskDialog& d) { SetName(d, "Renamed"); }, &seen);
         QTest::mouseClick(f.control<QPushButton>(1021), Qt::LeftButton);
     }
     QVERIFY(seen);

@@ -3,8 +3,8 @@
 #include "DialogDriver.h"
 #include "EditingFixture.h"
 #include "FakeTaskTable.h"
-#include "editing/CAddTaskDlg.h"
-#include "editing/CModifyTaskDlg.h"
+#include "editing/AddTaskDialog.h"
+#include "editing/ModifyTaskDialog.h"
 #include "support/FakeDialogs.h"
 
 #include <QAbstractItemView>
@@ -17,7 +17,7 @@ namespace {
 
 const QList<SoundOutput> kSinks = {{"campus", "Campus speakers"}, {"hall", "Hall"}};
 
-QComboBox* OutputBox(const CTaskDialogBase& d)
+QComboBox* OutputBox(const TaskDialog& d)
 {
     return qobject_cast<QComboBox*>(d.Control(1201));
 }
@@ -33,7 +33,7 @@ QStringList Offered(const QComboBox* box)
 // What a user does with the drop-down: "keys:<n>" presses Down n times, "list:<row>" opens the
 // list with a click on its arrow and picks that row with the keys, "type:<text>" replaces the text
 // by typing; "" leaves it alone.
-void Use(CTaskDialogBase& d, const QString& action)
+void Use(TaskDialog& d, const QString& action)
 {
     QComboBox* box = OutputBox(d);
     const QString what = action.section(u':', 0, 0);
@@ -56,7 +56,7 @@ void Use(CTaskDialogBase& d, const QString& action)
     }
 }
 
-void PressOK(CTaskDialogBase& d)
+void PressOK(TaskDialog& d)
 {
     QTest::mouseClick(qobject_cast<QPushButton*>(d.Control(1)), Qt::LeftButton);
 }
@@ -112,7 +112,7 @@ void TestOutputChoice::addStoresTheChosenOutput()
 {
     QFETCH(QString, action);
     QFETCH(QString, stored);
-    CAddTaskDlg dialog(m_table, m_messages, m_pickers, m_clock);
+    AddTaskDialog dialog(m_table, m_messages, m_pickers, m_clock);
     dialog.OfferOutputs(kSinks);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -164,7 +164,7 @@ void TestOutputChoice::modifyShowsAndKeepsTheStoredOutput()
     m_folder->seed({Task("Other"), task});
     m_table.RefillAll();
     m_table.Click(1);
-    CModifyTaskDlg dialog(ReadAllRows().value(1), 1, m_table, m_messages, m_pickers, m_clock);
+    ModifyTaskDialog dialog(ReadAllRows().value(1), 1, m_table, m_messages, m_pickers, m_clock);
     dialog.OfferOutputs(kSinks);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -93,8 +93,8 @@ private Q_SLOTS:
                                          (boxChecked ? "1" : "0") + "\r\n");
         f.write("Timer time setting.ini", "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
         LogindPower power(bus, logind == "silent" ? 300ms : 2s);
-        CVesperView& view = f.make(ViewServices{f.clock, f.messages, f.pickers, f.mixer, power, f.screenSaver,
-                                                f.shell, f.media, f.log});
+        MainForm& view = f.make(ViewServices{f.clock, f.messages, f.pickers, f.mixer, power, f.screenSaver,
+                                             f.shell, f.media, f.log});
         view.OnInitialUpdate();
         TimerHost& timers = f.timers();
 

@@ -2,8 +2,8 @@
 #include "platform/AsRunLog.h"
 #include "platform/Clock.h"
 #include "platform/GstMediaEngine.h"
-#include "playback/CWMPPlayer4.h"
 #include "playback/EnginePlayer.h"
+#include "playback/PlayerWidget.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,7 +31,7 @@ private:
     std::unique_ptr<AsRunLog> m_log;
     std::unique_ptr<GstMediaEngine> m_engine;
     std::unique_ptr<EnginePlayer> m_core;
-    std::unique_ptr<CWMPPlayer4> m_player;
+    std::unique_ptr<PlayerWidget> m_player;
 };
 
 void TestPlayerWidget::init()
@@ -41,7 +41,7 @@ void TestPlayerWidget::init()
     m_log = std::make_unique<AsRunLog>(m_clock, m_dir->filePath(QStringLiteral("tocsin.log")));
     m_engine = std::make_unique<GstMediaEngine>(kNullSink, GstMediaEngine::DefaultVideoSink());
     m_core = std::make_unique<EnginePlayer>(*m_engine, m_log.get());
-    m_player = std::make_unique<CWMPPlayer4>(*m_core);
+    m_player = std::make_unique<PlayerWidget>(*m_core);
     m_player->resize(266, 200);
     m_player->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_player.get()));

@@ -16,13 +16,13 @@ inline QList<TaskRecord> TaskRows(const QStringList& rows)
         if (!row.isEmpty()) {
             const QStringList fields = row.split(u'|');
             task.Name = QStringLiteral("task%1").arg(tasks.size());
-            task.Time = fields.value(0);
-            task.Duration = fields.value(1);
-            task.Device = fields.value(2);
+            task.Start = fields.value(0);
+            task.End = fields.value(1);
+            task.Days = fields.value(2);
             task.Output = fields.value(3);
             task.Schedule = fields.value(4);
-            task.Type = QStringLiteral("60000");
-            task.Recurrence = QStringLiteral("Sequential play");
+            task.Volume = QStringLiteral("60000");
+            task.PlayMode = QStringLiteral("Sequential play");
         }
         tasks.append(task);
     }

@@ -1,4 +1,5 @@
 #include "TaskRows.h"
+#include "playback/TaskVolume.h"
 #include "schedule/Decisions.h"
 
 #include <QTest>
@@ -254,7 +255,7 @@ void TestDecisions::typeToVolume()
 {
     QFETCH(QString, type);
     QFETCH(int, volume);
-    QCOMPARE(TypeToVolume(type), volume);
+    QCOMPARE(TaskVolumeLevel(type), volume);
 }
 
 void TestDecisions::resume_data()

@@ -27,7 +27,7 @@ QByteArray Section(int i, const TaskRecord& t)
     return QStringLiteral("[FileInfo%1]\r\nName=%2\r\nTime=%3\r\nDuration=%4\r\nType=%5\r\nDevice=%6\r\n"
                           "Recurrence=%7\r\nNotes=\r\n")
         .arg(i)
-        .arg(t.Name, t.Time, t.Duration, t.Type, t.Device, t.Recurrence)
+        .arg(t.Name, t.Start, t.End, t.Volume, t.Days, t.PlayMode)
         .toUtf8();
 }
 

@@ -44,8 +44,7 @@ inline bool HoldsControls(const QWidget* w)
     const QString cls = QString::fromLatin1(w->metaObject()->className());
     return cls == u"QWidget" || cls == u"QFrame" || qobject_cast<const QGroupBox*>(w) ||
            qobject_cast<const QStatusBar*>(w) || qobject_cast<const QToolBar*>(w) ||
-           qobject_cast<const QDialog*>(w) || qobject_cast<const QMainWindow*>(w) ||
-           w->inherits("CVesperView");
+           qobject_cast<const QDialog*>(w) || qobject_cast<const QMainWindow*>(w) || w->inherits("MainForm");
 }
 
 // Where a control shows something: a label's text only, wherever its alignment puts it in its

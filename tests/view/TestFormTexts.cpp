@@ -11,7 +11,7 @@
 
 namespace {
 
-QLabel* LabelWithText(const CVesperView& view, const QString& text)
+QLabel* LabelWithText(const MainForm& view, const QString& text)
 {
     for (QLabel* label : view.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (label->text() == text)
@@ -49,7 +49,7 @@ void TestFormTexts::toolTipWrapsAtItsWidth()
 {
     QFETCH(int, id);
     ViewFixture f;
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     view.setGeometry(QRect(QPoint(0, 0), view.sizeHint())); // the whole form, where the pointer can reach it
     view.show();
     QWidget* control = view.Control(id);
@@ -89,7 +89,7 @@ void TestFormTexts::holidayColumnsOneDateWide()
                QByteArray::number(1 + i / 2).rightJustified(2, '0') + (i % 2 ? "-15" : "-01") + "\r\n";
     ini += "[The number of date]\r\nquantity=" + QByteArray::number(count) + "\r\n";
     f.write(QStringLiteral("date.ini"), ini);
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     view.show();
     auto* box = f.control<QListWidget>(1081);
     QCOMPARE(box->count(), count);
@@ -127,7 +127,7 @@ void TestFormTexts::holidayColumnsOneDateWide()
 void TestFormTexts::calendarLabelKeepsClear()
 {
     ViewFixture f;
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     QLabel* label = LabelWithText(view, QStringLiteral("calendar"));
     QVERIFY(label);
     const int textWidth = label->fontMetrics().horizontalAdvance(label->text());

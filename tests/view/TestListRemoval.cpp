@@ -1,7 +1,7 @@
 // After a line is removed from one of the form's lists nothing is selected or highlighted, so
 // the next press, or the second half of a double press, removes nothing the user did not pick.
 #include "ViewFixture.h"
-#include "controls/CListCtrlCl.h"
+#include "controls/TaskListWidget.h"
 #include "editing/TaskCommands.h"
 #include "store/Holidays.h"
 #include "store/TaskStore.h"
@@ -18,7 +18,7 @@ void ClickOn(QWidget* w)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-void ClickRow(CListCtrlCl* list, int row)
+void ClickRow(TaskListWidget* list, int row)
 {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(row, 1)).center());
@@ -29,7 +29,7 @@ bool NothingHighlighted(const QAbstractItemView* v)
     return !v->selectionModel()->hasSelection() && !v->currentIndex().isValid();
 }
 
-QStringList Names(const CVesperView& view)
+QStringList Names(const MainForm& view)
 {
     QStringList names;
     for (int row = 0; row < view.RowCount(); ++row)
@@ -43,12 +43,12 @@ const QList<QStringList> kTasks = {
     {"C", "09:55:00", "10:00:00", "60000", "Every day", "Sequential play"},
 };
 
-CVesperView& StartWithFirstRowClicked(ViewFixture& f)
+MainForm& StartWithFirstRowClicked(ViewFixture& f)
 {
     f.write(QStringLiteral("song.ini"), SongIni(kTasks));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     view.show();
-    ClickRow(f.control<CListCtrlCl>(1001), 0);
+    ClickRow(f.control<TaskListWidget>(1001), 0);
     return view;
 }
 
@@ -86,8 +86,8 @@ void TestListRemoval::holidayDelete()
 void TestListRemoval::rowOnlyDelete()
 {
     ViewFixture f;
-    CVesperView& view = StartWithFirstRowClicked(f);
-    auto* list = f.control<CListCtrlCl>(1001);
+    MainForm& view = StartWithFirstRowClicked(f);
+    auto* list = f.control<TaskListWidget>(1001);
     QCOMPARE(view.SelectedRow(), 0);
     Editing::OnDeleteRowOnly(view); // "Delete.." (32787)
     QCOMPARE(Names(view), (QStringList{"B", "C"}));
@@ -111,8 +111,8 @@ void TestListRemoval::rowOnlyDelete()
 void TestListRemoval::taskDelete()
 {
     ViewFixture f;
-    CVesperView& view = StartWithFirstRowClicked(f);
-    auto* list = f.control<CListCtrlCl>(1001);
+    MainForm& view = StartWithFirstRowClicked(f);
+    auto* list = f.control<TaskListWidget>(1001);
     f.messages.answers = {MessageBoxes::Answer::Yes, MessageBoxes::Answer::Yes};
     auto* remove = f.control<QPushButton>(1022);
     ClickOn(remove);

@@ -1,5 +1,5 @@
 #include "ViewFixture.h"
-#include "controls/CListCtrlCl.h"
+#include "controls/TaskListWidget.h"
 #include "store/TaskStore.h"
 #include "view/TaskSort.h"
 
@@ -26,7 +26,7 @@ private Q_SLOTS:
 
 namespace {
 
-QStringList Column(const CVesperView& view, int column)
+QStringList Column(const MainForm& view, int column)
 {
     QStringList texts;
     for (int row = 0; row < view.RowCount(); ++row)
@@ -59,7 +59,7 @@ void TestTaskTable::filterButtons()
     QFETCH(QStringList, names);
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     f.clock.set(At("2026-12-23 10:00:00"));
     QTest::mouseClick(view.Control(1016), Qt::LeftButton); // start from a filtered table
     QTest::mouseClick(view.Control(button), Qt::LeftButton);
@@ -73,8 +73,8 @@ void TestTaskTable::sortByHeadings()
 {
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
-    CVesperView& view = f.start();
-    auto* list = f.control<CListCtrlCl>(1001);
+    MainForm& view = f.start();
+    auto* list = f.control<TaskListWidget>(1001);
     QCOMPARE(g_sortColumn, -1);
 
     Q_EMIT list->ColumnClicked(3);
@@ -97,13 +97,13 @@ void TestTaskTable::selectedRow()
 {
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCOMPARE(view.SelectedRow(), -1);
     QCOMPARE(view.SelectedRecord(), -1);
 
-    auto* list = f.control<CListCtrlCl>(1001);
+    auto* list = f.control<TaskListWidget>(1001);
     QWidget* rows = list->viewport();
     const QRect second = list->visualRect(list->model()->index(1, 1));
     QTest::mouseClick(rows, Qt::LeftButton, {}, second.center());
@@ -123,8 +123,8 @@ void TestTaskTable::sortKeepsRecords()
     // edit acts on the task the user clicked.
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
-    CVesperView& view = f.start();
-    auto* list = f.control<CListCtrlCl>(1001);
+    MainForm& view = f.start();
+    auto* list = f.control<TaskListWidget>(1001);
     Q_EMIT list->ColumnClicked(0); // Alarm, Break, Closing, Morning
     QCOMPARE(view.RecordOfRow(0), 1);
     QCOMPARE(view.RecordOfRow(3), 0);
@@ -156,10 +156,10 @@ void TestTaskTable::keysPickTheHighlightedRow()
     QFETCH(int, selectedRow);
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    auto* list = f.control<CListCtrlCl>(1001);
+    auto* list = f.control<TaskListWidget>(1001);
     Q_EMIT list->ColumnClicked(0); // Alarm, Break, Closing, Morning
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(1, 1)).center());
@@ -175,8 +175,8 @@ void TestTaskTable::taskTableLook()
 {
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks.mid(1, 1)));
-    CVesperView& view = f.start();
-    auto* list = f.control<CListCtrlCl>(1001);
+    MainForm& view = f.start();
+    auto* list = f.control<TaskListWidget>(1001);
     QCOMPARE(list->GetExtendedStyle(), 0x1A1U);
     QCOMPARE(list->m_rowHeight, 18);
     QCOMPARE(list->property("SORT_COLUMN").toInt(), 0);
@@ -222,7 +222,7 @@ void TestTaskTable::malformedSongIni()
                                         "[FileInfo2]\r\nName=nines\r\nTime=9999-99-99 99:99:99\r\n"
                                         "[FileInfo3]\r\nName=good\r\nTime=07:55:00\r\nDevice=Every day\r\n"
                                         "[FileInfo4]\r\nName=glued\r\nTime=20261223 garbage!!!\r\n");
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     QTest::mouseClick(view.Control(button), Qt::LeftButton);
     QCOMPARE(Column(view, 0), names);
 }
@@ -254,8 +254,8 @@ void TestTaskTable::selectionAfterRowRemoval()
     QFETCH(QString, deleted);
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
-    CVesperView& view = f.start();
-    auto* list = f.control<CListCtrlCl>(1001);
+    MainForm& view = f.start();
+    auto* list = f.control<TaskListWidget>(1001);
     if (sortByName == "before")
         Q_EMIT list->ColumnClicked(0);
     Q_EMIT list->RowClicked(clickedRow);
@@ -287,8 +287,8 @@ void TestTaskTable::deleteRenumbersRows()
     // Deleting renumbers song.ini; the rows left must name their records' new places.
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
-    CVesperView& view = f.start();
-    auto* list = f.control<CListCtrlCl>(1001);
+    MainForm& view = f.start();
+    auto* list = f.control<TaskListWidget>(1001);
     f.messages.answers = {MessageBoxes::Answer::Yes, MessageBoxes::Answer::Yes};
     Q_EMIT list->RowClicked(1);
     view.OnDeleteTask(); // Alarm
@@ -321,11 +321,11 @@ void TestTaskTable::appendedRowRecord()
     QFETCH(int, record);
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     if (before == "today")
         view.OnShowToday();
     else if (before == "sort")
-        Q_EMIT f.control<CListCtrlCl>(1001)->ColumnClicked(0);
+        Q_EMIT f.control<TaskListWidget>(1001)->ColumnClicked(0);
     else if (before == "remove")
         view.RemoveRow(0);
     const int row = view.AppendEmptyRow();

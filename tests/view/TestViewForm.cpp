@@ -1,5 +1,5 @@
 #include "ViewFixture.h"
-#include "controls/CScrollTextCtrl.h"
+#include "controls/ScrollingTextWidget.h"
 #include "support/TextFit.h"
 #include "view/FormLayout.h"
 #include "view/ToolTipRelay.h"
@@ -30,7 +30,7 @@ private Q_SLOTS:
 
 namespace {
 
-QWidget* LabelWithText(const CVesperView& view, const QString& text)
+QWidget* LabelWithText(const MainForm& view, const QString& text)
 {
     for (QLabel* label : view.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (label->property("controlId").toInt() == kLabelId && label->text() == text)
@@ -123,7 +123,7 @@ void TestViewForm::layout()
     QFETCH(QString, text);
     QFETCH(QRect, du);
     ViewFixture f;
-    CVesperView& view = f.make();
+    MainForm& view = f.make();
     QCOMPARE(QFontInfo(view.font()).family(), QStringLiteral("Liberation Mono"));
     QWidget* w = id == kLabelId ? LabelWithText(view, text) : view.Control(id);
     QVERIFY(w);
@@ -183,7 +183,7 @@ void TestViewForm::toolTips()
     QFETCH(int, id);
     QFETCH(QString, tip);
     ViewFixture f;
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     QWidget* control = view.Control(id);
     QCOMPARE(control->toolTip(), tip);
 
@@ -207,7 +207,7 @@ void TestViewForm::statusLine()
 {
     ViewFixture f;
     f.start();
-    auto* line = f.control<CScrollTextCtrl>(1125);
+    auto* line = f.control<ScrollingTextWidget>(1125);
     QCOMPARE(line->SegmentCount(), 1);
     QCOMPARE(line->Segment(0).text,
              QStringLiteral("Welcome to use Tocsin,web site: https://tocsin.example.org "));
@@ -230,7 +230,7 @@ void TestViewForm::dragByEmptyForm()
 {
     QFETCH(int, pressedId);
     ViewFixture f;
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     view.move(100, 100);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));

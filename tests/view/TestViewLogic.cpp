@@ -85,8 +85,8 @@ void TestViewLogic::filters()
     QFETCH(bool, shown);
     TaskRecord record;
     record.Name = QStringLiteral("t");
-    record.Time = time;
-    record.Device = device;
+    record.Start = time;
+    record.Days = device;
     const FilterDay day = MakeFilterDay(filter, ParseDateTime(today));
     QCOMPARE(ShowsTask(filter, record, day), shown);
 }

@@ -19,7 +19,7 @@ void Tick(ViewFixture& f)
 }
 
 // Two bells at 10:00:01: one on the default output, one on "campus"; the campus one ends first.
-CVesperView& StartTwoBells(ViewFixture& f, const QString& campusEnd = QStringLiteral("10:00:03"))
+MainForm& StartTwoBells(ViewFixture& f, const QString& campusEnd = QStringLiteral("10:00:03"))
 {
     f.outputs.listed = {{"campus", "Campus speakers"}, {"hall", "Hall"}};
     f.write(QStringLiteral("song.ini"),
@@ -28,7 +28,7 @@ CVesperView& StartTwoBells(ViewFixture& f, const QString& campusEnd = QStringLit
     if (!WritePlaylist(QStringLiteral("Main"), {QStringLiteral("/media/main.wav")}) ||
         !WritePlaylist(QStringLiteral("Yard"), {QStringLiteral("/media/yard.wav")}))
         qFatal("cannot write the playlists");
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     Tick(f); // 10:00:01
     return view;
 }
@@ -77,7 +77,7 @@ void TestViewOutputs::anEndStopsOnlyItsOwnOutput()
 void TestViewOutputs::stopButtonServesTheDefaultOutput()
 {
     ViewFixture f;
-    CVesperView& view = StartTwoBells(f);
+    MainForm& view = StartTwoBells(f);
     QTest::mouseClick(view.Control(1061), Qt::LeftButton);
     QVERIFY(!f.media.active);
     QVERIFY(f.outputs.engines["campus"]->active);

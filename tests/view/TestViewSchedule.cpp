@@ -1,5 +1,5 @@
 #include "ViewFixture.h"
-#include "playback/CWMPPlayer4.h"
+#include "playback/PlayerWidget.h"
 #include "schedule/TimerHost.h"
 #include "store/Playlist.h"
 
@@ -52,7 +52,7 @@ void Tick(ViewFixture& f, std::chrono::seconds by = 1s)
 void TestViewSchedule::noTimerBeforeStartUp()
 {
     ViewFixture f;
-    CVesperView& view = f.make();
+    MainForm& view = f.make();
     for (int id : {0, 1, 3, 6, 9})
         QVERIFY(!f.timers().IsRunning(id));
     view.OnInitialUpdate();
@@ -108,7 +108,7 @@ void TestViewSchedule::taskPlaysFromItsSecondToItsEnd()
     f.write(QStringLiteral("song.ini"), kBellAt1);
     QVERIFY(WritePlaylist(QStringLiteral("Bell"),
                           {QStringLiteral("/media/a.mp3"), QStringLiteral("/media/b.mp3")}));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     f.timers().PollClock(); // 10:00:00: nothing yet
     QVERIFY(f.playback().TaskName().isEmpty());
 
@@ -145,7 +145,7 @@ void TestViewSchedule::oneSecondTaskIsHeard()
     f.write(QStringLiteral("song.ini"),
             SongIni({{"Short", "10:00:01", "10:00:02", "30000", "Every day", "Sequential play"}}));
     QVERIFY(WritePlaylist(QStringLiteral("Short"), {QStringLiteral("/media/bell.wav")}));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     Tick(f); // 10:00:01
     QCOMPARE(f.media.opened, QStringList{QStringLiteral("/media/bell.wav")});
     QVERIFY(view.Player().currentPosition() > 0);
@@ -161,7 +161,7 @@ void TestViewSchedule::stopButton()
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), kBellAt1);
     QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3")}));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     Tick(f);
     QVERIFY(view.Player().currentPosition() > 0);
     QTest::mouseClick(view.Control(1061), Qt::LeftButton);
@@ -223,7 +223,7 @@ void TestViewSchedule::shutdown()
     f.write(QStringLiteral("Check control.ini"), "[Check control]\r\nWhether to perform shutdown time=1\r\n");
     f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
     QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3")}));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     Tick(f);
     QVERIFY(view.Player().currentPosition() > 0);
     Tick(f); // 10:00:02
@@ -326,7 +326,7 @@ void TestViewSchedule::lateAnswerToShutdown()
     f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
     QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/bell.mp3")}));
     QVERIFY(WritePlaylist(QStringLiteral("Short"), {QStringLiteral("/media/short.wav")}));
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     Tick(f);
     Tick(f); // 10:00:02: the shutdown is asked for
     QCOMPARE(f.power.powerOffs, 1);
@@ -383,7 +383,7 @@ void TestViewSchedule::clicksCountFromTheNextEvent()
     QFETCH(bool, shutsDown);
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), kBellAt1);
-    CVesperView& view = f.start();
+    MainForm& view = f.start();
     f.messages.answers = {MessageBoxes::Answer::Yes};
     qobject_cast<QTimeEdit*>(view.Control(1044))->setTime(QTime(10, 0, 1));
     for (int id : clicks) {
@@ -430,7 +430,7 @@ void TestViewSchedule::restartInsideTheWindow()
     f.write(QStringLiteral("song.ini"), SongIni({{"Bell", "10:00:01", end, "30000", "Every day", mode}}));
     QVERIFY(WritePlaylist(QStringLiteral("Bell"),
                           {QStringLiteral("/media/a.mp3"), QStringLiteral("/media/b.mp3")}));
-    CVesperView& first = f.start();
+    MainForm& first = f.start();
     f.timers().PollClock(); // 10:00:00
     Tick(f);                // 10:00:01: the first entry opens
     QCOMPARE(f.media.opened.size(), 1);
@@ -446,7 +446,7 @@ void TestViewSchedule::restartInsideTheWindow()
         QTest::mouseClick(first.Control(1061), Qt::LeftButton);
     }
     const std::unique_ptr<SchedulingHost> crashedHost = std::move(f.host);
-    const std::unique_ptr<CVesperView> crashed = std::move(f.view);
+    const std::unique_ptr<MainForm> crashed = std::move(f.view);
     for (int id : {0, 1, 3, 6, 9})
         crashedHost->Timers().KillTimer(id); // a dead process ticks no more
     f.media.active = false;                  // and its sound died with it

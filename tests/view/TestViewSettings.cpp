@@ -1,5 +1,5 @@
 #include "ViewFixture.h"
-#include "controls/CGroupCheckBox.h"
+#include "controls/GroupCheckBox.h"
 #include "platform/TestIniWriteFailure.h"
 #include "schedule/TimerHost.h"
 #include "store/CheckControl.h"
@@ -128,7 +128,7 @@ void TestViewSettings::groupBoxGovernsOnlyEditing()
 {
     ViewFixture f;
     f.start();
-    auto* group = f.control<CGroupCheckBox>(1121);
+    auto* group = f.control<GroupCheckBox>(1121);
     QVERIFY(!group->isChecked());
     for (int id : {1045, 1051, 1081, 1006, 1082, 1083})
         QVERIFY2(!f.view->Control(id)->isEnabled(), qPrintable(QString::number(id)));

@@ -15,7 +15,7 @@
 #include "support/FakeMediaEngine.h"
 #include "support/FakeMixer.h"
 #include "support/FakePower.h"
-#include "view/CVesperView.h"
+#include "view/MainForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,22 +94,22 @@ struct ViewFixture {
     }
     // The form with the stored settings and the scheduling host beside it, wired as the
     // composition root wires them.
-    CVesperView& make() { return make(services()); }
-    CVesperView& make(const ViewServices& with)
+    MainForm& make() { return make(services()); }
+    MainForm& make(const ViewServices& with)
     {
         view.reset();
         host = std::make_unique<SchedulingHost>(with, g_tasks, g_holidays, settings);
-        view = std::make_unique<CVesperView>(with, host->Playback(), settings);
+        view = std::make_unique<MainForm>(with, host->Playback(), settings);
         host->SetWindow(view.get());
-        QObject::connect(view.get(), &CVesperView::Loaded, host.get(), &SchedulingHost::StartTimers);
-        QObject::connect(view.get(), &CVesperView::DaySchedulesReplaced, host.get(),
+        QObject::connect(view.get(), &MainForm::Loaded, host.get(), &SchedulingHost::StartTimers);
+        QObject::connect(view.get(), &MainForm::DaySchedulesReplaced, host.get(),
                          &SchedulingHost::SetDaySchedules);
         return *view;
     }
     TimerHost& timers() { return host->Timers(); }
     // The default output's playback, as the form shows it.
     const TaskPlayback& playback() { return *host->Playback().PlaybackOn(QString()); }
-    CVesperView& start()
+    MainForm& start()
     {
         make().OnInitialUpdate();
         return *view;
@@ -130,7 +130,7 @@ struct ViewFixture {
     AsRunLog log;
     Settings settings;
     std::unique_ptr<SchedulingHost> host;
-    std::unique_ptr<CVesperView> view;
+    std::unique_ptr<MainForm> view;
 };
 
 // song.ini text holding these tasks in order (Name, Time, Duration, Type, Device, Recurrence,

@@ -1,0 +1,251 @@
+#include "app/MainWindow.h"
+
+#include "app/AppIcon.h"
+#include "app/Commands.h"
+#include "app/FramePlacement.h"
+#include "app/TrayController.h"
+#include "controls/StripToolBar.h"
+#include "platform/MessageBoxes.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+
+namespace {
+constexpr QSize kMinimumSize{1000, 740};
+constexpr int kButtonSize = 32;
+constexpr int kWebsitePaneWidth = 800;
+constexpr int kEstimatedBorder = 4;
+} // namespace
+
+MainWindow::MainWindow(Services services, QWidget* parent)
+    : QMainWindow(parent), m_websiteText(QStringLiteral("   website:  ") + kHomePage + QStringLiteral(" ")),
+      m_services(std::move(services))
+{
+    // No maximise box; the title never carries a document name.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(Title());
+    setWindowIcon(AppIcon());
+    setMinimumSize(kMinimumSize);
+    OnCreate();
+}
+
+MainWindow::~MainWindow() = default;
+
+QString MainWindow::Title()
+{
+    return QStringLiteral("Tocsin  ") + QStringLiteral(TOCSIN_VERSION);
+}
+
+void MainWindow::OnCreate()
+{
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    m_tray = new TrayController(*this, m_services.trayAvailable,
+                                {Action(Command::TrayOpen), Action(Command::TrayHide), Action(Command::Exit)},
+                                this);
+    MessageMap();
+    CenterOnScreen();
+}
+
+void MainWindow::CenterOnScreen()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const FramePlacement p = PlaceFrame(screen->availableGeometry(), FrameMargins(), size(), kMinimumSize);
+    setMinimumSize(p.minimum);
+    if (p.size != size())
+        resize(p.size);
+    move(p.outerTopLeft); // a window's position is that of its frame
+}
+
+QMargins MainWindow::FrameMargins() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    if (outer != inner)
+        return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                outer.bottom() - inner.bottom()};
+    // Not framed yet: about a title bar above and thin borders around.
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    return {kEstimatedBorder, title + kEstimatedBorder, kEstimatedBorder, kEstimatedBorder};
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // The window manager's frame is known only after the window is shown; the first time it is,
+    // the frame is placed again by its real outer size.
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (moved && !m_placedByFrame && isVisible() && frameGeometry() != geometry()) {
+        m_placedByFrame = true;
+        CenterOnScreen();
+    }
+    return QMainWindow::event(event);
+}
+
+QAction* MainWindow::MakeAction(int id, const QString& text)
+{
+    auto* action = new QAction(text, this);
+    action->setProperty("commandId", id);
+    if (const CommandStrings* s = FindCommandStrings(id)) {
+        action->setStatusTip(QString::fromUtf8(s->prompt));
+        action->setToolTip(QString::fromUtf8(s->tip));
+    }
+    m_actions.insert(id, action);
+    return action;
+}
+
+void MainWindow::CreateActions()
+{
+    MakeAction(Command::AddTask, QStringLiteral("Add a play task"));
+    MakeAction(Command::ModifyTask, QStringLiteral("Modify.."));
+    MakeAction(Command::DeleteRow, QStringLiteral("Delete.."));
+    MakeAction(Command::DeleteTask, QStringLiteral("Delete"));
+    MakeAction(Command::ShowToday, QStringLiteral("Today"));
+    MakeAction(Command::ShowWeek, QStringLiteral("This Week.."));
+    MakeAction(Command::ShowMonth, QStringLiteral("This Month.."));
+    MakeAction(Command::ShowAll, QStringLiteral("All.."));
+    MakeAction(Command::Email, QStringLiteral("Email"));
+    MakeAction(Command::HomePage, QStringLiteral("Home page"));
+    MakeAction(Command::Exit, QStringLiteral("Exit(&X)"));
+    MakeAction(Command::ToggleToolBar, QStringLiteral("Toolbar(&T)"))->setCheckable(true);
+    MakeAction(Command::ToggleStatusBar, QStringLiteral("Status bar(&S)"))->setCheckable(true);
+    MakeAction(Command::TodaySchedule, QStringLiteral("Today's schedule"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    MakeAction(Command::Backup, QStringLiteral("Backup timing playback task"));
+    MakeAction(Command::Import, QStringLiteral("Import the timed playback task"));
+    MakeAction(Command::ImportHolidays, QStringLiteral("Import holidays from a calendar file\u2026"));
+    MakeAction(Command::About, QStringLiteral("About(&A)..."));
+    MakeAction(Command::Help, QStringLiteral("How to use"));
+    MakeAction(Command::Unserved, QString())->setEnabled(false);
+    MakeAction(Command::TrayOpen, QStringLiteral("Open"));
+    MakeAction(Command::TrayHide, QStringLiteral("Hide"));
+    MakeAction(Command::Autostart, QStringLiteral("Start with the desktop session"))->setCheckable(true);
+    MakeAction(Command::DaySchedules, tr("Day schedules\u2026"));
+}
+
+void MainWindow::CreateMenus()
+{
+    QMenu* operation = menuBar()->addMenu(QStringLiteral("Operation"));
+    for (int id : {Command::AddTask, Command::ModifyTask, Command::DeleteRow})
+        operation->addAction(Action(id));
+    operation->addSeparator();
+    for (int id : {Command::ShowToday, Command::ShowWeek, Command::ShowMonth, Command::ShowAll})
+        operation->addAction(Action(id));
+    operation->addSeparator();
+    operation->addAction(Action(Command::Email));
+    operation->addAction(Action(Command::HomePage));
+    operation->addAction(Action(Command::Autostart));
+    operation->addAction(Action(Command::DaySchedules));
+    operation->addSeparator();
+    operation->addAction(Action(Command::Exit));
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("View(&V)"));
+    view->addAction(Action(Command::ToggleToolBar));
+    view->addAction(Action(Command::ToggleStatusBar));
+    view->addSeparator();
+    view->addAction(Action(Command::TodaySchedule));
+
+    QMenu* backup = menuBar()->addMenu(QStringLiteral("Backup"));
+    backup->addAction(Action(Command::Backup));
+    backup->addSeparator();
+    backup->addAction(Action(Command::Import));
+    backup->addSeparator();
+    backup->addAction(Action(Command::ImportHolidays));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
+    help->addAction(Action(Command::About));
+    help->addSeparator();
+    help->addAction(Action(Command::Help));
+}
+
+void MainWindow::CreateToolBar()
+{
+    auto* toolBar = new StripToolBar(this);
+    m_toolBar = toolBar;
+    toolBar->setObjectName(QStringLiteral("toolbar128"));
+    toolBar->setIconSize(QSize(kButtonSize, kButtonSize));
+    toolBar->setMovable(true);
+    toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    // Buttons show their icon; the action's tool-tip is the short tip of the command.
+    for (int id : kToolBarCommands)
+        toolBar->addAction(Action(id));
+    addToolBar(Qt::TopToolBarArea, toolBar);
+    // A missing strip leaves that state with the toolkit's own look (there is no disabled strip).
+    toolBar->SetTrueColorPictures(kButtonSize, 133, 211, 134);
+}
+
+void MainWindow::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    auto* ready = new QLabel(QStringLiteral("Ready"), bar);
+    bar->addWidget(ready, 1);
+    m_panes.append(ready);
+    for (int i = 0; i < 2; ++i) {
+        auto* lock = new QLabel(QStringLiteral("  "), bar);
+        bar->addPermanentWidget(lock);
+        m_panes.append(lock);
+    }
+    auto* website = new QLabel(m_websiteText, bar);
+    website->setObjectName(QStringLiteral("pane111"));
+    website->setFixedWidth(kWebsitePaneWidth);
+    website->setFrameShape(QFrame::NoFrame);
+    bar->addPermanentWidget(website);
+    m_panes.append(website);
+}
+
+QLabel* MainWindow::StatusPane(int index) const
+{
+    return m_panes.value(index);
+}
+
+void MainWindow::MessageMap()
+{
+    connect(Action(Command::Exit), &QAction::triggered, this, &QWidget::close);
+    connect(Action(Command::TrayOpen), &QAction::triggered, this, &MainWindow::OnTrayOpen);
+    connect(Action(Command::TrayHide), &QAction::triggered, this, &MainWindow::OnTrayHide);
+    QAction* toolBarToggle = Action(Command::ToggleToolBar);
+    toolBarToggle->setChecked(true);
+    connect(toolBarToggle, &QAction::toggled, m_toolBar, &QWidget::setVisible);
+    QAction* statusToggle = Action(Command::ToggleStatusBar);
+    statusToggle->setChecked(true);
+    connect(statusToggle, &QAction::toggled, statusBar(), &QWidget::setVisible);
+}
+
+void MainWindow::OnTrayOpen()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::OnTrayHide()
+{
+    hide();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    const auto answer = m_services.messageBoxes.ask(this, QStringLiteral("Tip"),
+                                                    QStringLiteral("Are you sure you want to quit?"),
+                                                    MessageBoxes::Icon::None, MessageBoxes::Answer::No);
+    if (answer == MessageBoxes::Answer::Yes)
+        m_services.exitNow(0);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        m_tray->OnSizeChange(isMinimized());
+}

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "editing/TaskTableView.h"
+#include "platform/UnattendedBox.h"
+#include "playback/TaskPlayback.h"
+#include "store/DaySchedules.h"
+#include "store/Settings.h"
+#include "view/EarlierData.h"
+#include "view/TaskFilters.h"
+#include "view/ViewServices.h"
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class DigitClockWidget;
+class GroupCheckBox;
+class TaskListWidget;
+class ScrollingTextWidget;
+class PlayerWidget;
+class QAbstractButton;
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTimeEdit;
+class Playback;
+class TaskPlayback;
+class ToolTipRelay;
+struct TaskRecord;
+struct WriteResult;
+
+// The main form: every control of the program, the task table and its filters, the
+// settings panel, holidays, shutdown time, volume and manual-play area, which shows what the
+// default output plays. It builds and shows widgets; the stored settings and the playing are
+// objects of their own that it is given. Construct it, host it, then call OnInitialUpdate()
+// once before showing the window; it says Loaded() once every stored state is loaded, when the
+// scheduler may start. The mixer and the screen saver are asked from the event loop, once the
+// window is up.
+class MainForm : public QWidget, public TaskTableView {
+    Q_OBJECT
+public:
+    // playback and settings outlive the form.
+    MainForm(const ViewServices& services, ::Playback& playback, Settings& settings,
+             QWidget* parent = nullptr);
+    ~MainForm() override;
+
+    // copied: what start-up found of an earlier version's data, said together with any
+    // problem of the data folder.
+    void OnInitialUpdate(const EarlierDataCopy& copied = {});
+    // A data-folder problem for the user and the log; while one such box is open, a later one
+    // is only logged.
+    void ReportDataFolder(const QString& text, MessageBoxes::Icon icon = MessageBoxes::Icon::Warning);
+    // The as-run log could not be written (told once per run; the events wait in memory).
+    void ReportLogFailure(const QString& reason);
+
+    // The control with this form id (1001, 1019, ...), nullptr when there is none.
+    QWidget* Control(int id) const;
+    // Size of the form in pixels (549 x 370 dialog units in the form font).
+    QSize sizeHint() const override;
+    // The area the frame keeps scrollable, in pixels.
+    static QSize ScrollSize() { return {800, 600}; }
+
+    PlayerWidget& Player() const { return *m_player; }
+    ToolTipRelay& ToolTips() const { return *m_toolTip; }
+    int SelectedRow() const override { return m_selectedRow; }
+    static QString WelcomeText();
+
+    // Task table (TaskTableView).
+    void RefillAll() override;
+    int RowCount() const override;
+    int AppendEmptyRow() override;
+    void SetCell(int row, int column, const QString& text) override;
+    QString Cell(int row, int column) const override;
+    void RemoveRow(int row) override;
+    int SelectedRecord() const override;
+    // song.ini position of the record shown in this row, -1 for a row added by an edit to a
+    // filtered or sorted table.
+    int RecordOfRow(int row) const;
+
+    // The volume slider and its label show this volume; the mixer is not told.
+    void ShowVolume(int volume);
+
+public Q_SLOTS:
+    void OnShowAll();
+    void OnShowToday();
+    void OnShowWeek();
+    void OnShowMonth();
+    void OnAddTask();
+    void OnModifyTask();
+    void OnDeleteTask();
+    void OnStopPlaying();
+    void OnAddHoliday();
+    void OnDeleteHoliday();
+    // "Import holidays from a calendar file…": whole days of .ics files join the holiday list.
+    void OnImportHolidays();
+    // The Modify dialog on the task stored at this song.ini position, as a double-click on its row.
+    void OnModifyRecord(int record);
+    // Operation > "Day schedules…": on OK the calendar in force is the one saved.
+    void OnDaySchedules();
+
+public:
+    void SaveShutdownTime();
+    // The day schedules in force; replaced as one when saved by the dialog or read again.
+    const ScheduleCalendar& DaySchedules() const { return m_daySchedules; }
+    void ReplaceDaySchedules(const ScheduleCalendar& calendar);
+
+Q_SIGNALS:
+    // Every stored state is loaded: the scheduler's timers may start.
+    void Loaded();
+    // The day schedules in force were replaced; the calendar stays where it is until the next.
+    void DaySchedulesReplaced(const ScheduleCalendar* calendar);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void CreateControls();
+    void ConnectControls(); // every control to its handler
+    // The manual-play area shows the default output's model and sends it the user's play mode.
+    void WatchPlayback();
+    void ShowStatusText(const QString& text);
+    void ConfigureTaskList();
+    void InstallToolTips();
+    void LoadShutdownTimeIntoPicker();
+    void ShowShutdownTimeInForce();
+    void LoadHolidayBox();
+    void ShowMasterVolume(); // as read from the mixer
+    void SaveHolidayBox();
+    // The stored check boxes and their keys, in the file's key order.
+    QList<std::pair<QAbstractButton*, Settings::Box>> StoredBoxes() const;
+    void LoadCheckControl();
+    void SaveCheckBox(Settings::Box key, QAbstractButton* box);
+    void ReportFailedWrite(const WriteResult& result);
+    void FillTable(TaskFilter filter);
+    void AppendRow(const TaskRecord& record, int recordIndex);
+    void OnRowClick(int row);
+    void OnRowDoubleClick(int row);
+    void OnColumnClick(int column);
+    void OnVolumeSlider(int position);
+
+    ViewServices m_services;
+    ::Playback& m_playback;
+    Settings& m_settings;
+    UnattendedBox m_dataFolderBox;
+    UnattendedBox m_logFailureBox;
+
+    TaskListWidget* m_taskList = nullptr;
+    GroupCheckBox* m_groupCheck = nullptr;
+    QGroupBox* m_groupBox = nullptr;
+    QCheckBox* m_weekdayBoxes[7] = {};           // 1045..1051: Mon..Sun
+    QCheckBox* m_shutdownBox = nullptr;          // 1076
+    QCheckBox* m_fullScreenBox = nullptr;        // 1003, never shown
+    QCheckBox* m_setVolumeBox = nullptr;         // 1059, never shown
+    QListWidget* m_holidayBox = nullptr;         // 1081
+    QDateEdit* m_holidayDate = nullptr;          // 1006
+    QTimeEdit* m_shutdownClock = nullptr;        // 1044
+    QSlider* m_volumeSlider = nullptr;           // 1056
+    QLabel* m_volumeLabel = nullptr;             // 1057
+    QRadioButton* m_modeRadios[3] = {};          // 1112, 1071, 1110
+    QListWidget* m_playlistBox = nullptr;        // 1037
+    QLineEdit* m_currentTask = nullptr;          // 1043
+    PlayerWidget* m_player = nullptr;            // 1077
+    DigitClockWidget* m_clock = nullptr;         // 1023
+    ScrollingTextWidget* m_statusLine = nullptr; // 1125
+
+    ToolTipRelay* m_toolTip = nullptr;
+
+    ScheduleCalendar m_daySchedules;
+    QString m_statusText;
+    int m_selectedRow = -1;
+    int m_selectedRecord = -1; // song.ini position of the row last clicked
+    QList<int> m_rowRecords;   // song.ini position per display row
+    bool m_deleteCommandRunning = false;
+    bool m_listsEveryTask = false; // the last fill was "All" and no stored row was removed since
+    QPoint m_dragOffset;
+    bool m_dragging = false;
+};

@@ -1,0 +1,183 @@
+#include "view/TodayScheduleDialog.h"
+
+#include "controls/DayTimelineWidget.h"
+#include "schedule/LocalSeconds.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr BarState kStates[] = {BarState::Done, BarState::Playing, BarState::ToCome, BarState::WillNotRing,
+                                BarState::Failed};
+constexpr QSize kInitialSize{1140, 460};
+constexpr int kBorderAllowance = 8; // a window manager's border, before the real one is known
+
+// No larger than the screen leaves room for, title bar and borders included: on a 1024 x 768
+// screen the day's end would otherwise lie off the screen. The time line scrolls instead.
+QSize InitialSize(const QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return kInitialSize;
+    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    const QSize room =
+        screen->availableGeometry().size() - QSize(2 * kBorderAllowance, title + 2 * kBorderAllowance);
+    return kInitialSize.boundedTo(room);
+}
+
+QWidget* Legend(QWidget* parent)
+{
+    auto* legend = new QWidget(parent);
+    auto* row = new QHBoxLayout(legend);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (BarState state : kStates) {
+        auto* swatch = new QLabel(legend);
+        swatch->setFixedSize(14, 14);
+        swatch->setStyleSheet(
+            QStringLiteral("background:%1; border:1px solid %2;")
+                .arg(BarStateColour(state).name(), BarStateColour(state).darker(150).name()));
+        row->addWidget(swatch);
+        row->addWidget(new QLabel(BarStateWords(state), legend));
+        row->addSpacing(12);
+    }
+    row->addStretch(1);
+    return legend;
+}
+
+} // namespace
+
+QString BarStateWords(BarState state)
+{
+    switch (state) {
+    case BarState::Done:
+        return QStringLiteral("Done");
+    case BarState::Playing:
+        return QStringLiteral("Playing now");
+    case BarState::ToCome:
+        return QStringLiteral("To come");
+    case BarState::WillNotRing:
+        return QStringLiteral("Will not ring");
+    case BarState::Failed:
+        return QStringLiteral("Failed");
+    }
+    return {};
+}
+
+QColor BarStateColour(BarState state)
+{
+    switch (state) {
+    case BarState::Done:
+        return {150, 190, 150};
+    case BarState::Playing:
+        return {40, 170, 60};
+    case BarState::ToCome:
+        return {80, 140, 215};
+    case BarState::WillNotRing:
+        return {205, 205, 205};
+    case BarState::Failed:
+        return {215, 65, 60};
+    }
+    return {};
+}
+
+QList<TimelineBar> TimelineBarsOf(const DayPlan& plan)
+{
+    QList<TimelineBar> bars;
+    bars.reserve(plan.bars.size());
+    for (const DayBar& b : plan.bars) {
+        TimelineBar t;
+        t.id = b.slot;
+        t.lane = b.lane;
+        t.start = b.start;
+        t.end = b.end;
+        t.label = ClockText(b.start) + u' ' + b.name;
+        t.fill = BarStateColour(b.state);
+        t.details = QStringLiteral("%1\n%2 to %3\n%4: %5")
+                        .arg(b.name, ClockText(b.start),
+                             b.end >= kTimelineDaySeconds ? QStringLiteral("24:00:00") : ClockText(b.end),
+                             BarStateWords(b.state), b.reason);
+        bars.append(t);
+    }
+    return bars;
+}
+
+TodayScheduleDialog::TodayScheduleDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(Title());
+    setModal(false);
+    setSizeGripEnabled(true);
+    auto* column = new QVBoxLayout(this);
+    m_timeline = new DayTimelineWidget;
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidget(m_timeline);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    column->addWidget(m_scroll, 1);
+    m_stops = new QWidget(this);
+    auto* stopRow = new QHBoxLayout(m_stops);
+    stopRow->setContentsMargins(0, 0, 0, 0);
+    stopRow->addStretch(1);
+    column->addWidget(m_stops);
+    column->addWidget(Legend(this));
+    resize(InitialSize(*this));
+    MessageMap();
+}
+
+QString TodayScheduleDialog::Title()
+{
+    return QStringLiteral("Today's schedule");
+}
+
+void TodayScheduleDialog::MessageMap()
+{
+    connect(m_timeline, &DayTimelineWidget::BarDoubleClicked, this, &TodayScheduleDialog::ModifyRequested);
+}
+
+void TodayScheduleDialog::ShowPlan(const DayPlan& plan)
+{
+    QString heading = plan.dateText;
+    if (!plan.skipReason.isEmpty())
+        heading += QStringLiteral(": ") + plan.skipReason + QStringLiteral(", nothing rings today");
+    else if (plan.bars.isEmpty())
+        heading += QStringLiteral(": no task is due today");
+    m_timeline->SetHeading(heading);
+    m_timeline->SetBars(TimelineBarsOf(plan));
+    QString shutdown;
+    if (plan.shutdownSecond >= 0)
+        shutdown = QStringLiteral("shutdown ") + ClockText(plan.shutdownSecond) +
+                   (plan.skipReason.isEmpty() ? QString() : QStringLiteral(" (not today)"));
+    m_timeline->SetMarker(plan.shutdownSecond, shutdown);
+    ShowStopButtons(plan);
+}
+
+void TodayScheduleDialog::ShowStopButtons(const DayPlan& plan)
+{
+    QStringList outputs;
+    for (const DayBar& bar : plan.bars)
+        if (!bar.lane.isEmpty() && !outputs.contains(bar.lane))
+            outputs.append(bar.lane);
+    if (outputs == m_stopOutputs)
+        return;
+    m_stopOutputs = outputs;
+    auto* row = static_cast<QHBoxLayout*>(m_stops->layout());
+    for (QPushButton* old : m_stops->findChildren<QPushButton*>())
+        delete old;
+    for (const QString& output : outputs) {
+        auto* stop = new QPushButton(QStringLiteral("Stop on %1").arg(output), m_stops);
+        stop->setObjectName(QStringLiteral("stop:") + output);
+        row->insertWidget(row->count() - 1, stop);
+        connect(stop, &QPushButton::clicked, this, [this, output] { Q_EMIT StopRequested(output); });
+    }
+}
+
+void TodayScheduleDialog::ShowNow(int wallSecond)
+{
+    m_timeline->SetNow(wallSecond);
+}

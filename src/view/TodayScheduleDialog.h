@@ -1,0 +1,44 @@
+#pragma once
+
+#include "controls/TimelineLayout.h"
+#include "schedule/DayPlan.h"
+
+#include <QDialog>
+
+class DayTimelineWidget;
+class QScrollArea;
+class QWidget;
+
+// "Today's schedule": the day's plan as a time line, a window of its own beside the main one.
+// It shows what it is given; TodaySchedule keeps it up to date.
+class TodayScheduleDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TodayScheduleDialog(QWidget* parent = nullptr);
+
+    static QString Title();
+    void ShowPlan(const DayPlan& plan);
+    void ShowNow(int wallSecond);
+    DayTimelineWidget* Timeline() const { return m_timeline; }
+
+Q_SIGNALS:
+    // A bar was double-clicked: the task at this song.ini position is to be modified.
+    void ModifyRequested(int slot);
+    // The stop button of an output other than the default one was pressed.
+    void StopRequested(const QString& output);
+
+private:
+    void MessageMap();
+
+    void ShowStopButtons(const DayPlan& plan);
+
+    DayTimelineWidget* m_timeline = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_stops = nullptr; // one button per output in use other than the default
+    QStringList m_stopOutputs;
+};
+
+// The bars of a plan as the time line draws them: label, colour and hover text by state.
+QList<TimelineBar> TimelineBarsOf(const DayPlan& plan);
+QString BarStateWords(BarState state);
+QColor BarStateColour(BarState state);
