@@ -8,6 +8,7 @@
 #include "app/PowerOffCheck.h"
 #include "app/SchedulingHost.h"
 #include "app/SingleInstance.h"
+#include "platform/BusProbe.h"
 #include "platform/ServiceNotifier.h"
 #include "schedule/TimerHost.h"
 #include "store/AppFolder.h"
@@ -25,6 +26,10 @@
 #include <cstdlib>
 
 namespace {
+
+// A bus answers its first line within a millisecond or two; this is what start-up may spend on one
+// that does not.
+constexpr auto kSessionBusProbe = std::chrono::milliseconds(500);
 // One fixed look on every desktop, applied once at start-up.
 void ApplySkin(QApplication& app)
 {
@@ -62,6 +67,17 @@ int SecondStart(SingleInstance& instance, int& argc, char** argv)
     return EXIT_SUCCESS;
 }
 
+// Qt's own users of the session bus (the notification icon, menus) connect on the UI thread and
+// would each wait 25 s on a bus that accepts and never answers: point them at no bus at all. Our
+// own link keeps the real address and connects whenever that bus answers.
+QString SessionBusForThisRun()
+{
+    const QString address = SessionBusAddress();
+    if (!address.isEmpty() && BusIsSilent(address, kSessionBusProbe))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/session-bus-did-not-answer");
+    return address;
+}
+
 } // namespace
 
 Application::Application(int& argc, char** argv) : m_argc(argc), m_argv(argv)
@@ -81,7 +97,7 @@ bool Application::InitInstance()
     // Before anything writes into the data folder, so that an empty one takes the set whole.
     const EarlierDataCopy copied = CopyEarlierData(QCoreApplication::applicationDirPath(), AppFolder());
 
-    m_root = std::make_unique<CompositionRoot>();
+    m_root = std::make_unique<CompositionRoot>(m_sessionBus);
     CompositionRoot* root = m_root.get();
     m_frame = std::make_unique<MainWindow>(
         MainWindow::Services{root->Messages(), [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
@@ -125,6 +141,7 @@ int Application::Run()
     m_instance = std::make_unique<SingleInstance>(AppFolder());
     if (!m_instance->Claim())
         return SecondStart(*m_instance, m_argc, m_argv);
+    m_sessionBus = SessionBusForThisRun();
     m_app = std::make_unique<QApplication>(m_argc, m_argv);
     if (!InitInstance())
         return EXIT_SUCCESS;

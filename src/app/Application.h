@@ -24,6 +24,7 @@ private:
     int& m_argc;
     char** m_argv;
     std::unique_ptr<QApplication> m_app;
+    QString m_sessionBus;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<CompositionRoot> m_root;
     std::unique_ptr<MainWindow> m_frame; // after m_root: it uses the root's services

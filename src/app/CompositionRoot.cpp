@@ -2,6 +2,8 @@
 
 #include "app/SchedulingHost.h"
 #include "platform/AsRunLog.h"
+#include "platform/BusLink.h"
+#include "platform/BusProbe.h"
 #include "platform/Clock.h"
 #include "platform/GstMediaEngine.h"
 #include "platform/LogindPower.h"
@@ -23,13 +25,20 @@
 #include <QDir>
 #include <QStandardPaths>
 
-CompositionRoot::CompositionRoot()
+namespace {
+// A connection by a name that is never connected: calls on it fail at once, until a link answers.
+QDBusConnection NoBus()
+{
+    return QDBusConnection(QStringLiteral("tocsin-no-bus"));
+}
+} // namespace
+
+CompositionRoot::CompositionRoot(const QString& sessionBus)
     : m_clock(std::make_unique<SystemClock>()), m_messages(std::make_unique<QtMessageBoxes>()),
       m_pickers(std::make_unique<QtFilePickers>()), m_mixer(MasterVolume::forThisComputer()),
-      m_power(std::make_unique<LogindPower>(QDBusConnection::systemBus())),
-      m_screenSaver(
-          std::make_unique<ScreenSaverInhibitor>(QDBusConnection::sessionBus(), QStringLiteral("Tocsin"),
-                                                 QStringLiteral("Timed playback over the loudspeakers"))),
+      m_power(std::make_unique<LogindPower>(NoBus())),
+      m_screenSaver(std::make_unique<ScreenSaverInhibitor>(
+          NoBus(), QStringLiteral("Tocsin"), QStringLiteral("Timed playback over the loudspeakers"))),
       m_shell(std::make_unique<XdgShell>()),
       m_media(std::make_unique<GstMediaEngine>(GstMediaEngine::DefaultAudioSink(),
                                                GstMediaEngine::DefaultVideoSink())),
@@ -45,6 +54,43 @@ CompositionRoot::CompositionRoot()
 {
     m_settings = std::make_unique<Settings>();
     m_scheduling = std::make_unique<SchedulingHost>(Services(), g_tasks, g_holidays, *m_settings);
+    LinkBuses(sessionBus);
+}
+
+// Made on workers, so that a bus that accepts and never answers costs no bell; whatever uses a
+// bus before it is known waits for it, or is told it is not there.
+void CompositionRoot::LinkBuses(const QString& sessionBus)
+{
+    m_systemBus = std::make_unique<BusLink>(SystemBusAddress(), QStringLiteral("tocsin-system"));
+    LogindPower* power = m_power.get();
+    AsRunLog* log = m_log.get();
+    power->WaitForBus();
+    QObject::connect(m_systemBus.get(), &BusLink::Connected, power,
+                     [power, log](const QDBusConnection& bus, bool late) {
+                         power->SetBus(bus);
+                         if (late)
+                             log->Write(QStringLiteral("system bus answered: power-off possible again"));
+                     });
+    QObject::connect(m_systemBus.get(), &BusLink::Unavailable, power, [power, log](const QString& why) {
+        power->BusUnavailable();
+        log->Write(QStringLiteral("system bus did not answer (%1): no power-off until it does").arg(why));
+    });
+    m_sessionBus = std::make_unique<BusLink>(sessionBus, QStringLiteral("tocsin-session"));
+    ScreenSaverInhibitor* screenSaver = m_screenSaver.get();
+    QObject::connect(m_sessionBus.get(), &BusLink::Connected, screenSaver,
+                     [screenSaver, log](const QDBusConnection& bus, bool late) {
+                         screenSaver->SetBus(bus);
+                         if (late)
+                             log->Write(
+                                 QStringLiteral("session bus answered: the screen saver is held off again"));
+                     });
+    QObject::connect(m_sessionBus.get(), &BusLink::Unavailable, screenSaver, [log](const QString& why) {
+        log->Write(
+            QStringLiteral("session bus did not answer (%1): the screen saver is not held off until it does")
+                .arg(why));
+    });
+    m_systemBus->Start();
+    m_sessionBus->Start();
 }
 
 CompositionRoot::~CompositionRoot() = default;

@@ -3,6 +3,10 @@
 #include <memory>
 
 class AsRunLog;
+class BusLink;
+class LogindPower;
+class QString;
+class ScreenSaverInhibitor;
 class Clock;
 class FilePickers;
 class MediaEngine;
@@ -23,7 +27,8 @@ struct ViewServices;
 // instead; the real power-off adapter exists only here.
 class CompositionRoot {
 public:
-    CompositionRoot();
+    // sessionBus: the session bus's address as this process found it (see SessionBusAddress).
+    explicit CompositionRoot(const QString& sessionBus);
     ~CompositionRoot();
 
     ViewServices Services();
@@ -41,8 +46,8 @@ private:
     std::unique_ptr<MessageBoxes> m_messages;
     std::unique_ptr<FilePickers> m_pickers;
     std::unique_ptr<Mixer> m_mixer;
-    std::unique_ptr<Power> m_power;
-    std::unique_ptr<ScreenSaver> m_screenSaver;
+    std::unique_ptr<LogindPower> m_power;
+    std::unique_ptr<ScreenSaverInhibitor> m_screenSaver;
     std::unique_ptr<Shell> m_shell;
     std::unique_ptr<MediaEngine> m_media;
     std::unique_ptr<AsRunLog> m_log;
@@ -52,4 +57,9 @@ private:
     // After the adapters: they are made with them and go first.
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<SchedulingHost> m_scheduling;
+    // Last, so that their workers are joined before anything they report to goes.
+    std::unique_ptr<BusLink> m_systemBus;
+    std::unique_ptr<BusLink> m_sessionBus;
+
+    void LinkBuses(const QString& sessionBus);
 };

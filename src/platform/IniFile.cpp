@@ -232,6 +232,8 @@ WriteResult IniReplaceFile(const QString& path, const IniDocument& document)
     // be read whole would throw away every task or date it still holds.
     if (status == ReadStatus::Failed || status == ReadStatus::Partial)
         return WriteResult::failure(path, error);
+    if (bool unreadable = false; DecodeIniBytes(old, &unreadable).isEmpty() && unreadable)
+        return WriteResult::failure(path, QString::fromLatin1(kBrokenUtf16));
     // Every line takes at least one byte, so only a file this big can hold more lines than are read.
     if (old.size() > IniDocument::kMaxLines && CountIniLines(DecodeIniBytes(old)) > IniDocument::kMaxLines)
         return WriteResult::failure(

@@ -35,6 +35,10 @@ void LogindPower::call(const QString& method, const QVariantList& arguments,
     const auto finishSoon = [this, finish](const QDBusMessage& reply) {
         QTimer::singleShot(0, this, [finish, reply] { finish(reply); });
     };
+    if (m_waitingForBus) {
+        m_waiting.append([this, method, arguments, finish] { call(method, arguments, finish); });
+        return;
+    }
     if (!m_bus.isConnected()) {
         // QtDBus hands out a call that never finishes on a connection that is not there.
         finishSoon(QDBusMessage::createError(QDBusError::Disconnected, QStringLiteral("not connected")));
@@ -60,6 +64,24 @@ void LogindPower::call(const QString& method, const QVariantList& arguments,
                    : QDBusMessage::createError(QDBusError::Disconnected, QStringLiteral("connection lost")));
     });
     guard->start(m_timeout + kGuardMargin);
+}
+
+void LogindPower::SetBus(QDBusConnection bus)
+{
+    m_bus = std::move(bus);
+    SendWaiting();
+}
+
+void LogindPower::BusUnavailable()
+{
+    SendWaiting();
+}
+
+void LogindPower::SendWaiting()
+{
+    m_waitingForBus = false;
+    for (const auto& send : std::exchange(m_waiting, {}))
+        send();
 }
 
 void LogindPower::canPowerOff(CanDone done)

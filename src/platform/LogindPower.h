@@ -25,6 +25,13 @@ public:
     void canPowerOff(CanDone done) override;
     void powerOff(OffDone done) override;
 
+    // Until the bus is known (its link answers or gives up), calls wait for it instead of failing.
+    void WaitForBus() { m_waitingForBus = true; }
+    // The bus to use from now on; calls that waited are sent on it.
+    void SetBus(QDBusConnection bus);
+    // No bus for now: calls that waited fail as on a bus that is not connected.
+    void BusUnavailable();
+
     // Why a request failed, as the end of the sentence the form shows: "... could not be shut down: <why>".
     static QString reasonFor(const QDBusError& error);
 
@@ -35,6 +42,10 @@ private:
     void call(const QString& method, const QVariantList& arguments,
               std::function<void(const QDBusMessage& reply)> answer);
 
+    void SendWaiting();
+
     QDBusConnection m_bus;
     std::chrono::milliseconds m_timeout;
+    bool m_waitingForBus = false;
+    QList<std::function<void()>> m_waiting;
 };

@@ -119,9 +119,20 @@ void ScreenSaverInhibitor::inhibit()
         m_x11->hold();
 }
 
+void ScreenSaverInhibitor::SetBus(QDBusConnection sessionBus)
+{
+    m_bus = std::move(sessionBus);
+    for (int i = 0; i < kEndpointCount; ++i) {
+        m_services[i].asking = m_services[i].held = false;
+        if (m_wanted)
+            ask(m_services[i], m_services[i].endpoint->path);
+    }
+}
+
 void ScreenSaverInhibitor::ask(Service& service, const char* path)
 {
-    if (service.asking || service.held)
+    // QtDBus hands out a call that never finishes on a connection that is not there.
+    if (service.asking || service.held || !m_bus.isConnected())
         return;
     const Endpoint& e = *service.endpoint;
     service.path = path;

@@ -23,6 +23,9 @@ public:
 
     void inhibit() override;
     void release() override;
+    // A new connection to the session bus (it came late, or came back): what was held on the old
+    // one ended with it, so it is asked for again.
+    void SetBus(QDBusConnection sessionBus);
 
     // How many session-bus services hold an inhibition for us now.
     int busHolds() const;

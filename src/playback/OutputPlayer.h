@@ -31,6 +31,9 @@ public:
     int TimerId() const { return m_timerId; }
 
 private:
+    // Each end of an entry moves the output's task on at once.
+    void FollowEntryEnds();
+
     std::unique_ptr<MediaEngine> m_ownEngine;
     std::unique_ptr<Mixer> m_ownMixer;
     EnginePlayer m_player;

@@ -45,6 +45,7 @@ void TaskPlayback::StartTask(const TaskRecord& task)
     m_model.SetTask(task.Name, task.PlayMode, TaskVolumeLevel(task.Volume));
     // Before loading: the load plays the first entry, and that entry counts towards the pass.
     m_model.SetPlayIndex(0);
+    m_failedInRow = 0;
     LoadTaskPlaylist(m_model.TaskName(), m_model.TaskMode());
 }
 
@@ -77,17 +78,17 @@ void TaskPlayback::AdvancePlayback()
     m_model.SetPlayCount(static_cast<int>(lines.size()));
     const PlayMode mode = m_model.Mode();
 
+    if (position != 0.0)
+        return;
     if (m_model.PlayIndex() >= m_model.PlayCount() && mode == PlayMode::Sequential) {
         m_model.SetPlayIndex(0);
         m_timers.KillTimer(m_advanceTimer);
-        // The pass is over. Going on would start line 0 again whenever the last entry
-        // has already ended (a bell shorter than the poll), ringing it twice. The log line
-        // keeps a restart inside the task's window from ringing the pass again.
+        // The pass is over once its last entry has ended, not when it started: the log line
+        // keeps a restart inside the task's window from ringing the pass again, so a crash
+        // while the bell still sounds must find none. Going on would ring line 0 again.
         Log(QStringLiteral("pass finished: \"%1\"").arg(m_model.TaskName()));
         return;
     }
-    if (position != 0.0)
-        return;
 
     QString entry;
     if (mode == PlayMode::Random) {
@@ -113,6 +114,18 @@ void TaskPlayback::AdvancePlayback()
     if (m_mixer.LastMuteSeen() == 1)
         Log(QStringLiteral("entry started while the output is muted: %1").arg(entry));
     m_model.SetVolume(volume);
+}
+
+void TaskPlayback::OnEntryEnded(EntryEnd how)
+{
+    // Closed is our own doing (a new entry, the end second, the stop button); after the pass or
+    // the task the poll is no longer running and nothing follows.
+    if (how == EntryEnd::Closed || !m_timers.IsRunning(m_advanceTimer))
+        return;
+    m_failedInRow = how == EntryEnd::Failed ? m_failedInRow + 1 : 0;
+    if (m_failedInRow > 0 && m_failedInRow >= m_model.PlayCount())
+        return;
+    AdvancePlayback();
 }
 
 void TaskPlayback::StopPlayback()

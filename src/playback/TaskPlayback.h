@@ -34,8 +34,8 @@ inline constexpr std::chrono::milliseconds kStartCheckPeriod{1000};
 inline constexpr std::chrono::milliseconds kAdvancePeriod{3000};
 
 // The current task of one output and the playing of its playlist: started by the scheduler,
-// moved on by its poll every 3 s, stopped by the end check or the stop button. Its state lives
-// in Model(), which views watch. UI thread only.
+// moved on when an entry ends (and by its poll every 3 s, should an end go unseen), stopped by the
+// end check or the stop button. Its state lives in Model(), which views watch. UI thread only.
 class TaskPlayback {
 public:
     // All references outlive this object; log may be null. advanceTimer is the id of this
@@ -48,6 +48,10 @@ public:
     void LoadTaskPlaylist(const QString& name, const QString& mode);
     // The work of one timer-9 event (the caller has already done the day skips).
     void AdvancePlayback();
+    // The player's entry ended or failed: the next one starts now, not at the next poll, so a
+    // programme of music has no gap. Entries that fail one after another, as many as the playlist
+    // holds, are left to the poll (a list of missing files is not retried fifty times a second).
+    void OnEntryEnded(EntryEnd how);
     void StopPlayback();
     void OnStopPlaying();
     void SetStatusText(const QString& text);
@@ -77,4 +81,5 @@ private:
     int m_advanceTimer;
     QString m_onOutput; // OnOutputText of the output
     PlaybackModel m_model;
+    int m_failedInRow = 0; // entries that failed since one last played to its end
 };

@@ -21,6 +21,27 @@ QString DateKey(qsizetype i)
     return QStringLiteral("Date") + QString::number(i);
 }
 
+// Dates stored under a key past the count (a hand edit that added dates and left quantity): the
+// count decides what is read, so these are not, and a save from the list would drop them.
+qsizetype UnreadDates(const IniDocument& doc, int read)
+{
+    qsizetype unread = 0;
+    for (const auto& [key, value] : doc.entries(kDateSection)) {
+        const QString name = key.trimmed();
+        bool number = false;
+        const int index = name.mid(4).toInt(&number);
+        if (name.startsWith(QLatin1String("Date"), Qt::CaseInsensitive) && number && index >= read &&
+            !value.isEmpty())
+            ++unread;
+    }
+    return unread;
+}
+
+QString UnreadText(qsizetype unread, int quantity)
+{
+    return QStringLiteral("it holds %1 more dates than its quantity of %2").arg(unread).arg(quantity);
+}
+
 } // namespace
 
 QStringList LoadHolidays()
@@ -30,6 +51,8 @@ QStringList LoadHolidays()
     const int held = doc.integer(kCountSection, kCountKey, 0);
     const int n = std::min(held, kMaxHolidays);
     NoteCap(path, held, n, QStringLiteral("holidays"));
+    if (const qsizetype unread = UnreadDates(doc, std::max(n, 0)); unread > 0)
+        NoteLeftOut(path, UnreadText(unread, held) + QStringLiteral(", and those were not read"));
     QStringList lines;
     for (int i = 0; i < n; ++i)
         lines.append(doc.string(kDateSection, DateKey(i)));
@@ -41,8 +64,13 @@ WriteResult SaveHolidays(const QStringList& lines)
 {
     const QString path = AppFile(kDateFile);
     // The dates past the cap were never read: writing the list back would drop them.
-    if (const int held = IniLoad(path).integer(kCountSection, kCountKey, 0); held > kMaxHolidays)
+    const IniDocument old = IniLoad(path);
+    const int held = old.integer(kCountSection, kCountKey, 0);
+    if (held > kMaxHolidays)
         return WriteResult::failure(path, CapRefusal(held, kMaxHolidays, QStringLiteral("holidays")));
+    if (const qsizetype unread = UnreadDates(old, std::max(held, 0)); unread > 0)
+        return WriteResult::failure(path,
+                                    UnreadText(unread, held) + QStringLiteral(": saving would lose them"));
     IniDocument doc;
     if (!lines.isEmpty()) {
         doc.appendSection(kDateSection);

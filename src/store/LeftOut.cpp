@@ -30,8 +30,13 @@ IniDocument LoadDataFile(const QString& path)
 void NoteCap(const QString& path, qsizetype held, qsizetype read, const QString& rows)
 {
     if (held > read)
-        Notes()[path].append(
-            QStringLiteral("only the first %1 of its %2 %3 were read").arg(read).arg(held).arg(rows));
+        NoteLeftOut(path,
+                    QStringLiteral("only the first %1 of its %2 %3 were read").arg(read).arg(held).arg(rows));
+}
+
+void NoteLeftOut(const QString& path, const QString& what)
+{
+    Notes()[path].append(what);
 }
 
 QString CapRefusal(qsizetype held, qsizetype read, const QString& rows)

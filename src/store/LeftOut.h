@@ -13,6 +13,8 @@
 IniDocument LoadDataFile(const QString& path);
 // A table that read only its first `read` of `held` rows (held > read) adds that to the file's note.
 void NoteCap(const QString& path, qsizetype held, qsizetype read, const QString& rows);
+// Any other part of a file that its reader could not take (said as a clause: "it holds ...").
+void NoteLeftOut(const QString& path, const QString& what);
 // The reason a save of a capped table is refused, naming what would be lost.
 QString CapRefusal(qsizetype held, qsizetype read, const QString& rows);
 // One text per file of the data folder whose last read left something out, in file name order.

@@ -403,6 +403,7 @@ private Q_SLOTS:
         QVERIFY(leftOut.contains(QStringLiteral("surrogate")));
         QVERIFY(!IniWriteString(path(), QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("v")));
         QVERIFY(!IniDeleteKey(path(), QStringLiteral("a"), QStringLiteral("k")));
+        QVERIFY(!IniReplaceFile(path(), IniDocument::fromText(QStringLiteral("[a]\r\nk=v\r\n"))));
         QCOMPARE(ReadAll(path()), content);
     }
 

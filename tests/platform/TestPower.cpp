@@ -1,6 +1,8 @@
+#include "platform/BusLink.h"
 #include "platform/LogindPower.h"
 #include "support/PrivateServices.h"
 
+#include <QLocalServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +75,43 @@ private Q_SLOTS:
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen.first().size(), 1);
         QCOMPARE(seen.first().first().toBool(), false);
+    }
+
+    // Start-up makes no bus connection itself: calls wait until the link to the bus answers or
+    // gives up, and a bus that takes the connection and never speaks costs them only the probe.
+    void callsWaitForTheBusLink_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("the bus answers: asked on it") << false << QStringLiteral("yes");
+        QTest::newRow("the bus stays silent: no answer, no hang") << true << QString();
+    }
+    void callsWaitForTheBusLink()
+    {
+        QFETCH(bool, silent);
+        QFETCH(QString, answer);
+        QTemporaryDir folder;
+        QLocalServer mute; // accepts, and never says a word
+        QVERIFY(mute.listen(folder.filePath(QStringLiteral("bus"))));
+        BusLink link(silent ? QStringLiteral("unix:path=") + mute.fullServerName() : m_bus.address(),
+                     QStringLiteral("tocsin-test-link"));
+        LogindPower power(QDBusConnection(QStringLiteral("tocsin-no-bus")));
+        power.WaitForBus();
+        connect(&link, &BusLink::Connected, &power,
+                [&power](const QDBusConnection& bus) { power.SetBus(bus); });
+        connect(&link, &BusLink::Unavailable, &power, [&power] { power.BusUnavailable(); });
+        int answers = 0;
+        QString said = QStringLiteral("none yet");
+        power.canPowerOff([&](const QString& a) {
+            ++answers;
+            said = a;
+        });
+        link.Start();
+        QCOMPARE(answers, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 8000);
+        QCOMPARE(said, answer);
+        QCOMPARE(link.IsConnected(), !silent);
+        QDBusConnection::disconnectFromBus(QStringLiteral("tocsin-test-link"));
     }
 
     void canPowerOffPassesTheAnswerOn_data()

@@ -47,8 +47,13 @@ private Q_SLOTS:
     void cleanup();
     void entryEndIsToldWithItsOutput_data();
     void entryEndIsToldWithItsOutput();
+    void nextEntryStartsAsThePreviousEnds_data();
+    void nextEntryStartsAsThePreviousEnds();
+    void failingListWaitsForThePoll();
 
 private:
+    void Start(const QString& output, const QString& mode, const QStringList& entries);
+
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeClock m_clock;
     std::unique_ptr<TimerHost> m_timers;
@@ -135,6 +140,79 @@ void TestPlayback::entryEndIsToldWithItsOutput()
     // Told once: a stop after the end tells nothing more.
     m_playback->StopPlaybackOn(output);
     QCOMPARE(ended.size(), qsizetype(1));
+}
+
+// Within this the 3 s poll has not come: whatever started meanwhile started as the one before ended.
+constexpr int kBeforeThePollMs = 2500;
+
+void TestPlayback::Start(const QString& output, const QString& mode, const QStringList& entries)
+{
+    QVERIFY(WritePlaylist(QStringLiteral("Music"), entries).ok);
+    m_playback->StartOn(output,
+                        {QStringLiteral("Music"), QStringLiteral("08:00:00"), QStringLiteral("08:10:00"),
+                         QStringLiteral("30000"), QStringLiteral("Every day"), mode, QString(), output});
+}
+
+void TestPlayback::nextEntryStartsAsThePreviousEnds_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("firstMissing");
+    QTest::addColumn<int>("ends"); // entries that end before the poll: all a sequential pass has
+    QTest::newRow("sequential, default output") << ""
+                                                << "Sequential play" << false << 2;
+    QTest::newRow("loop, default output") << ""
+                                          << "Loop Playback" << false << 4;
+    QTest::newRow("random, other output") << "campus"
+                                          << "Random Playback" << false << 4;
+    QTest::newRow("loop, a missing file is passed over at once") << "hall"
+                                                                 << "Loop Playback" << true << 3;
+}
+
+// The next entry of a music programme starts when the one before ends (or fails), not at the next
+// 3 s poll; a sequential pass is over, and its output silent, as soon as its last entry has ended.
+void TestPlayback::nextEntryStartsAsThePreviousEnds()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, mode);
+    QFETCH(bool, firstMissing);
+    QFETCH(int, ends);
+    const QString a = m_dir->filePath(QStringLiteral("a.wav"));
+    const QString b = m_dir->filePath(QStringLiteral("b.wav"));
+    QVERIFY(testmedia::MakeWav(a, 300ms));
+    QVERIFY(testmedia::MakeWav(b, 300ms));
+    QList<Ended> ended;
+    connect(m_playback.get(), &Playback::EntryEnded, this,
+            [&ended](const QString& o, const QString& e, EntryEnd h) {
+                ended.append({o, e, h});
+            });
+    Start(output, mode, {firstMissing ? m_dir->filePath(QStringLiteral("missing.wav")) : a, b});
+
+    QTRY_VERIFY_WITH_TIMEOUT(ended.size() >= ends, kBeforeThePollMs);
+    QCOMPARE(ended.first().how, firstMissing ? EntryEnd::Failed : EntryEnd::EndOfStream);
+    for (const Ended& e : ended)
+        QCOMPARE(e.output, output);
+    if (mode == QLatin1String("Sequential play")) {
+        QVERIFY(!m_playback->IsPlayingOn(output));
+        QCOMPARE(ended.size(), qsizetype(2));
+        QCOMPARE(ended.at(1).entry, b);
+    } else {
+        QVERIFY(m_playback->IsPlayingOn(output));
+    }
+}
+
+// Entries that all fail are tried one after another once, then at the poll's pace: a list of
+// missing files fills neither the log nor the processor.
+void TestPlayback::failingListWaitsForThePoll()
+{
+    Start(QString(), QStringLiteral("Loop Playback"),
+          {m_dir->filePath(QStringLiteral("gone1.wav")), m_dir->filePath(QStringLiteral("gone2.wav"))});
+    int failed = 0;
+    connect(m_playback.get(), &Playback::EntryEnded, this, [&failed] { ++failed; });
+    QTRY_COMPARE(failed, 2);
+    QTest::qWait(500);
+    QCOMPARE(failed, 2);
+    QVERIFY(m_playback->IsPlayingOn(QString()));
 }
 
 QTEST_GUILESS_MAIN(TestPlayback)

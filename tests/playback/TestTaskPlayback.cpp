@@ -105,10 +105,15 @@ void TestTaskPlayback::sequentialPass()
     QCOMPARE(m_view.volume, 30000ul);
     QCOMPARE(m_playback->VolumeText(), QStringLiteral("30000"));
 
-    if (lastStillPlays)
+    if (lastStillPlays) {
+        // The pass is not over while its last entry still sounds: a crash now must leave no
+        // "pass finished" behind, or the restart would never ring the bell again.
         QVERIFY(m_player->currentPosition() > 0.0);
-    else
-        QTRY_COMPARE_WITH_TIMEOUT(m_player->currentPosition(), 0.0, kEndTimeoutMs);
+        m_playback->AdvancePlayback();
+        QVERIFY(m_timers->IsRunning(kAdvanceTimer));
+        QVERIFY(LoggedEvents(AsRunEvent::Kind::PassFinished).isEmpty());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_player->currentPosition(), 0.0, kEndTimeoutMs);
     m_playback->AdvancePlayback();
     QVERIFY(!m_timers->IsRunning(kAdvanceTimer));
     QCOMPARE(m_playback->PlayIndex(), 0);
@@ -116,8 +121,6 @@ void TestTaskPlayback::sequentialPass()
     QCOMPARE(m_view.lines, entries);
     QCOMPARE(m_view.selected, 0);
     QCOMPARE(m_player->opened.size(), entries.size());
-    // The last entry is left to play to its end.
-    QCOMPARE(m_player->currentPosition() > 0.0, lastStillPlays);
 
     // The log keeps what a restart needs to know: the pass is over, and what failed and why.
     const QList<AsRunEvent> finished = LoggedEvents(AsRunEvent::Kind::PassFinished);

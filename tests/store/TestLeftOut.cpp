@@ -47,25 +47,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("table"); // "holidays", "tasks", "playlist" or "schedules"
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("leftOut"); // in the start-up notice
+        QTest::addColumn<int>("read");        // rows of the table that were read
         QTest::newRow("one holiday past the cap")
-            << "holidays" << Holidays(kCap + 1) << "only the first 100000 of its 100001 holidays were read";
+            << "holidays" << Holidays(kCap + 1) << "only the first 100000 of its 100001 holidays were read"
+            << kCap;
         QTest::newRow("one task past the cap")
-            << "tasks" << Tasks(kCap + 1) << "only the first 100000 of its 100001 tasks were read";
+            << "tasks" << Tasks(kCap + 1) << "only the first 100000 of its 100001 tasks were read" << kCap;
         QTest::newRow("one playlist entry past the cap")
-            << "playlist" << Playlist(kCap + 1) << "only the first 100000 of its 100001 entries were read";
+            << "playlist" << Playlist(kCap + 1) << "only the first 100000 of its 100001 entries were read"
+            << kCap;
         QTest::newRow("lines past the line limit")
             << "holidays" << Holidays(1) + QByteArray(IniDocument::kMaxLines, '\n')
-            << "the file has more than 2097152 lines: the lines past that were not read";
+            << "the file has more than 2097152 lines: the lines past that were not read" << 1;
         QTest::newRow("day schedules past the line limit")
             << "schedules"
             << "[Dates]\r\n2027-06-14=Exam\r\n" + QByteArray(IniDocument::kMaxLines, '\n')
-            << "the file has more than 2097152 lines: the lines past that were not read";
+            << "the file has more than 2097152 lines: the lines past that were not read" << 1;
+        // A hand edit added dates and left the count as it was.
+        QByteArray pastQuantity = Holidays(5);
+        pastQuantity.replace("quantity=5", "quantity=2");
+        QTest::newRow("dates past the file's own quantity")
+            << "holidays" << pastQuantity
+            << "it holds 3 more dates than its quantity of 2, and those were not read" << 2;
+        QTest::newRow("UTF-16 with an unpaired surrogate")
+            << "holidays" << QByteArray("\xFF\xFE[\0H\0\x3D\xD8]\0\n\0", 12)
+            << "the file's UTF-16 text is broken (an unpaired surrogate): nothing of it was read" << 0;
     }
     void cutFileIsKept()
     {
         QFETCH(QString, table);
         QFETCH(QByteArray, text);
         QFETCH(QString, leftOut);
+        QFETCH(int, read);
         StoreFolder folder;
         const QString name = table == QLatin1String("holidays")    ? QStringLiteral("date.ini")
                              : table == QLatin1String("tasks")     ? QStringLiteral("song.ini")
@@ -75,22 +88,22 @@ private Q_SLOTS:
 
         WriteResult saved;
         if (table == QLatin1String("holidays")) {
-            QCOMPARE(LoadHolidays().size(), leftOut.contains(QLatin1String("lines")) ? 1 : kCap);
+            QCOMPARE(LoadHolidays().size(), read);
             saved = SaveHolidays(g_holidays + QStringList{QStringLiteral("2027-01-01")});
         } else if (table == QLatin1String("tasks")) {
             LoadTasks();
-            QCOMPARE(g_tasks.size(), kCap);
+            QCOMPARE(g_tasks.size(), read);
             TaskRecord added;
             added.Name = QStringLiteral("new");
             saved = SaveTasks(g_tasks + QList<TaskRecord>{added});
         } else if (table == QLatin1String("schedules")) {
             ScheduleCalendar calendar = LoadScheduleCalendar();
-            QCOMPARE(calendar.dates.size(), 1);
+            QCOMPARE(calendar.dates.size(), read);
             calendar.names.append(QStringLiteral("Exam"));
             saved = SaveScheduleCalendar(calendar);
         } else {
             const QStringList entries = ReadPlaylist(QStringLiteral("Bell"));
-            QCOMPARE(entries.size(), kCap);
+            QCOMPARE(entries.size(), read);
             saved =
                 WritePlaylist(QStringLiteral("Bell"), entries + QStringList{QStringLiteral("/srv/b.wav")});
         }
