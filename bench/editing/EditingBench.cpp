@@ -65,8 +65,8 @@ void EditingBench::addOk()
         AddTaskDialog d(m_table, m_messages, m_pickers, m_clock);
         SetName(d, QStringLiteral("New %1").arg(n++));
         m_pickers.nextFiles = {LongPlaylist()};
-        Click(d, 1033);
-        Click(d, 1);
+        Click(d, TaskDialogId::AddMedia);
+        Click(d, TaskDialogId::Ok);
     }
     QVERIFY(m_messages.shown.isEmpty());
 }
@@ -80,8 +80,8 @@ void EditingBench::modifyOk()
     QBENCHMARK
     {
         ModifyTaskDialog d(handOver, kTasks / 2, m_table, m_messages, m_pickers, m_clock);
-        Click(d, 1116);
-        Click(d, 1);
+        Click(d, TaskDialogId::LoopRadio);
+        Click(d, TaskDialogId::Ok);
     }
     QVERIFY(m_messages.shown.isEmpty());
 }

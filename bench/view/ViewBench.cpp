@@ -58,7 +58,7 @@ int main(int argc, char** argv)
         view.OnShowToday();
         QCoreApplication::processEvents();
     });
-    auto* list = qobject_cast<TaskListWidget*>(view.Control(1001));
+    auto* list = qobject_cast<TaskListWidget*>(view.Control(FormId::TaskList));
     Report("heading click (sort by volume)", [&] {
         Q_EMIT list->ColumnClicked(3);
         QCoreApplication::processEvents();

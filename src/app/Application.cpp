@@ -121,7 +121,7 @@ bool Application::InitInstance()
     WireCommands(*frame, *view, root->Services(), scheduling, root->StoredSettings());
     WireAutostart(*frame->Action(Command::Autostart), root->Autostart(), root->Messages(), frame);
     view->OnInitialUpdate(copied);
-    if (auto* shutdownBox = qobject_cast<QAbstractButton*>(view->Control(1076)))
+    if (auto* shutdownBox = qobject_cast<QAbstractButton*>(view->Control(FormId::ShutdownBox)))
         new PowerOffCheck(root->Services().power, root->Messages(), *shutdownBox, view);
     // Shrink the frame to the form, never enlarging it; the minimum size still holds.
     frame->adjustSize();

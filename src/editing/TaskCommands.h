@@ -12,10 +12,10 @@ class TaskTableView;
 // The task commands of the main view. Each one takes the view's task table and the seams
 // it needs; the view's buttons, menu items and the double-click call them directly:
 //
-//   Add (1019), "Add a play task"       -> Editing::OnAddTask(this, *this, messages, pickers, clock)
-//   Modify (1021), "Modify..", dbl-click -> Editing::OnModifyTask(this, *this, messages, pickers, clock)
-//   Delete (1022)                       -> Editing::OnDeleteTask(this, *this, messages)
-//   "Delete.." (32787)                  -> Editing::OnDeleteRowOnly(*this)
+//   Add, "Add a play task"            -> Editing::OnAddTask(this, *this, messages, pickers, clock)
+//   Modify, "Modify..", double-click  -> Editing::OnModifyTask(this, *this, messages, pickers, clock)
+//   Delete                            -> Editing::OnDeleteTask(this, *this, messages)
+//   "Delete.." (32787)                -> Editing::OnDeleteRowOnly(*this)
 //
 // Every command acts on the record whose row was selected (TaskTableView::SelectedRecord()),
 // whatever filter or sort the table shows, and does nothing when no row is selected.

@@ -32,14 +32,48 @@ const QString kUrlHint = QStringLiteral(
     "the address first, then click the add button.");
 const std::array<const char*, kDaysInWeek> kDayCaptions = {"Mon ", "Tue ", "Wed ", "Thu ",
                                                            "Fri ", "Sat ", "Sun"};
-constexpr int kFirstDayId = 1085;
-constexpr int kOutputId = 1201;
 constexpr int kOutputRow = 3; // of the play-time grid
 const QString kDefaultOutput = QStringLiteral("Default output");
 
-template <typename W> W* Named(W* widget, int id)
+struct Name {
+    TaskDialogId id;
+    const char* name;
+};
+
+constexpr Name kNames[] = {
+    {TaskDialogId::Ok, "ok"},
+    {TaskDialogId::Cancel, "cancel"},
+    {TaskDialogId::Name, "name"},
+    {TaskDialogId::PlayModeText, "playModeText"},
+    {TaskDialogId::StartTime, "startTime"},
+    {TaskDialogId::Date, "date"},
+    {TaskDialogId::Volume, "volume"},
+    {TaskDialogId::EveryDay, "everyDay"},
+    {TaskDialogId::SpecifyDate, "specifyDate"},
+    {TaskDialogId::Weekly, "weekly"},
+    {TaskDialogId::MediaList, "mediaList"},
+    {TaskDialogId::AddMedia, "addMedia"},
+    {TaskDialogId::DeleteEntry, "deleteEntry"},
+    {TaskDialogId::DeleteAll, "deleteAll"},
+    {TaskDialogId::EndTime, "endTime"},
+    {TaskDialogId::Address, "address"},
+    {TaskDialogId::AddAddress, "addAddress"},
+    {TaskDialogId::Monday, "monday"},
+    {TaskDialogId::Tuesday, "tuesday"},
+    {TaskDialogId::Wednesday, "wednesday"},
+    {TaskDialogId::Thursday, "thursday"},
+    {TaskDialogId::Friday, "friday"},
+    {TaskDialogId::Saturday, "saturday"},
+    {TaskDialogId::Sunday, "sunday"},
+    {TaskDialogId::LoopRadio, "loopRadio"},
+    {TaskDialogId::SequentialRadio, "sequentialRadio"},
+    {TaskDialogId::RandomRadio, "randomRadio"},
+    {TaskDialogId::Output, "output"},
+};
+
+template <typename W> W* Named(W* widget, TaskDialogId id)
 {
-    widget->setObjectName(QString::number(id));
+    widget->setObjectName(TaskDialog::ControlName(id));
     return widget;
 }
 } // namespace
@@ -60,9 +94,17 @@ TaskDialog::TaskDialog(const TaskDialogTexts& texts, TaskTableView& table, Messa
     m_endTime->setTime(now.time());
 }
 
-QWidget* TaskDialog::Control(int id) const
+QString TaskDialog::ControlName(TaskDialogId id)
 {
-    return findChild<QWidget*>(QString::number(id));
+    for (const auto& n : kNames)
+        if (n.id == id)
+            return QString::fromLatin1(n.name);
+    return {};
+}
+
+QWidget* TaskDialog::Control(TaskDialogId id) const
+{
+    return findChild<QWidget*>(ControlName(id));
 }
 
 void TaskDialog::CreateControls(const TaskDialogTexts& texts)
@@ -70,21 +112,22 @@ void TaskDialog::CreateControls(const TaskDialogTexts& texts)
     auto* top = new QVBoxLayout(this);
 
     top->addWidget(new QLabel(texts.nameLabel, this));
-    m_nameEdit = Named(new QLineEdit(this), 1004);
+    m_nameEdit = Named(new QLineEdit(this), TaskDialogId::Name);
     top->addWidget(m_nameEdit);
-    m_playModeEdit = Named(new QLineEdit(this), 1005);
+    m_playModeEdit = Named(new QLineEdit(this), TaskDialogId::PlayModeText);
     m_playModeEdit->setReadOnly(true);
     m_playModeEdit->setVisible(false);
 
     auto* ruleBox = new QGroupBox(texts.ruleGroup, this);
     auto* ruleLayout = new QGridLayout(ruleBox);
-    m_everyDay = Named(new QRadioButton(QStringLiteral("Every day"), ruleBox), 1013);
-    m_specifyDate = Named(new QRadioButton(QStringLiteral("Specify a date"), ruleBox), 1014);
-    m_weekly = Named(new QRadioButton(QStringLiteral("weekly"), ruleBox), 1017);
+    m_everyDay = Named(new QRadioButton(QStringLiteral("Every day"), ruleBox), TaskDialogId::EveryDay);
+    m_specifyDate =
+        Named(new QRadioButton(QStringLiteral("Specify a date"), ruleBox), TaskDialogId::SpecifyDate);
+    m_weekly = Named(new QRadioButton(QStringLiteral("weekly"), ruleBox), TaskDialogId::Weekly);
     m_ruleGroup = new QButtonGroup(this);
     for (QRadioButton* r : {m_everyDay, m_specifyDate, m_weekly})
         m_ruleGroup->addButton(r);
-    m_date = Named(new QDateEdit(ruleBox), 1009);
+    m_date = Named(new QDateEdit(ruleBox), TaskDialogId::Date);
     m_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     m_date->setCalendarPopup(true);
     ruleLayout->addWidget(m_everyDay, 0, 0);
@@ -94,7 +137,7 @@ void TaskDialog::CreateControls(const TaskDialogTexts& texts)
     auto* dayRow = new QHBoxLayout;
     for (int d = 0; d < kDaysInWeek; ++d) {
         auto* box = Named(new QCheckBox(QString::fromLatin1(kDayCaptions[static_cast<size_t>(d)]), ruleBox),
-                          kFirstDayId + d);
+                          DayBox(d));
         m_days[static_cast<size_t>(d)] = box;
         dayRow->addWidget(box);
     }
@@ -103,11 +146,11 @@ void TaskDialog::CreateControls(const TaskDialogTexts& texts)
 
     auto* timeBox = new QGroupBox(texts.timeGroup, this);
     auto* timeLayout = new QGridLayout(timeBox);
-    m_startTime = Named(new QTimeEdit(timeBox), 1006);
-    m_endTime = Named(new QTimeEdit(timeBox), 1044);
+    m_startTime = Named(new QTimeEdit(timeBox), TaskDialogId::StartTime);
+    m_endTime = Named(new QTimeEdit(timeBox), TaskDialogId::EndTime);
     for (QTimeEdit* t : {m_startTime, m_endTime})
         t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    m_volume = Named(new QComboBox(timeBox), 1012);
+    m_volume = Named(new QComboBox(timeBox), TaskDialogId::Volume);
     m_volume->setEditable(true);
     m_volume->setInsertPolicy(QComboBox::NoInsert);
     // The combo would complete a typed "3000" to the offered "30000": a volume is stored as typed.
@@ -118,15 +161,15 @@ void TaskDialog::CreateControls(const TaskDialogTexts& texts)
     timeLayout->addWidget(m_endTime, 0, 3);
     timeLayout->addWidget(new QLabel(QStringLiteral("Select the volume when playing:"), timeBox), 1, 0, 1, 2);
     timeLayout->addWidget(m_volume, 1, 2, 1, 2);
-    m_output = Named(new QComboBox(timeBox), kOutputId);
+    m_output = Named(new QComboBox(timeBox), TaskDialogId::Output);
     m_output->setEditable(true);
     m_output->setInsertPolicy(QComboBox::NoInsert);
     m_output->setCompleter(nullptr); // a typed sink name is stored as typed
     auto* modeRow = new QHBoxLayout;
     modeRow->addWidget(new QLabel(texts.modeLabel, timeBox));
-    m_loop = Named(new QRadioButton(kLoopPlayback, timeBox), 1116);
-    m_sequential = Named(new QRadioButton(kSequentialPlay, timeBox), 1117);
-    m_random = Named(new QRadioButton(kRandomPlayback, timeBox), 1118);
+    m_loop = Named(new QRadioButton(kLoopPlayback, timeBox), TaskDialogId::LoopRadio);
+    m_sequential = Named(new QRadioButton(kSequentialPlay, timeBox), TaskDialogId::SequentialRadio);
+    m_random = Named(new QRadioButton(kRandomPlayback, timeBox), TaskDialogId::RandomRadio);
     m_modeGroup = new QButtonGroup(this);
     for (QRadioButton* r : {m_loop, m_sequential, m_random}) {
         m_modeGroup->addButton(r);
@@ -148,11 +191,11 @@ void TaskDialog::CreateControls(const TaskDialogTexts& texts)
 
     auto* listBox = new QGroupBox(QStringLiteral("Playlist content"), this);
     auto* listLayout = new QGridLayout(listBox);
-    m_mediaList = Named(new QListWidget(listBox), 1032);
+    m_mediaList = Named(new QListWidget(listBox), TaskDialogId::MediaList);
     m_mediaList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_addMedia = Named(new QPushButton(QStringLiteral("Add media file"), listBox), 1033);
-    m_deleteEntry = Named(new QPushButton(QStringLiteral("Delete"), listBox), 1034);
-    m_deleteAll = Named(new QPushButton(QStringLiteral("Delete All"), listBox), 1035);
+    m_addMedia = Named(new QPushButton(QStringLiteral("Add media file"), listBox), TaskDialogId::AddMedia);
+    m_deleteEntry = Named(new QPushButton(QStringLiteral("Delete"), listBox), TaskDialogId::DeleteEntry);
+    m_deleteAll = Named(new QPushButton(QStringLiteral("Delete All"), listBox), TaskDialogId::DeleteAll);
     listLayout->addWidget(m_mediaList, 0, 0, 3, 1);
     listLayout->addWidget(m_addMedia, 0, 1);
     listLayout->addWidget(m_deleteEntry, 1, 1);
@@ -164,8 +207,8 @@ void TaskDialog::CreateControls(const TaskDialogTexts& texts)
         hint->setWordWrap(true);
         top->addWidget(hint);
         auto* urlRow = new QHBoxLayout;
-        m_urlEdit = Named(new QLineEdit(this), 1079);
-        m_addAddress = Named(new QPushButton(QStringLiteral("Add"), this), 1080);
+        m_urlEdit = Named(new QLineEdit(this), TaskDialogId::Address);
+        m_addAddress = Named(new QPushButton(QStringLiteral("Add"), this), TaskDialogId::AddAddress);
         urlRow->addWidget(m_urlEdit);
         urlRow->addWidget(m_addAddress);
         top->addLayout(urlRow);
@@ -173,9 +216,9 @@ void TaskDialog::CreateControls(const TaskDialogTexts& texts)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_ok = Named(new QPushButton(QStringLiteral("ok"), this), 1);
+    m_ok = Named(new QPushButton(QStringLiteral("ok"), this), TaskDialogId::Ok);
     m_ok->setDefault(true);
-    m_cancel = Named(new QPushButton(QStringLiteral("cancel"), this), 2);
+    m_cancel = Named(new QPushButton(QStringLiteral("cancel"), this), TaskDialogId::Cancel);
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     top->addLayout(buttons);

@@ -4,6 +4,7 @@
 #include "platform/SoundOutputs.h"
 
 #include <QDialog>
+#include <QMetaType>
 #include <array>
 
 class Clock;
@@ -21,6 +22,46 @@ class QTimeEdit;
 class ScheduleChoice;
 class TaskTableView;
 
+// The dialog's controls by role; the values are the dialog's historic control numbers.
+enum class TaskDialogId : int {
+    Ok = 1,
+    Cancel = 2,
+    Name = 1004,
+    PlayModeText = 1005,
+    StartTime = 1006,
+    Date = 1009,
+    Volume = 1012,
+    EveryDay = 1013,
+    SpecifyDate = 1014,
+    Weekly = 1017,
+    MediaList = 1032,
+    AddMedia = 1033,
+    DeleteEntry = 1034,
+    DeleteAll = 1035,
+    EndTime = 1044,
+    Address = 1079,
+    AddAddress = 1080,
+    Monday = 1085,
+    Tuesday = 1086,
+    Wednesday = 1087,
+    Thursday = 1088,
+    Friday = 1089,
+    Saturday = 1090,
+    Sunday = 1091,
+    LoopRadio = 1116,
+    SequentialRadio = 1117,
+    RandomRadio = 1118,
+    Output = 1201,
+};
+
+Q_DECLARE_METATYPE(TaskDialogId)
+
+// The weekday box of day 0 (Monday) .. 6 (Sunday).
+constexpr TaskDialogId DayBox(int day)
+{
+    return static_cast<TaskDialogId>(static_cast<int>(TaskDialogId::Monday) + day);
+}
+
 // The captions in which the add and the modify dialog differ.
 struct TaskDialogTexts {
     QString title;
@@ -29,15 +70,16 @@ struct TaskDialogTexts {
     QString timeGroup;
     QString endLabel;
     QString modeLabel;
-    bool withAddress = false; // the network-address field 1079 and its "Add" button 1080
+    bool withAddress = false; // the network-address field and its "Add" button
 };
 
-// Controls and handlers shared by the add and modify dialogs. Each control's objectName is
-// its template id ("1004", "1013", ...), so Control(id) finds it.
+// Controls and handlers shared by the add and modify dialogs. Each control's objectName names
+// its role ("name", "everyDay", ...), so Control(id) finds it.
 class TaskDialog : public QDialog {
     Q_OBJECT
 public:
-    QWidget* Control(int id) const;
+    QWidget* Control(TaskDialogId id) const;
+    static QString ControlName(TaskDialogId id);
     QStringList PlaylistEntries() const;
     // Fills the output drop-down: "Default output", these sinks by description, and the task's
     // stored output by its name when the server does not list it; the stored one is chosen.
@@ -74,25 +116,25 @@ protected:
     TaskTableView& m_table;
     MessageBoxes& m_messages;
 
-    QLineEdit* m_nameEdit = nullptr;              // 1004
-    QLineEdit* m_playModeEdit = nullptr;          // 1005, hidden
-    QTimeEdit* m_startTime = nullptr;             // 1006
-    QDateEdit* m_date = nullptr;                  // 1009
-    QComboBox* m_volume = nullptr;                // 1012
-    QTimeEdit* m_endTime = nullptr;               // 1044
-    QRadioButton* m_everyDay = nullptr;           // 1013
-    QRadioButton* m_specifyDate = nullptr;        // 1014
-    QRadioButton* m_weekly = nullptr;             // 1017
-    std::array<QCheckBox*, kDaysInWeek> m_days{}; // 1085 .. 1091
-    QRadioButton* m_loop = nullptr;               // 1116
-    QRadioButton* m_sequential = nullptr;         // 1117
-    QRadioButton* m_random = nullptr;             // 1118
-    QComboBox* m_output = nullptr;                // 1201 "Output:"
-    QString m_storedOutput;                       // the task's output when the dialog opened
-    ScheduleChoice* m_schedules = nullptr;        // "Schedules:"
-    QString m_storedSchedule;                     // the task's schedules as stored when it opened
-    QListWidget* m_mediaList = nullptr;           // 1032
-    QLineEdit* m_urlEdit = nullptr;               // 1079, add dialog only
+    QLineEdit* m_nameEdit = nullptr;
+    QLineEdit* m_playModeEdit = nullptr; // hidden
+    QTimeEdit* m_startTime = nullptr;
+    QDateEdit* m_date = nullptr;
+    QComboBox* m_volume = nullptr;
+    QTimeEdit* m_endTime = nullptr;
+    QRadioButton* m_everyDay = nullptr;
+    QRadioButton* m_specifyDate = nullptr;
+    QRadioButton* m_weekly = nullptr;
+    std::array<QCheckBox*, kDaysInWeek> m_days{};
+    QRadioButton* m_loop = nullptr;
+    QRadioButton* m_sequential = nullptr;
+    QRadioButton* m_random = nullptr;
+    QComboBox* m_output = nullptr;         // "Output:"
+    QString m_storedOutput;                // the task's output when the dialog opened
+    ScheduleChoice* m_schedules = nullptr; // "Schedules:"
+    QString m_storedSchedule;              // the task's schedules as stored when it opened
+    QListWidget* m_mediaList = nullptr;
+    QLineEdit* m_urlEdit = nullptr; // add dialog only
 
 private:
     void CreateControls(const TaskDialogTexts& texts);
@@ -112,10 +154,10 @@ private:
     const Clock& m_clock;
     QButtonGroup* m_ruleGroup = nullptr;
     QButtonGroup* m_modeGroup = nullptr;
-    QPushButton* m_addMedia = nullptr;    // 1033
-    QPushButton* m_deleteEntry = nullptr; // 1034
-    QPushButton* m_deleteAll = nullptr;   // 1035
-    QPushButton* m_addAddress = nullptr;  // 1080
-    QPushButton* m_ok = nullptr;          // 1
-    QPushButton* m_cancel = nullptr;      // 2
+    QPushButton* m_addMedia = nullptr;
+    QPushButton* m_deleteEntry = nullptr;
+    QPushButton* m_deleteAll = nullptr;
+    QPushButton* m_addAddress = nullptr;
+    QPushButton* m_ok = nullptr;     // 1
+    QPushButton* m_cancel = nullptr; // 2
 };

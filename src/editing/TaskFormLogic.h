@@ -64,7 +64,7 @@ std::optional<PickerTimes> HandOverTimes(const QString& start, const QString& en
 
 // What the dialog holds when OK is pressed.
 struct TaskFormValues {
-    QString playMode; // hidden field 1005
+    QString playMode; // the hidden play-mode field
     QString volume;   // combo text as shown
     bool everyDay = false;
     bool specifyDate = false;

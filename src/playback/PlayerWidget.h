@@ -14,7 +14,7 @@ class QToolButton;
 class QTimer;
 class SeenWatch;
 
-// The embedded player (control 1077): the default output's player shown in the form, its
+// The embedded player (FormId::Player): the default output's player shown in the form, its
 // video painted in its rectangle, a small transport bar under it. It plays through the player it
 // is given, as every output does. No error dialogs: a failed entry's reason goes to the as-run
 // log. The bar is refreshed only while it can be seen.

@@ -40,7 +40,7 @@ struct DayPlan {
     QString dateText;
     QList<DayBar> bars;      // by start, then slot
     int next = -1;           // the bar that rings next; -1 when none is left today
-    int shutdownSecond = -1; // the daily shutdown, when box 1076 is ticked and a time is stored
+    int shutdownSecond = -1; // the daily shutdown, when the shutdown box is ticked and a time is stored
     QString skipReason;      // why the whole day is skipped (weekday box or holiday); empty if not
     DaySchedule schedule;    // the day schedule the date runs; only its tasks have bars
 };

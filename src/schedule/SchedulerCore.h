@@ -53,7 +53,7 @@ public:
     virtual ~SchedulerHost() = default;
     // weekdayIndex as WeekdayIndex: 0 = "Sun" .. 6 = "Sat"; checked = no timed playback.
     virtual bool WeekdayBoxChecked(int weekdayIndex) const = 0;
-    virtual bool ShutdownBoxChecked() const = 0; // box 1076 "Open regular shutdown"
+    virtual bool ShutdownBoxChecked() const = 0; // the "Open regular shutdown" box
     virtual QString ShutdownTime() const = 0;    // the stored shutdown time, empty when none
     virtual void ShutDownComputer() = 0;
 };

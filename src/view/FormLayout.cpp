@@ -23,70 +23,116 @@ constexpr int kRadioWidth = 48;
 constexpr int kRadioHeight = 10;
 
 const FormControl kControls[] = {
-    {kLabelId, K::Label, "Click the title bar of table to sort", {368, 6, 164, 11}},
-    {1001, K::ReportList, "", {12, 17, 536, 104}},
-    {1019, K::Button, "Add", {90, 125, 52, 20}},
-    {1021, K::Button, "Modify", {145, 125, 52, 20}},
-    {1022, K::Button, "Delete", {200, 125, 52, 20}},
-    {1016, K::Button, "Today's task", {310, 125, 77, 20}},
-    {1017, K::Button, "This week", {388, 125, 41, 20}},
-    {1018, K::Button, "This month", {430, 125, 41, 20}},
-    {1002, K::Button, "All", {472, 125, 41, 20}},
-    {kLabelId, K::Label, "Timed Playback Setting:", {15, 131, 72, 9}, kSettingHeadingRoom},
-    {1121, K::CheckBox, "Not Play Back on the Following Dates", {17, 148, 273, 13}},
-    {1122, K::GroupBox, "", {11, 152, 288, 104}},
-    {kLabelId, K::Label, "Within a Week", {15, 167, 24, 8}, kWeekHeadingRoom},
-    {1045, K::CheckBox, "Mon", {15, 177, 28, 10}},
-    {1046, K::CheckBox, "Tue", {39, 177, 28, 10}},
-    {1047, K::CheckBox, "Wed", {63, 177, 28, 10}},
-    {1048, K::CheckBox, "Thu", {87, 177, 28, 10}},
-    {1049, K::CheckBox, "Fri", {111, 177, 28, 10}},
-    {1050, K::CheckBox, "Sat", {135, 177, 28, 10}},
-    {1051, K::CheckBox, "Sun", {159, 177, 28, 10}},
-    {kLabelId, K::Label, "Within a Year", {14, 193, 53, 8}},
-    {1081, K::ListBox, "", {13, 205, 136, 36}},
-    {kLabelId, K::Label, "calendar", {159, 207, 22, 8}, kCalendarLabelRoom},
-    {1006, K::DatePicker, "", {183, 205, 105, 17}},
-    {1082, K::Button, "Add", {201, 227, 30, 14}},
-    {1083, K::Button, "Delete", {239, 227, 30, 14}},
-    {1077, K::Player, "", {399, 151, 133, 78}},
-    {1061, K::Button, "Stop the Currently Playing", {301, 231, 119, 15}},
-    {kLabelId, K::Label, "Current playback task:", {305, 249, 90, 11}},
-    {1043, K::Edit, "", {397, 247, 143, 12}},
-    {kLabelId, K::Label, "Playlist content", {395, 263, 49, 8}, kPlaylistLabelRoom},
-    {1037, K::ListBox, "", {397, 273, 136, 58}},
-    {kLabelId, K::Label, "Play mode:", {343, 275, 48, 8}},
-    {1112, K::Radio, "Sequential", {343, 287, kRadioWidth, kRadioHeight}},
-    {1071, K::Radio, "Loop", {343, 299, kRadioWidth, kRadioHeight}},
-    {1110, K::Radio, "Random", {343, 311, kRadioWidth, kRadioHeight}},
-    {kLabelId, K::Label, "System Volume", {15, 275, 58, 8}},
-    {1057, K::Label, "", {79, 274, 33, 8}},
-    {1056, K::Slider, "", {109, 269, 135, 15}},
-    {1076, K::CheckBox, "Open regular shutdown", {4, 300, 109, 10}},
-    {1044, K::TimePicker, "", {117, 297, 48, 18}},
-    {1075, K::Button, "Ok", {167, 298, 40, 16}},
-    {1023, K::DateTimeDisplay, "", {11, 319, 167, 15}},
-    {1125, K::ScrollLine, "", {228, 333, 320, 11}},
-    {kFullScreenBoxId, K::CheckBox, "When playing video, full screen", {}},
-    {kSetVolumeBoxId, K::CheckBox, "Use the volume of the Settings", {}},
+    {FormId::Label, K::Label, "Click the title bar of table to sort", {368, 6, 164, 11}},
+    {FormId::TaskList, K::ReportList, "", {12, 17, 536, 104}},
+    {FormId::AddTask, K::Button, "Add", {90, 125, 52, 20}},
+    {FormId::ModifyTask, K::Button, "Modify", {145, 125, 52, 20}},
+    {FormId::DeleteTask, K::Button, "Delete", {200, 125, 52, 20}},
+    {FormId::ShowToday, K::Button, "Today's task", {310, 125, 77, 20}},
+    {FormId::ShowWeek, K::Button, "This week", {388, 125, 41, 20}},
+    {FormId::ShowMonth, K::Button, "This month", {430, 125, 41, 20}},
+    {FormId::ShowAll, K::Button, "All", {472, 125, 41, 20}},
+    {FormId::Label, K::Label, "Timed Playback Setting:", {15, 131, 72, 9}, kSettingHeadingRoom},
+    {FormId::HolidayCheck, K::CheckBox, "Not Play Back on the Following Dates", {17, 148, 273, 13}},
+    {FormId::HolidayGroup, K::GroupBox, "", {11, 152, 288, 104}},
+    {FormId::Label, K::Label, "Within a Week", {15, 167, 24, 8}, kWeekHeadingRoom},
+    {FormId::Monday, K::CheckBox, "Mon", {15, 177, 28, 10}},
+    {FormId::Tuesday, K::CheckBox, "Tue", {39, 177, 28, 10}},
+    {FormId::Wednesday, K::CheckBox, "Wed", {63, 177, 28, 10}},
+    {FormId::Thursday, K::CheckBox, "Thu", {87, 177, 28, 10}},
+    {FormId::Friday, K::CheckBox, "Fri", {111, 177, 28, 10}},
+    {FormId::Saturday, K::CheckBox, "Sat", {135, 177, 28, 10}},
+    {FormId::Sunday, K::CheckBox, "Sun", {159, 177, 28, 10}},
+    {FormId::Label, K::Label, "Within a Year", {14, 193, 53, 8}},
+    {FormId::HolidayList, K::ListBox, "", {13, 205, 136, 36}},
+    {FormId::Label, K::Label, "calendar", {159, 207, 22, 8}, kCalendarLabelRoom},
+    {FormId::HolidayDate, K::DatePicker, "", {183, 205, 105, 17}},
+    {FormId::AddHoliday, K::Button, "Add", {201, 227, 30, 14}},
+    {FormId::DeleteHoliday, K::Button, "Delete", {239, 227, 30, 14}},
+    {FormId::Player, K::Player, "", {399, 151, 133, 78}},
+    {FormId::StopPlaying, K::Button, "Stop the Currently Playing", {301, 231, 119, 15}},
+    {FormId::Label, K::Label, "Current playback task:", {305, 249, 90, 11}},
+    {FormId::CurrentTask, K::Edit, "", {397, 247, 143, 12}},
+    {FormId::Label, K::Label, "Playlist content", {395, 263, 49, 8}, kPlaylistLabelRoom},
+    {FormId::Playlist, K::ListBox, "", {397, 273, 136, 58}},
+    {FormId::Label, K::Label, "Play mode:", {343, 275, 48, 8}},
+    {FormId::SequentialRadio, K::Radio, "Sequential", {343, 287, kRadioWidth, kRadioHeight}},
+    {FormId::LoopRadio, K::Radio, "Loop", {343, 299, kRadioWidth, kRadioHeight}},
+    {FormId::RandomRadio, K::Radio, "Random", {343, 311, kRadioWidth, kRadioHeight}},
+    {FormId::Label, K::Label, "System Volume", {15, 275, 58, 8}},
+    {FormId::VolumeLabel, K::Label, "", {79, 274, 33, 8}},
+    {FormId::VolumeSlider, K::Slider, "", {109, 269, 135, 15}},
+    {FormId::ShutdownBox, K::CheckBox, "Open regular shutdown", {4, 300, 109, 10}},
+    {FormId::ShutdownTime, K::TimePicker, "", {117, 297, 48, 18}},
+    {FormId::SaveShutdown, K::Button, "Ok", {167, 298, 40, 16}},
+    {FormId::Clock, K::DateTimeDisplay, "", {11, 319, 167, 15}},
+    {FormId::StatusLine, K::ScrollLine, "", {228, 333, 320, 11}},
+    {FormId::FullScreenBox, K::CheckBox, "When playing video, full screen", {}},
+    {FormId::SetVolumeBox, K::CheckBox, "Use the volume of the Settings", {}},
 };
 
 struct Tip {
-    int id;
+    FormId id;
     const char* text;
 };
 
 constexpr std::array<Tip, 9> kTips = {{
-    {1019, " Add timing playing task."},
-    {1021, "Modify the timed playback task: select a row when modifying."},
-    {1022, " Delete timed playback task: select a row when deleting."},
-    {1016, "List today's scheduled playback tasks"},
-    {1017, " List scheduled playback tasks for the week"},
-    {1018, "List scheduled playback tasks for the month"},
-    {1002, "List all scheduled playback tasks"},
-    {1082, "Add: click on the calendar, select a date, click 'add' button"},
-    {1083, "Delete: choose a date on the left, click 'Delete' button"},
+    {FormId::AddTask, " Add timing playing task."},
+    {FormId::ModifyTask, "Modify the timed playback task: select a row when modifying."},
+    {FormId::DeleteTask, " Delete timed playback task: select a row when deleting."},
+    {FormId::ShowToday, "List today's scheduled playback tasks"},
+    {FormId::ShowWeek, " List scheduled playback tasks for the week"},
+    {FormId::ShowMonth, "List scheduled playback tasks for the month"},
+    {FormId::ShowAll, "List all scheduled playback tasks"},
+    {FormId::AddHoliday, "Add: click on the calendar, select a date, click 'add' button"},
+    {FormId::DeleteHoliday, "Delete: choose a date on the left, click 'Delete' button"},
 }};
+
+struct Name {
+    FormId id;
+    const char* name;
+};
+
+// Object names by role, so that code and tests find a control by what it is.
+constexpr Name kNames[] = {
+    {FormId::TaskList, "taskList"},
+    {FormId::ShowAll, "showAll"},
+    {FormId::FullScreenBox, "fullScreenBox"},
+    {FormId::HolidayDate, "holidayDate"},
+    {FormId::ShowToday, "showToday"},
+    {FormId::ShowWeek, "showWeek"},
+    {FormId::ShowMonth, "showMonth"},
+    {FormId::AddTask, "addTask"},
+    {FormId::ModifyTask, "modifyTask"},
+    {FormId::DeleteTask, "deleteTask"},
+    {FormId::Clock, "clock"},
+    {FormId::Playlist, "playlist"},
+    {FormId::CurrentTask, "currentTask"},
+    {FormId::ShutdownTime, "shutdownTime"},
+    {FormId::Monday, "monday"},
+    {FormId::Tuesday, "tuesday"},
+    {FormId::Wednesday, "wednesday"},
+    {FormId::Thursday, "thursday"},
+    {FormId::Friday, "friday"},
+    {FormId::Saturday, "saturday"},
+    {FormId::Sunday, "sunday"},
+    {FormId::VolumeSlider, "volumeSlider"},
+    {FormId::VolumeLabel, "volumeLabel"},
+    {FormId::SetVolumeBox, "setVolumeBox"},
+    {FormId::StopPlaying, "stopPlaying"},
+    {FormId::LoopRadio, "loopRadio"},
+    {FormId::SaveShutdown, "saveShutdown"},
+    {FormId::ShutdownBox, "shutdownBox"},
+    {FormId::Player, "player"},
+    {FormId::HolidayList, "holidayList"},
+    {FormId::AddHoliday, "addHoliday"},
+    {FormId::DeleteHoliday, "deleteHoliday"},
+    {FormId::RandomRadio, "randomRadio"},
+    {FormId::SequentialRadio, "sequentialRadio"},
+    {FormId::HolidayCheck, "holidayCheck"},
+    {FormId::HolidayGroup, "holidayGroup"},
+    {FormId::StatusLine, "statusLine"},
+};
 
 // Rounds a * b / c half away from zero.
 int MulDiv(int a, int b, int c)
@@ -102,7 +148,7 @@ std::span<const FormControl> FormControls()
     return kControls;
 }
 
-const FormControl* FindFormControl(int id)
+const FormControl* FindFormControl(FormId id)
 {
     for (const auto& c : kControls)
         if (c.id == id)
@@ -110,7 +156,15 @@ const FormControl* FindFormControl(int id)
     return nullptr;
 }
 
-QString ToolTipOf(int id)
+QString ControlName(FormId id)
+{
+    for (const auto& n : kNames)
+        if (n.id == id)
+            return QString::fromLatin1(n.name);
+    return {};
+}
+
+QString ToolTipOf(FormId id)
 {
     for (const auto& t : kTips)
         if (t.id == id)

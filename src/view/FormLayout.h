@@ -1,9 +1,61 @@
 #pragma once
 
 #include <QFont>
+#include <QMetaType>
 #include <QRect>
 #include <QString>
 #include <span>
+
+// The main form's controls by role. The values are the form's historic control numbers; only
+// this enum and the layout table hold them.
+enum class FormId : int {
+    Label = -1, // the plain labels
+    TaskList = 1001,
+    ShowAll = 1002,
+    FullScreenBox = 1003,
+    HolidayDate = 1006,
+    ShowToday = 1016,
+    ShowWeek = 1017,
+    ShowMonth = 1018,
+    AddTask = 1019,
+    ModifyTask = 1021,
+    DeleteTask = 1022,
+    Clock = 1023,
+    Playlist = 1037,
+    CurrentTask = 1043,
+    ShutdownTime = 1044,
+    Monday = 1045, // the weekday boxes run Monday..Sunday
+    Tuesday = 1046,
+    Wednesday = 1047,
+    Thursday = 1048,
+    Friday = 1049,
+    Saturday = 1050,
+    Sunday = 1051,
+    VolumeSlider = 1056,
+    VolumeLabel = 1057,
+    SetVolumeBox = 1059,
+    StopPlaying = 1061,
+    LoopRadio = 1071,
+    SaveShutdown = 1075,
+    ShutdownBox = 1076,
+    Player = 1077,
+    HolidayList = 1081,
+    AddHoliday = 1082,
+    DeleteHoliday = 1083,
+    RandomRadio = 1110,
+    SequentialRadio = 1112,
+    HolidayCheck = 1121,
+    HolidayGroup = 1122,
+    StatusLine = 1125,
+};
+
+Q_DECLARE_METATYPE(FormId)
+
+// The weekday box of day 0 (Monday) .. 6 (Sunday).
+constexpr FormId WeekdayBox(int day)
+{
+    return static_cast<FormId>(static_cast<int>(FormId::Monday) + day);
+}
 
 // The main form's controls as laid out in dialog units, and the conversion to pixels.
 enum class ControlKind {
@@ -24,7 +76,7 @@ enum class ControlKind {
 };
 
 struct FormControl {
-    int id; // -1 for the plain labels
+    FormId id;
     ControlKind kind;
     const char* text;
     QRect rect;           // dialog units
@@ -33,16 +85,14 @@ struct FormControl {
     QRect Placed() const { return shownRect.isNull() ? rect : shownRect; }
 };
 
-inline constexpr int kLabelId = -1;
 inline constexpr QSize kFormSizeDu{549, 370};
-// Check boxes that the form holds but never shows; only their stored state matters.
-inline constexpr int kFullScreenBoxId = 1003;
-inline constexpr int kSetVolumeBoxId = 1059;
 
 std::span<const FormControl> FormControls();
-const FormControl* FindFormControl(int id);
+const FormControl* FindFormControl(FormId id);
+// The object name of a control ("taskList", "shutdownBox", ...), empty for the plain labels.
+QString ControlName(FormId id);
 // The tool-tip of a control, empty when it has none.
-QString ToolTipOf(int id);
+QString ToolTipOf(FormId id);
 
 // Horizontal and vertical base units of a font: average character width and line height.
 struct DialogUnits {

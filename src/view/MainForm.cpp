@@ -46,10 +46,9 @@ constexpr quint32 kStatusTextColor = 0x00FF8000; // RGB(0,128,255)
 constexpr int kVolumeMax = 65535;
 constexpr quint32 kGroupCaptionColor = 0x000000FF; // red
 
-constexpr int kDateEditMargins = 8;   // frame and text margins of a date picker, in pixels
-constexpr int kColumnGap = 6;         // pixels between two columns of holiday dates
-constexpr int kWeekdayFirstId = 1045; // 1045..1051: Mon..Sun
-constexpr int kModeIds[3] = {1112, 1071, 1110};
+constexpr int kDateEditMargins = 8; // frame and text margins of a date picker, in pixels
+constexpr int kColumnGap = 6;       // pixels between two columns of holiday dates
+constexpr FormId kModeIds[3] = {FormId::SequentialRadio, FormId::LoopRadio, FormId::RandomRadio};
 
 // The long date, unless the picker is too narrow for the longest one ("Wednesday, September 30,
 // 2026"): then the short names, so that the year stays in sight. The drop-down button is about
@@ -79,11 +78,10 @@ void ArrangeHolidayColumns(QListWidget& box)
     box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void Tag(QWidget* w, int id)
+void Tag(QWidget* w, FormId id)
 {
-    w->setProperty("controlId", id);
-    if (id != kLabelId)
-        w->setObjectName(QString::number(id));
+    w->setProperty("controlId", static_cast<int>(id));
+    w->setObjectName(ControlName(id));
 }
 
 } // namespace
@@ -118,11 +116,11 @@ QSize MainForm::sizeHint() const
     return ToPixels(kFormSizeDu, UnitsOf(font()));
 }
 
-QWidget* MainForm::Control(int id) const
+QWidget* MainForm::Control(FormId id) const
 {
-    if (id == kLabelId)
+    if (id == FormId::Label)
         return nullptr;
-    return findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+    return findChild<QWidget*>(ControlName(id), Qt::FindDirectChildrenOnly);
 }
 
 void MainForm::CreateControls()
@@ -136,7 +134,7 @@ void MainForm::CreateControls()
         case ControlKind::Label: {
             auto* label = new QLabel(text, this);
             label->setWordWrap(true);
-            if (c.id == 1057)
+            if (c.id == FormId::VolumeLabel)
                 m_volumeLabel = label;
             w = label;
             break;
@@ -148,7 +146,7 @@ void MainForm::CreateControls()
             w = new QPushButton(text, this);
             break;
         case ControlKind::CheckBox: {
-            if (c.id == 1121) {
+            if (c.id == FormId::HolidayCheck) {
                 m_groupCheck = new GroupCheckBox(text, this);
                 QPalette red = m_groupCheck->palette();
                 red.setColor(QPalette::WindowText, ColorFromBgr(kGroupCaptionColor));
@@ -158,13 +156,13 @@ void MainForm::CreateControls()
                 break;
             }
             auto* box = new QCheckBox(text, this);
-            if (c.id >= kWeekdayFirstId && c.id < kWeekdayFirstId + 7)
-                m_weekdayBoxes[c.id - kWeekdayFirstId] = box;
-            else if (c.id == 1076)
+            if (c.id >= FormId::Monday && c.id <= FormId::Sunday)
+                m_weekdayBoxes[static_cast<int>(c.id) - static_cast<int>(FormId::Monday)] = box;
+            else if (c.id == FormId::ShutdownBox)
                 m_shutdownBox = box;
-            else if (c.id == kFullScreenBoxId)
+            else if (c.id == FormId::FullScreenBox)
                 m_fullScreenBox = box;
-            else if (c.id == kSetVolumeBoxId)
+            else if (c.id == FormId::SetVolumeBox)
                 m_setVolumeBox = box;
             w = box;
             break;
@@ -174,7 +172,7 @@ void MainForm::CreateControls()
             break;
         case ControlKind::ListBox: {
             auto* list = new QListWidget(this);
-            if (c.id == 1081) {
+            if (c.id == FormId::HolidayList) {
                 list->setSortingEnabled(true);
                 list->setFlow(QListView::TopToBottom);
                 list->setWrapping(true);
@@ -223,9 +221,9 @@ void MainForm::CreateControls()
         }
         Tag(w, c.id);
         w->setGeometry(ToPixels(c.Placed(), units));
-        if (c.id == kFullScreenBoxId || c.id == kSetVolumeBoxId)
+        if (c.id == FormId::FullScreenBox || c.id == FormId::SetVolumeBox)
             w->hide();
-        if (c.id == 1081)
+        if (c.id == FormId::HolidayList)
             ArrangeHolidayColumns(*m_holidayBox);
     }
     // The group frame lies under the controls it holds.
@@ -235,18 +233,18 @@ void MainForm::CreateControls()
 
 void MainForm::ConnectControls()
 {
-    auto button = [this](int id) { return static_cast<QPushButton*>(Control(id)); };
-    connect(button(1019), &QPushButton::clicked, this, &MainForm::OnAddTask);
-    connect(button(1021), &QPushButton::clicked, this, &MainForm::OnModifyTask);
-    connect(button(1022), &QPushButton::clicked, this, &MainForm::OnDeleteTask);
-    connect(button(1016), &QPushButton::clicked, this, &MainForm::OnShowToday);
-    connect(button(1017), &QPushButton::clicked, this, &MainForm::OnShowWeek);
-    connect(button(1018), &QPushButton::clicked, this, &MainForm::OnShowMonth);
-    connect(button(1002), &QPushButton::clicked, this, &MainForm::OnShowAll);
-    connect(button(1082), &QPushButton::clicked, this, &MainForm::OnAddHoliday);
-    connect(button(1083), &QPushButton::clicked, this, &MainForm::OnDeleteHoliday);
-    connect(button(1061), &QPushButton::clicked, this, &MainForm::OnStopPlaying);
-    connect(button(1075), &QPushButton::clicked, this, &MainForm::SaveShutdownTime);
+    auto button = [this](FormId id) { return static_cast<QPushButton*>(Control(id)); };
+    connect(button(FormId::AddTask), &QPushButton::clicked, this, &MainForm::OnAddTask);
+    connect(button(FormId::ModifyTask), &QPushButton::clicked, this, &MainForm::OnModifyTask);
+    connect(button(FormId::DeleteTask), &QPushButton::clicked, this, &MainForm::OnDeleteTask);
+    connect(button(FormId::ShowToday), &QPushButton::clicked, this, &MainForm::OnShowToday);
+    connect(button(FormId::ShowWeek), &QPushButton::clicked, this, &MainForm::OnShowWeek);
+    connect(button(FormId::ShowMonth), &QPushButton::clicked, this, &MainForm::OnShowMonth);
+    connect(button(FormId::ShowAll), &QPushButton::clicked, this, &MainForm::OnShowAll);
+    connect(button(FormId::AddHoliday), &QPushButton::clicked, this, &MainForm::OnAddHoliday);
+    connect(button(FormId::DeleteHoliday), &QPushButton::clicked, this, &MainForm::OnDeleteHoliday);
+    connect(button(FormId::StopPlaying), &QPushButton::clicked, this, &MainForm::OnStopPlaying);
+    connect(button(FormId::SaveShutdown), &QPushButton::clicked, this, &MainForm::SaveShutdownTime);
 
     connect(m_taskList, &TaskListWidget::RowClicked, this, &MainForm::OnRowClick);
     connect(m_taskList, &TaskListWidget::RowDoubleClicked, this, &MainForm::OnRowDoubleClick);

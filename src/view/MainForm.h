@@ -6,6 +6,7 @@
 #include "store/DaySchedules.h"
 #include "store/Settings.h"
 #include "view/EarlierData.h"
+#include "view/FormLayout.h"
 #include "view/TaskFilters.h"
 #include "view/ViewServices.h"
 
@@ -59,8 +60,8 @@ public:
     // The as-run log could not be written (told once per run; the events wait in memory).
     void ReportLogFailure(const QString& reason);
 
-    // The control with this form id (1001, 1019, ...), nullptr when there is none.
-    QWidget* Control(int id) const;
+    // The control in this role, nullptr for a plain label.
+    QWidget* Control(FormId id) const;
     // Size of the form in pixels (549 x 370 dialog units in the form font).
     QSize sizeHint() const override;
     // The area the frame keeps scrollable, in pixels.
@@ -156,21 +157,21 @@ private:
     TaskListWidget* m_taskList = nullptr;
     GroupCheckBox* m_groupCheck = nullptr;
     QGroupBox* m_groupBox = nullptr;
-    QCheckBox* m_weekdayBoxes[7] = {};           // 1045..1051: Mon..Sun
-    QCheckBox* m_shutdownBox = nullptr;          // 1076
-    QCheckBox* m_fullScreenBox = nullptr;        // 1003, never shown
-    QCheckBox* m_setVolumeBox = nullptr;         // 1059, never shown
-    QListWidget* m_holidayBox = nullptr;         // 1081
-    QDateEdit* m_holidayDate = nullptr;          // 1006
-    QTimeEdit* m_shutdownClock = nullptr;        // 1044
-    QSlider* m_volumeSlider = nullptr;           // 1056
-    QLabel* m_volumeLabel = nullptr;             // 1057
-    QRadioButton* m_modeRadios[3] = {};          // 1112, 1071, 1110
-    QListWidget* m_playlistBox = nullptr;        // 1037
-    QLineEdit* m_currentTask = nullptr;          // 1043
-    PlayerWidget* m_player = nullptr;            // 1077
-    DigitClockWidget* m_clock = nullptr;         // 1023
-    ScrollingTextWidget* m_statusLine = nullptr; // 1125
+    QCheckBox* m_weekdayBoxes[7] = {}; // Mon..Sun
+    QCheckBox* m_shutdownBox = nullptr;
+    QCheckBox* m_fullScreenBox = nullptr; // never shown
+    QCheckBox* m_setVolumeBox = nullptr;  // never shown
+    QListWidget* m_holidayBox = nullptr;
+    QDateEdit* m_holidayDate = nullptr;
+    QTimeEdit* m_shutdownClock = nullptr;
+    QSlider* m_volumeSlider = nullptr;
+    QLabel* m_volumeLabel = nullptr;
+    QRadioButton* m_modeRadios[3] = {}; // Sequential, Loop, Random
+    QListWidget* m_playlistBox = nullptr;
+    QLineEdit* m_currentTask = nullptr;
+    PlayerWidget* m_player = nullptr;
+    DigitClockWidget* m_clock = nullptr;
+    ScrollingTextWidget* m_statusLine = nullptr;
 
     ToolTipRelay* m_toolTip = nullptr;
 

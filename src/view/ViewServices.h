@@ -21,7 +21,7 @@ struct ViewServices {
     Power& power;
     ScreenSaver& screenSaver;
     Shell& shell;
-    MediaEngine& media; // the embedded player (control 1077) plays through it
+    MediaEngine& media; // the embedded player (FormId::Player) plays through it
     AsRunLog& log;
     // The sound server's other outputs; without them, tasks that name an output do not play.
     SoundOutputs* outputs = nullptr;

@@ -34,7 +34,10 @@ struct Fixture : FrameFixture {
                              "Sequential play"}}));
         start();
     }
-    TaskListWidget* list() const { return qobject_cast<TaskListWidget*>(view.view->Control(1001)); }
+    TaskListWidget* list() const
+    {
+        return qobject_cast<TaskListWidget*>(view.view->Control(FormId::TaskList));
+    }
 };
 } // namespace
 

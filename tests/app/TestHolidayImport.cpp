@@ -90,7 +90,7 @@ struct Fixture : FrameFixture {
         QTest::mouseClick(preview()->findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
     }
     void finish() { QTRY_VERIFY(view.view->findChild<CalendarImport*>() == nullptr); }
-    QListWidget* box() const { return view.control<QListWidget>(1081); }
+    QListWidget* box() const { return view.control<QListWidget>(FormId::HolidayList); }
     QString log() const { return QString::fromUtf8(view.read(QStringLiteral("tocsin.log"))); }
 };
 

@@ -1,6 +1,7 @@
 #include "FrameFixture.h"
 #include "app/Commands.h"
 #include "controls/DayTimelineWidget.h"
+#include "editing/TaskDialog.h"
 #include "schedule/TimerHost.h"
 #include "view/TodayScheduleDialog.h"
 
@@ -142,7 +143,8 @@ void TestTodaySchedule::doubleClickModifies()
     QString name;
     QTimer::singleShot(0, [&name] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("1004"))) // the name
+            if (auto* edit =
+                    dialog->findChild<QLineEdit*>(TaskDialog::ControlName(TaskDialogId::Name))) // the name
                 name = edit->text();
             dialog->reject();
         }

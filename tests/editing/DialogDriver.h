@@ -12,64 +12,64 @@
 #include <QTimeEdit>
 #include <functional>
 
-// Drives a task dialog through its controls, found by template id, as a user would.
+// Drives a task dialog through its controls, found by role, as a user would.
 using DialogScript = std::function<void(TaskDialog&)>;
 Q_DECLARE_METATYPE(DialogScript)
 
-template <typename W> W* Ctl(const TaskDialog& d, int id)
+template <typename W> W* Ctl(const TaskDialog& d, TaskDialogId id)
 {
     auto* w = qobject_cast<W*>(d.Control(id));
     Q_ASSERT(w);
     return w;
 }
 
-inline void Click(TaskDialog& d, int id)
+inline void Click(TaskDialog& d, TaskDialogId id)
 {
     Ctl<QAbstractButton>(d, id)->click();
 }
 inline void SetName(TaskDialog& d, const QString& name)
 {
-    Ctl<QLineEdit>(d, 1004)->setText(name);
+    Ctl<QLineEdit>(d, TaskDialogId::Name)->setText(name);
 }
 inline void SetVolumeText(TaskDialog& d, const QString& text)
 {
-    Ctl<QComboBox>(d, 1012)->setEditText(text);
+    Ctl<QComboBox>(d, TaskDialogId::Volume)->setEditText(text);
 }
 inline void SetTimes(TaskDialog& d, QTime start, QTime end)
 {
-    Ctl<QTimeEdit>(d, 1006)->setTime(start);
-    Ctl<QTimeEdit>(d, 1044)->setTime(end);
+    Ctl<QTimeEdit>(d, TaskDialogId::StartTime)->setTime(start);
+    Ctl<QTimeEdit>(d, TaskDialogId::EndTime)->setTime(end);
 }
 // As a user sets the end: the hour of the end time one up, so the task has an hour's window.
 inline void EndAnHourLater(TaskDialog& d)
 {
-    QTest::keyClick(Ctl<QTimeEdit>(d, 1044), Qt::Key_Up);
+    QTest::keyClick(Ctl<QTimeEdit>(d, TaskDialogId::EndTime), Qt::Key_Up);
 }
 inline void SetDate(TaskDialog& d, QDate date)
 {
-    Ctl<QDateEdit>(d, 1009)->setDate(date);
+    Ctl<QDateEdit>(d, TaskDialogId::Date)->setDate(date);
 }
 inline QString TickedDays(const TaskDialog& d)
 {
     WeekdayTicks ticks{};
     for (int i = 0; i < kDaysInWeek; ++i)
-        ticks[static_cast<size_t>(i)] = Ctl<QAbstractButton>(d, 1085 + i)->isChecked();
+        ticks[static_cast<size_t>(i)] = Ctl<QAbstractButton>(d, DayBox(i))->isChecked();
     return JoinedDays(ticks);
 }
 inline bool DayBoxesEnabled(const TaskDialog& d)
 {
     bool all = true;
     for (int i = 0; i < kDaysInWeek; ++i)
-        all = all && Ctl<QWidget>(d, 1085 + i)->isEnabled();
+        all = all && Ctl<QWidget>(d, DayBox(i))->isEnabled();
     return all;
 }
-// The id of the checked radio among ids, 0 when none is checked.
-inline int CheckedOf(const TaskDialog& d, std::initializer_list<int> ids)
+// The id of the checked radio among ids, TaskDialogId{} when none is checked.
+inline TaskDialogId CheckedOf(const TaskDialog& d, std::initializer_list<TaskDialogId> ids)
 {
-    for (int id : ids)
+    for (TaskDialogId id : ids)
         if (Ctl<QAbstractButton>(d, id)->isChecked())
             return id;
-    return 0;
+    return {};
 }
 
 inline QStringList Fields(const TaskRecord& r)

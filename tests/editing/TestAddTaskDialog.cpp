@@ -25,28 +25,38 @@ void TestAddTaskDialog::initialState()
 {
     AddTaskDialog& d = *m_dialog;
     QCOMPARE(d.windowTitle(), QStringLiteral("Add new task of timed playback"));
-    QCOMPARE(CheckedOf(d, {1013, 1014, 1017}), 1013);
-    QCOMPARE(CheckedOf(d, {1116, 1117, 1118}), 1117);
-    QCOMPARE(Ctl<QLineEdit>(d, 1005)->text(), QStringLiteral("Sequential play"));
-    QVERIFY(Ctl<QLineEdit>(d, 1005)->isHidden());
-    for (int id = 1085; id <= 1091; ++id)
-        QVERIFY(!Ctl<QWidget>(d, id)->isEnabled());
-    auto* volume = Ctl<QComboBox>(d, 1012);
+    QCOMPARE(CheckedOf(d, {TaskDialogId::EveryDay, TaskDialogId::SpecifyDate, TaskDialogId::Weekly}),
+             TaskDialogId::EveryDay);
+    QCOMPARE(
+        CheckedOf(d, {TaskDialogId::LoopRadio, TaskDialogId::SequentialRadio, TaskDialogId::RandomRadio}),
+        TaskDialogId::SequentialRadio);
+    QCOMPARE(Ctl<QLineEdit>(d, TaskDialogId::PlayModeText)->text(), QStringLiteral("Sequential play"));
+    QVERIFY(Ctl<QLineEdit>(d, TaskDialogId::PlayModeText)->isHidden());
+    for (int day = 0; day < kDaysInWeek; ++day)
+        QVERIFY(!Ctl<QWidget>(d, DayBox(day))->isEnabled());
+    auto* volume = Ctl<QComboBox>(d, TaskDialogId::Volume);
     QStringList items;
     for (int i = 0; i < volume->count(); ++i)
         items << volume->itemText(i);
     QCOMPARE(items, QStringList({"0", "10000", "20000", "30000", "40000", "50000", "60000", "65535"}));
     QCOMPARE(volume->currentText(), QStringLiteral("60000"));
     QVERIFY(volume->isEditable());
-    QCOMPARE(Ctl<QDateEdit>(d, 1009)->date(), QDate(2026, 12, 24));
-    QCOMPARE(Ctl<QTimeEdit>(d, 1006)->time(), QTime(9, 15, 42));
-    QCOMPARE(Ctl<QTimeEdit>(d, 1044)->time(), QTime(9, 15, 42));
-    QCOMPARE(Ctl<QAbstractButton>(d, 1080)->text(), QStringLiteral("Add"));
-    QVERIFY(Ctl<QLineEdit>(d, 1079)->text().isEmpty());
+    QCOMPARE(Ctl<QDateEdit>(d, TaskDialogId::Date)->date(), QDate(2026, 12, 24));
+    QCOMPARE(Ctl<QTimeEdit>(d, TaskDialogId::StartTime)->time(), QTime(9, 15, 42));
+    QCOMPARE(Ctl<QTimeEdit>(d, TaskDialogId::EndTime)->time(), QTime(9, 15, 42));
+    QCOMPARE(Ctl<QAbstractButton>(d, TaskDialogId::AddAddress)->text(), QStringLiteral("Add"));
+    QVERIFY(Ctl<QLineEdit>(d, TaskDialogId::Address)->text().isEmpty());
 }
 
-using Captions = QMap<int, QString>; // control id -> caption
+using Captions = QMap<QString, QString>; // control name -> caption
 Q_DECLARE_METATYPE(Captions)
+
+namespace {
+QString Name(TaskDialogId id)
+{
+    return TaskDialog::ControlName(id);
+}
+} // namespace
 
 void TestAddTaskDialog::captions_data()
 {
@@ -55,26 +65,26 @@ void TestAddTaskDialog::captions_data()
     QTest::addColumn<QStringList>("groups");
     QTest::addColumn<Captions>("buttons");
 
-    const Captions shared = {{1013, "Every day"},
-                             {1014, "Specify a date"},
-                             {1017, "weekly"},
-                             {1085, "Mon "},
-                             {1086, "Tue "},
-                             {1087, "Wed "},
-                             {1088, "Thu "},
-                             {1089, "Fri "},
-                             {1090, "Sat "},
-                             {1091, "Sun"},
-                             {1116, "Loop Playback"},
-                             {1117, "Sequential play"},
-                             {1118, "Random Playback"},
-                             {1033, "Add media file"},
-                             {1034, "Delete"},
-                             {1035, "Delete All"},
-                             {1, "ok"},
-                             {2, "cancel"}};
+    const Captions shared = {{Name(TaskDialogId::EveryDay), "Every day"},
+                             {Name(TaskDialogId::SpecifyDate), "Specify a date"},
+                             {Name(TaskDialogId::Weekly), "weekly"},
+                             {Name(TaskDialogId::Monday), "Mon "},
+                             {Name(TaskDialogId::Tuesday), "Tue "},
+                             {Name(TaskDialogId::Wednesday), "Wed "},
+                             {Name(TaskDialogId::Thursday), "Thu "},
+                             {Name(TaskDialogId::Friday), "Fri "},
+                             {Name(TaskDialogId::Saturday), "Sat "},
+                             {Name(TaskDialogId::Sunday), "Sun"},
+                             {Name(TaskDialogId::LoopRadio), "Loop Playback"},
+                             {Name(TaskDialogId::SequentialRadio), "Sequential play"},
+                             {Name(TaskDialogId::RandomRadio), "Random Playback"},
+                             {Name(TaskDialogId::AddMedia), "Add media file"},
+                             {Name(TaskDialogId::DeleteEntry), "Delete"},
+                             {Name(TaskDialogId::DeleteAll), "Delete All"},
+                             {Name(TaskDialogId::Ok), "ok"},
+                             {Name(TaskDialogId::Cancel), "cancel"}};
     Captions withAdd = shared;
-    withAdd.insert(1080, "Add");
+    withAdd.insert(Name(TaskDialogId::AddAddress), "Add");
     QTest::newRow("add") << false
                          << QStringList{"The Name of Playback(Required, the name cannot be duplicated):",
                                         "Start time:",
@@ -126,30 +136,30 @@ void TestAddTaskDialog::captions()
     QCOMPARE(shownGroups, groups);
     Captions shownButtons;
     for (const QAbstractButton* b : d.findChildren<QAbstractButton*>())
-        shownButtons.insert(b->objectName().toInt(), b->text());
+        shownButtons.insert(b->objectName(), b->text());
     QCOMPARE(shownButtons, buttons);
-    QCOMPARE(d.Control(1079) != nullptr, !modify);
+    QCOMPARE(d.Control(TaskDialogId::Address) != nullptr, !modify);
 }
 
 void TestAddTaskDialog::dateRuleStateMachine()
 {
     AddTaskDialog& d = *m_dialog;
-    Click(d, 1017);
+    Click(d, TaskDialogId::Weekly);
     QVERIFY(DayBoxesEnabled(d));
-    Click(d, 1085);
-    Click(d, 1087);
+    Click(d, TaskDialogId::Monday);
+    Click(d, TaskDialogId::Wednesday);
     QCOMPARE(TickedDays(d), QStringLiteral("MondayWednesday"));
-    Click(d, 1014);
-    QVERIFY(!Ctl<QWidget>(d, 1085)->isEnabled());
+    Click(d, TaskDialogId::SpecifyDate);
+    QVERIFY(!Ctl<QWidget>(d, TaskDialogId::Monday)->isEnabled());
     QCOMPARE(TickedDays(d), QString());
-    Click(d, 1017);
-    Click(d, 1091);
-    Click(d, 1017); // choosing weekly again keeps the ticks
+    Click(d, TaskDialogId::Weekly);
+    Click(d, TaskDialogId::Sunday);
+    Click(d, TaskDialogId::Weekly); // choosing weekly again keeps the ticks
     QCOMPARE(TickedDays(d), QStringLiteral("sunday"));
-    Click(d, 1013);
+    Click(d, TaskDialogId::EveryDay);
     QCOMPARE(TickedDays(d), QString());
-    QVERIFY(!Ctl<QWidget>(d, 1091)->isEnabled());
-    Click(d, 1091); // a disabled box cannot be ticked
+    QVERIFY(!Ctl<QWidget>(d, TaskDialogId::Sunday)->isEnabled());
+    Click(d, TaskDialogId::Sunday); // a disabled box cannot be ticked
     QCOMPARE(TickedDays(d), QString());
 }
 
@@ -163,26 +173,26 @@ void TestAddTaskDialog::stores_data()
         << QStringList{"X", "09:15:42", "09:15:42", "60000", "Every day", "Sequential play"};
     QTest::newRow("specified date") << DialogScript([](TaskDialog& d) {
         SetName(d, "X");
-        Click(d, 1014);
+        Click(d, TaskDialogId::SpecifyDate);
         SetDate(d, QDate(2018, 6, 1));
         SetTimes(d, QTime(7, 55), QTime(8, 0));
     }) << QStringList{"X",     "2018-06-01 07:55:00", "2018-06-01 08:00:00",
                       "60000", "Specify a date",      "Sequential play"};
     QTest::newRow("weekly Monday and Sunday") << DialogScript([](TaskDialog& d) {
         SetName(d, "X");
-        Click(d, 1017);
-        Click(d, 1085);
-        Click(d, 1091);
+        Click(d, TaskDialogId::Weekly);
+        Click(d, TaskDialogId::Monday);
+        Click(d, TaskDialogId::Sunday);
     }) << QStringList{"X", "09:15:42", "09:15:42", "60000", "Mondaysunday", "Sequential play"};
     QTest::newRow("ticks cleared by every day") << DialogScript([](TaskDialog& d) {
         SetName(d, "X");
-        Click(d, 1017);
-        Click(d, 1086);
-        Click(d, 1013);
+        Click(d, TaskDialogId::Weekly);
+        Click(d, TaskDialogId::Tuesday);
+        Click(d, TaskDialogId::EveryDay);
     }) << QStringList{"X", "09:15:42", "09:15:42", "60000", "Every day", "Sequential play"};
     QTest::newRow("weekly with no day stores no times") << DialogScript([](TaskDialog& d) {
         SetName(d, "X");
-        Click(d, 1017);
+        Click(d, TaskDialogId::Weekly);
     }) << QStringList{"X", "", "", "60000", "", "Sequential play"};
     QTest::newRow("typed volume 12345") << DialogScript([](TaskDialog& d) {
         SetName(d, "X");
@@ -190,13 +200,13 @@ void TestAddTaskDialog::stores_data()
     }) << QStringList{"X", "09:15:42", "09:15:42", "12345", "Every day", "Sequential play"};
     QTest::newRow("loop, start later than end") << DialogScript([](TaskDialog& d) {
         SetName(d, "X");
-        Click(d, 1116);
+        Click(d, TaskDialogId::LoopRadio);
         SetTimes(d, QTime(10, 0), QTime(9, 0));
     }) << QStringList{"X", "10:00:00", "09:00:00", "60000", "Every day", "Loop Playback"};
     QTest::newRow("random after loop") << DialogScript([](TaskDialog& d) {
         SetName(d, "X");
-        Click(d, 1116);
-        Click(d, 1118);
+        Click(d, TaskDialogId::LoopRadio);
+        Click(d, TaskDialogId::RandomRadio);
     }) << QStringList{"X", "09:15:42", "09:15:42", "60000", "Every day", "Random Playback"};
 }
 
@@ -206,7 +216,7 @@ void TestAddTaskDialog::stores()
     QFETCH(QStringList, record);
     script(*m_dialog);
     m_messages.answers = {MessageBoxes::Answer::Yes}; // an end before the start is meant
-    Click(*m_dialog, 1);
+    Click(*m_dialog, TaskDialogId::Ok);
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     const QList<TaskRecord> rows = ReadAllRows();
     QCOMPARE(rows.size(), 1);
@@ -223,48 +233,48 @@ void TestAddTaskDialog::playlistEditing()
     AddTaskDialog& d = *m_dialog;
     SetName(d, "X");
     m_pickers.nextFiles = {{"/media/b.mp3", "/media/a.wav"}};
-    Click(d, 1033);
+    Click(d, TaskDialogId::AddMedia);
     QCOMPARE(m_pickers.lastFilters, MediaFileFilters());
-    Click(d, 1033); // cancelled: adds nothing
-    auto* url = Ctl<QLineEdit>(d, 1079);
-    Click(d, 1080); // empty address adds nothing
+    Click(d, TaskDialogId::AddMedia); // cancelled: adds nothing
+    auto* url = Ctl<QLineEdit>(d, TaskDialogId::Address);
+    Click(d, TaskDialogId::AddAddress); // empty address adds nothing
     url->setText(" http://radio.example/live stream ");
-    Click(d, 1080);
+    Click(d, TaskDialogId::AddAddress);
     QCOMPARE(url->text(), QStringLiteral(" http://radio.example/live stream "));
     m_pickers.nextFiles = {{"/media/b.mp3"}};
-    Click(d, 1033);
+    Click(d, TaskDialogId::AddMedia);
     QCOMPARE(d.PlaylistEntries(), QStringList({"/media/b.mp3", "/media/a.wav",
                                                " http://radio.example/live stream ", "/media/b.mp3"}));
 
-    auto* list = Ctl<QListWidget>(d, 1032);
+    auto* list = Ctl<QListWidget>(d, TaskDialogId::MediaList);
     list->clearSelection();
-    Click(d, 1034); // nothing selected: nothing removed
+    Click(d, TaskDialogId::DeleteEntry); // nothing selected: nothing removed
     QCOMPARE(list->count(), 4);
     list->setCurrentRow(1);
-    Click(d, 1034);
+    Click(d, TaskDialogId::DeleteEntry);
     EndAnHourLater(d);
-    Click(d, 1);
+    Click(d, TaskDialogId::Ok);
     QCOMPARE(ReadPlaylist("X"),
              QStringList({"/media/b.mp3", " http://radio.example/live stream ", "/media/b.mp3"}));
 
     AddTaskDialog again(m_table, m_messages, m_pickers, m_clock);
     SetName(again, "X");
     m_pickers.nextFiles = {{"/media/c.mp3"}};
-    Click(again, 1033);
-    Click(again, 1035);
+    Click(again, TaskDialogId::AddMedia);
+    Click(again, TaskDialogId::DeleteAll);
     QCOMPARE(again.PlaylistEntries(), QStringList());
 }
 
 void TestAddTaskDialog::datePickerHasNoFebruary29InCommonYear()
 {
-    auto* date = Ctl<QDateEdit>(*m_dialog, 1009);
+    auto* date = Ctl<QDateEdit>(*m_dialog, TaskDialogId::Date);
     date->setDate(QDate(2019, 2, 1));
     date->setCurrentSection(QDateTimeEdit::DaySection);
     QTest::keyClicks(date, "29");
     SetName(*m_dialog, "X");
-    Click(*m_dialog, 1014);
+    Click(*m_dialog, TaskDialogId::SpecifyDate);
     EndAnHourLater(*m_dialog);
-    Click(*m_dialog, 1);
+    Click(*m_dialog, TaskDialogId::Ok);
     const QString stored = ReadAllRows().value(0).Start;
     QVERIFY2(QDate::fromString(stored.left(10), "yyyy-MM-dd").isValid(), qPrintable(stored));
     QVERIFY(!stored.startsWith("2019-02-29"));

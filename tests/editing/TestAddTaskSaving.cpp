@@ -27,7 +27,7 @@ void TestAddTaskSaving::newTaskGoesLast()
     m_table.RefillAll();
     m_table.Filter([](const FakeTaskTable::Row& r) { return r.record == 1; });
     SetName(*m_dialog, "C");
-    Click(*m_dialog, 1);
+    Click(*m_dialog, TaskDialogId::Ok);
     const QList<TaskRecord> rows = ReadAllRows();
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[0], Task("A"));
@@ -41,8 +41,8 @@ void TestAddTaskSaving::newTaskGoesLast()
 void TestAddTaskSaving::emptyNameRefused()
 {
     m_pickers.nextFiles = {{"/media/a.mp3"}};
-    Click(*m_dialog, 1033);
-    Click(*m_dialog, 1);
+    Click(*m_dialog, TaskDialogId::AddMedia);
+    Click(*m_dialog, TaskDialogId::Ok);
     QVERIFY(m_dialog->result() != QDialog::Accepted);
     QCOMPARE(m_messages.shown.size(), 1);
     QCOMPARE(m_messages.shown[0].caption, QString());
@@ -52,7 +52,7 @@ void TestAddTaskSaving::emptyNameRefused()
     QCOMPARE(QDir(m_folder->dir.path()).entryList(QDir::Files), QStringList());
     QCOMPARE(m_dialog->PlaylistEntries(), QStringList{"/media/a.mp3"});
     SetName(*m_dialog, "X"); // the input is still there for a second try
-    Click(*m_dialog, 1);
+    Click(*m_dialog, TaskDialogId::Ok);
     QCOMPARE(ReadPlaylist("X"), QStringList{"/media/a.mp3"});
 }
 
@@ -63,8 +63,8 @@ void TestAddTaskSaving::cancelChangesNothing()
     const QList<TaskRecord> tasks = g_tasks;
     SetName(*m_dialog, "A");
     m_pickers.nextFiles = {{"/media/new.mp3"}};
-    Click(*m_dialog, 1033);
-    Click(*m_dialog, 2);
+    Click(*m_dialog, TaskDialogId::AddMedia);
+    Click(*m_dialog, TaskDialogId::Cancel);
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
     QCOMPARE(m_folder->bytes("song.ini"), before);
     QCOMPARE(ReadPlaylist("A"), QStringList{"A.mp3"});
@@ -90,8 +90,8 @@ void TestAddTaskSaving::failedWriteKeepsEverything()
 
     SetName(*m_dialog, "X");
     m_pickers.nextFiles = {{"/media/a.mp3"}};
-    Click(*m_dialog, 1033);
-    Click(*m_dialog, 1);
+    Click(*m_dialog, TaskDialogId::AddMedia);
+    Click(*m_dialog, TaskDialogId::Ok);
 
     QVERIFY(m_dialog->result() != QDialog::Accepted);
     QCOMPARE(m_messages.shown.size(), 1);
@@ -101,7 +101,7 @@ void TestAddTaskSaving::failedWriteKeepsEverything()
     QCOMPARE(g_tasks, tasks);
     QVERIFY(!QFileInfo(PlaylistPath("X")).isFile());
     QCOMPARE(m_table.RowCount(), tasks.size()); // the table shows what is stored
-    QCOMPARE(Ctl<QLineEdit>(*m_dialog, 1004)->text(), QStringLiteral("X"));
+    QCOMPARE(Ctl<QLineEdit>(*m_dialog, TaskDialogId::Name)->text(), QStringLiteral("X"));
 }
 
 void TestAddTaskSaving::oddNamesStoredAsTyped_data()
@@ -122,8 +122,8 @@ void TestAddTaskSaving::oddNamesStoredAsTyped()
     QFETCH(QString, name);
     SetName(*m_dialog, name);
     m_pickers.nextFiles = {{"/media/a.mp3"}};
-    Click(*m_dialog, 1033);
-    Click(*m_dialog, 1);
+    Click(*m_dialog, TaskDialogId::AddMedia);
+    Click(*m_dialog, TaskDialogId::Ok);
     QVERIFY(m_messages.shown.isEmpty());
     const QList<TaskRecord> rows = ReadAllRows();
     QCOMPARE(rows.size(), 1);
@@ -141,8 +141,8 @@ void TestAddTaskSaving::longPlaylistStoredWhole()
         entries << QStringLiteral("/media/%1/").arg(i) + QString(500, QLatin1Char('a' + i % 26));
     SetName(*m_dialog, "X");
     m_pickers.nextFiles = {entries};
-    Click(*m_dialog, 1033);
-    Click(*m_dialog, 1);
+    Click(*m_dialog, TaskDialogId::AddMedia);
+    Click(*m_dialog, TaskDialogId::Ok);
     QCOMPARE(ReadPlaylist("X"), entries);
 }
 

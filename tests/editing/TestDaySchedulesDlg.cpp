@@ -130,7 +130,7 @@ void TestDaySchedulesDlg::examWeekFromTheDialogAndATaskInIt()
     QVERIFY(list->isVisible()); // ticking keeps the list open
     QTest::keyClick(list, Qt::Key_Escape);
     QCOMPARE(choice->Ticked(), QStringList{"Exam"});
-    Click(modify, 1);
+    Click(modify, TaskDialogId::Ok);
     QCOMPARE(Schedules(ReadAllRows()), (QStringList{"", "Exam"}));
     QVERIFY(m_folder->bytes("song.ini")->contains("Name=Exam bell\r\n"));
     QVERIFY(m_folder->bytes("song.ini")->endsWith("Notes=\r\nSchedule=Exam\r\n"));

@@ -67,7 +67,7 @@ void ClickOn(QWidget* w)
 void PressOkIfOpen(TaskDialog& d)
 {
     if (d.isVisible())
-        ClickOn(d.Control(1));
+        ClickOn(d.Control(TaskDialogId::Ok));
 }
 
 } // namespace
@@ -97,8 +97,9 @@ std::unique_ptr<TaskDialog> TestDialogInput::Open(bool modify, const QList<TaskR
         if (!stored.isEmpty())
             m_folder->seed(stored);
         d = std::make_unique<AddTaskDialog>(m_table, m_messages, m_pickers, m_clock);
-        QTest::keyClicks(Ctl<QLineEdit>(*d, 1004), QStringLiteral("X"));
-        QTest::keyClick(Ctl<QTimeEdit>(*d, 1044), Qt::Key_Up); // the hour: a window of an hour
+        QTest::keyClicks(Ctl<QLineEdit>(*d, TaskDialogId::Name), QStringLiteral("X"));
+        QTest::keyClick(Ctl<QTimeEdit>(*d, TaskDialogId::EndTime),
+                        Qt::Key_Up); // the hour: a window of an hour
     }
     d->show();
     // Focus, and with it the combo's completion, works only in the active window.
@@ -127,7 +128,7 @@ void TestDialogInput::typedVolumeStoredAsTyped()
     QFETCH(bool, modify);
     QFETCH(QString, typed);
     const auto d = Open(modify);
-    auto* combo = Ctl<QComboBox>(*d, 1012);
+    auto* combo = Ctl<QComboBox>(*d, TaskDialogId::Volume);
     QLineEdit* field = combo->lineEdit();
     QVERIFY(field);
     ClickOn(field);
@@ -152,12 +153,12 @@ void TestDialogInput::volumeChosenFromList()
 {
     QFETCH(bool, modify);
     const auto d = Open(modify);
-    auto* combo = Ctl<QComboBox>(*d, 1012);
+    auto* combo = Ctl<QComboBox>(*d, TaskDialogId::Volume);
     const int start = combo->currentIndex();
     QVERIFY(start > 0);
     QTest::keyClick(combo, Qt::Key_Up);
     QCOMPARE(combo->currentIndex(), start - 1);
-    ClickOn(d->Control(1));
+    ClickOn(d->Control(TaskDialogId::Ok));
     QCOMPARE(StoredVolume(), combo->itemText(start - 1));
 }
 
@@ -166,19 +167,20 @@ void TestDialogInput::playlistDeleteLeavesNothingSelected_data()
     BothDialogs();
 }
 
-// After "Delete" (1034) no entry is selected, so a second press removes nothing the user did not pick.
+// After "Delete" (TaskDialogId::DeleteEntry) no entry is selected, so a second press removes nothing the user
+// did not pick.
 void TestDialogInput::playlistDeleteLeavesNothingSelected()
 {
     QFETCH(bool, modify);
     const auto d = Open(modify);
-    Click(*d, 1035);
+    Click(*d, TaskDialogId::DeleteAll);
     m_pickers.nextFiles = {{"/media/a.mp3", "/media/b.mp3", "/media/c.mp3"}};
-    ClickOn(d->Control(1033));
-    auto* list = Ctl<QListWidget>(*d, 1032);
+    ClickOn(d->Control(TaskDialogId::AddMedia));
+    auto* list = Ctl<QListWidget>(*d, TaskDialogId::MediaList);
     QCOMPARE(list->count(), 3);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     QVERIFY(list->item(0)->isSelected());
-    auto* remove = d->Control(1034);
+    auto* remove = d->Control(TaskDialogId::DeleteEntry);
     ClickOn(remove);
     QCOMPARE(d->PlaylistEntries(), QStringList({"/media/b.mp3", "/media/c.mp3"}));
     QVERIFY(list->selectedItems().isEmpty());
@@ -250,9 +252,9 @@ void TestDialogInput::refusedBeforeStoring()
     QFETCH(QString, message);
     const auto d = Open(modify, {Task("B")});
     const std::optional<QByteArray> before = m_folder->bytes(QStringLiteral("song.ini"));
-    Retype(Ctl<QLineEdit>(*d, 1004), name);
-    Retype(Ctl<QComboBox>(*d, 1012)->lineEdit(), volume);
-    ClickOn(d->Control(1));
+    Retype(Ctl<QLineEdit>(*d, TaskDialogId::Name), name);
+    Retype(Ctl<QComboBox>(*d, TaskDialogId::Volume)->lineEdit(), volume);
+    ClickOn(d->Control(TaskDialogId::Ok));
     QCOMPARE(m_messages.shown.size(), 1);
     QCOMPARE(m_messages.shown[0].text, message);
     QVERIFY(d->isVisible());
@@ -265,7 +267,7 @@ void TestDialogInput::refusedBeforeStoring()
 void TestDialogInput::sharedNameKeptOnModify()
 {
     const auto d = Open(true, {Task("A", QStringLiteral("08:00:00"))});
-    ClickOn(d->Control(1));
+    ClickOn(d->Control(TaskDialogId::Ok));
     QVERIFY(m_messages.shown.isEmpty());
     QCOMPARE(d->result(), int(QDialog::Accepted));
     QCOMPARE(ReadAllRows().size(), 2);
@@ -300,12 +302,12 @@ void TestDialogInput::endNotAfterStartAsked()
     QFETCH(bool, asked);
     QFETCH(bool, stored);
     const auto d = Open(modify);
-    auto* end = Ctl<QTimeEdit>(*d, 1044);
+    auto* end = Ctl<QTimeEdit>(*d, TaskDialogId::EndTime);
     for (int i = 0; i < std::abs(endHourSteps); ++i)
         QTest::keyClick(end, endHourSteps > 0 ? Qt::Key_Up : Qt::Key_Down);
     const std::optional<QByteArray> before = m_folder->bytes(QStringLiteral("song.ini"));
     m_messages.answers = {MessageBoxes::Answer(answer)};
-    ClickOn(d->Control(1));
+    ClickOn(d->Control(TaskDialogId::Ok));
     QCOMPARE(m_messages.shown.size(), asked ? 1 : 0);
     if (asked) {
         QCOMPARE(m_messages.shown[0].text,

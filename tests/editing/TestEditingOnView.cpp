@@ -28,7 +28,7 @@ template <class Dialog> void OnNextDialog(const std::function<void(Dialog&)>& sc
             return;
         *seen = true;
         script(*d);
-        Click(*d, 1);
+        Click(*d, TaskDialogId::Ok);
         if (d->isVisible())
             d->reject();
     });
@@ -78,7 +78,7 @@ void TestEditingOnView::addButtonAppendsTask()
             EndAnHourLater(d);
         },
         &seen);
-    QTest::mouseClick(f.control<QPushButton>(1019), Qt::LeftButton);
+    QTest::mouseClick(f.control<QPushButton>(FormId::AddTask), Qt::LeftButton);
     QVERIFY(seen);
     QCOMPARE(StoredNames(), QStringList({"Monday bell", "Wednesday bell", "Daily bell", "Evening bell"}));
     QCOMPARE(view.RowCount(), 4);
@@ -93,13 +93,13 @@ void TestEditingOnView::doubleClickUnderFilterModifiesThatTask()
     view.OnShowToday();
     QCOMPARE(view.RowCount(), 2);
     QCOMPARE(view.Cell(1, 0), QStringLiteral("Daily bell"));
-    auto* list = f.control<TaskListWidget>(1001);
+    auto* list = f.control<TaskListWidget>(FormId::TaskList);
     Q_EMIT list->RowClicked(1);
     bool seen = false;
     QString handedOver;
     OnNextDialog<ModifyTaskDialog>(
         [&handedOver](ModifyTaskDialog& d) {
-            handedOver = Ctl<QLineEdit>(d, 1004)->text();
+            handedOver = Ctl<QLineEdit>(d, TaskDialogId::Name)->text();
             SetName(d, "Noon bell");
         },
         &seen);
@@ -116,12 +116,12 @@ void TestEditingOnView::deleteButtonAfterSortDeletesThatTask()
 {
     ViewFixture f;
     MainForm& view = Start(f);
-    auto* list = f.control<TaskListWidget>(1001);
+    auto* list = f.control<TaskListWidget>(FormId::TaskList);
     Q_EMIT list->ColumnClicked(0); // Daily, Monday, Wednesday
     Q_EMIT list->RowClicked(1);
     QCOMPARE(view.Cell(1, 0), QStringLiteral("Monday bell"));
     f.messages.answers = {MessageBoxes::Answer::Yes};
-    QTest::mouseClick(f.control<QPushButton>(1022), Qt::LeftButton);
+    QTest::mouseClick(f.control<QPushButton>(FormId::DeleteTask), Qt::LeftButton);
     QCOMPARE(f.messages.shown.value(0).text, QStringLiteral("Are you sure you want to delete it?"));
     QCOMPARE(StoredNames(), QStringList({"Wednesday bell", "Daily bell"}));
     QVERIFY(!QFile::exists(PlaylistPath("Monday bell")));
@@ -134,7 +134,7 @@ void TestEditingOnView::deleteRowOnlyLeavesStore()
     ViewFixture f;
     MainForm& view = Start(f);
     const QByteArray before = f.read("song.ini");
-    Q_EMIT f.control<TaskListWidget>(1001)->RowClicked(0);
+    Q_EMIT f.control<TaskListWidget>(FormId::TaskList)->RowClicked(0);
     Editing::OnDeleteRowOnly(view);
     QCOMPARE(view.RowCount(), 2);
     QCOMPARE(view.Cell(0, 0), QStringLiteral("Wednesday bell"));
@@ -168,7 +168,7 @@ void TestEditingOnView::modifyFollowsClickedTask()
     ViewFixture f; // a Wednesday: today shows the Wednesday and the daily bell
     MainForm& view = Start(f);
     view.OnShowToday();
-    Q_EMIT f.control<TaskListWidget>(1001)->RowClicked(clickedRow);
+    Q_EMIT f.control<TaskListWidget>(FormId::TaskList)->RowClicked(clickedRow);
     bool seen = false;
     if (between == "add") {
         OnNextDialog<AddTaskDialog>(
@@ -177,7 +177,7 @@ void TestEditingOnView::modifyFollowsClickedTask()
                 EndAnHourLater(d);
             },
             &seen);
-        QTest::mouseClick(f.control<QPushButton>(1019), Qt::LeftButton);
+        QTest::mouseClick(f.control<QPushButton>(FormId::AddTask), Qt::LeftButton);
         QVERIFY(seen);
     } else {
         Editing::OnDeleteRowOnly(view);
@@ -186,11 +186,11 @@ void TestEditingOnView::modifyFollowsClickedTask()
     QString shown;
     OnNextDialog<ModifyTaskDialog>(
         [&shown](ModifyTaskDialog& d) {
-            shown = Ctl<QLineEdit>(d, 1004)->text();
+            shown = Ctl<QLineEdit>(d, TaskDialogId::Name)->text();
             SetName(d, "Noon bell");
         },
         &seen);
-    QTest::mouseClick(f.control<QPushButton>(1021), Qt::LeftButton);
+    QTest::mouseClick(f.control<QPushButton>(FormId::ModifyTask), Qt::LeftButton);
     QCoreApplication::processEvents(); // a timer left unused by a dialog that never opened
     QCOMPARE(seen, !handedOver.isEmpty());
     QCOMPARE(shown, handedOver);
@@ -221,7 +221,7 @@ void TestEditingOnView::outputsSurviveEdits()
     rows[1].Output = QStringLiteral("campus");
     QVERIFY(SaveTasks(rows));
     view.OnShowAll();
-    auto* list = f.control<TaskListWidget>(1001);
+    auto* list = f.control<TaskListWidget>(FormId::TaskList);
     Q_EMIT list->ColumnClicked(0); // Daily, Monday, Wednesday
     bool seen = false;
     if (edit == "add") {
@@ -231,16 +231,16 @@ void TestEditingOnView::outputsSurviveEdits()
                 EndAnHourLater(d);
             },
             &seen);
-        QTest::mouseClick(f.control<QPushButton>(1019), Qt::LeftButton);
+        QTest::mouseClick(f.control<QPushButton>(FormId::AddTask), Qt::LeftButton);
     } else if (edit == "delete") {
         Q_EMIT list->RowClicked(1); // Monday bell
         f.messages.answers = {MessageBoxes::Answer::Yes};
-        QTest::mouseClick(f.control<QPushButton>(1022), Qt::LeftButton);
+        QTest::mouseClick(f.control<QPushButton>(FormId::DeleteTask), Qt::LeftButton);
         seen = true;
     } else {
         Q_EMIT list->RowClicked(edit == "modify" ? 0 : 2); // Daily bell / Wednesday bell
         OnNextDialog<ModifyTaskDialog>([](ModifyTaskDialog& d) { SetName(d, "Renamed"); }, &seen);
-        QTest::mouseClick(f.control<QPushButton>(1021), Qt::LeftButton);
+        QTest::mouseClick(f.control<QPushButton>(FormId::ModifyTask), Qt::LeftButton);
     }
     QVERIFY(seen);
     QStringList stored;

@@ -65,43 +65,46 @@ std::unique_ptr<ModifyTaskDialog> TestModifyTaskDialog::Open(int record)
 void TestModifyTaskDialog::reopensAsWritten_data()
 {
     QTest::addColumn<DialogScript>("script"); // run in the add dialog
-    QTest::addColumn<int>("rule");
+    QTest::addColumn<TaskDialogId>("rule");
     QTest::addColumn<QString>("days");
     QTest::addColumn<bool>("boxesEnabled");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<TaskDialogId>("mode");
     QTest::addColumn<QString>("volume");
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QTime>("start");
     QTest::addColumn<QTime>("end");
 
     QTest::newRow("every day shows today")
-        << DialogScript([](TaskDialog& d) { SetTimes(d, QTime(7, 55), QTime(8, 0)); }) << 1013 << "" << false
-        << 1117 << "60000" << QDate(2026, 12, 24) << QTime(7, 55) << QTime(8, 0);
+        << DialogScript([](TaskDialog& d) { SetTimes(d, QTime(7, 55), QTime(8, 0)); })
+        << TaskDialogId::EveryDay << "" << false << TaskDialogId::SequentialRadio << "60000"
+        << QDate(2026, 12, 24) << QTime(7, 55) << QTime(8, 0);
     QTest::newRow("specified date shows its date") << DialogScript([](TaskDialog& d) {
-        Click(d, 1014);
+        Click(d, TaskDialogId::SpecifyDate);
         SetDate(d, QDate(2018, 6, 1));
         SetTimes(d, QTime(7, 55), QTime(8, 0));
-        Click(d, 1116);
-    }) << 1014 << "" << false << 1116 << "60000" << QDate(2018, 6, 1)
-                                                   << QTime(7, 55) << QTime(8, 0);
-    QTest::newRow("weekly Tuesday and Thursday") << DialogScript([](TaskDialog& d) {
-        Click(d, 1017);
-        Click(d, 1086);
-        Click(d, 1088);
-        Click(d, 1118);
-        SetVolumeText(d, "12345");
-    }) << 1017 << "TuesdayThursday" << true << 1118
-                                                 << "12345" << QDate(2026, 12, 24) << QTime(9, 15, 42)
-                                                 << QTime(9, 15, 42);
+        Click(d, TaskDialogId::LoopRadio);
+    }) << TaskDialogId::SpecifyDate << "" << false << TaskDialogId::LoopRadio
+                                                   << "60000" << QDate(2018, 6, 1) << QTime(7, 55)
+                                                   << QTime(8, 0);
+    QTest::newRow("weekly Tuesday and Thursday")
+        << DialogScript([](TaskDialog& d) {
+               Click(d, TaskDialogId::Weekly);
+               Click(d, TaskDialogId::Tuesday);
+               Click(d, TaskDialogId::Thursday);
+               Click(d, TaskDialogId::RandomRadio);
+               SetVolumeText(d, "12345");
+           })
+        << TaskDialogId::Weekly << "TuesdayThursday" << true << TaskDialogId::RandomRadio << "12345"
+        << QDate(2026, 12, 24) << QTime(9, 15, 42) << QTime(9, 15, 42);
 }
 
 void TestModifyTaskDialog::reopensAsWritten()
 {
     QFETCH(DialogScript, script);
-    QFETCH(int, rule);
+    QFETCH(TaskDialogId, rule);
     QFETCH(QString, days);
     QFETCH(bool, boxesEnabled);
-    QFETCH(int, mode);
+    QFETCH(TaskDialogId, mode);
     QFETCH(QString, volume);
     QFETCH(QDate, date);
     QFETCH(QTime, start);
@@ -110,27 +113,30 @@ void TestModifyTaskDialog::reopensAsWritten()
     AddTaskDialog add(m_table, m_messages, m_pickers, m_clock);
     SetName(add, "Bell");
     m_pickers.nextFiles = {{"/media/a.mp3", "/media/b.mp3"}};
-    Click(add, 1033);
+    Click(add, TaskDialogId::AddMedia);
     script(add);
     m_messages.answers = {MessageBoxes::Answer::Yes}; // times as scripted, an end before the start too
-    Click(add, 1);
+    Click(add, TaskDialogId::Ok);
     const auto written = m_folder->bytes("song.ini");
 
     m_clock.advance(std::chrono::hours(30)); // reopened on another day
     const auto d = Open(0);
     QCOMPARE(d->windowTitle(), QStringLiteral("Modify the task of timed palyback"));
-    QCOMPARE(Ctl<QLineEdit>(*d, 1004)->text(), QStringLiteral("Bell"));
-    QCOMPARE(CheckedOf(*d, {1013, 1014, 1017}), rule);
+    QCOMPARE(Ctl<QLineEdit>(*d, TaskDialogId::Name)->text(), QStringLiteral("Bell"));
+    QCOMPARE(CheckedOf(*d, {TaskDialogId::EveryDay, TaskDialogId::SpecifyDate, TaskDialogId::Weekly}), rule);
     QCOMPARE(TickedDays(*d), days);
     QCOMPARE(DayBoxesEnabled(*d), boxesEnabled);
-    QCOMPARE(CheckedOf(*d, {1116, 1117, 1118}), mode);
-    QCOMPARE(Ctl<QComboBox>(*d, 1012)->currentText(), volume);
-    QCOMPARE(Ctl<QDateEdit>(*d, 1009)->date(), rule == 1014 ? date : QDate(2026, 12, 25));
-    QCOMPARE(Ctl<QTimeEdit>(*d, 1006)->time(), start);
-    QCOMPARE(Ctl<QTimeEdit>(*d, 1044)->time(), end);
+    QCOMPARE(
+        CheckedOf(*d, {TaskDialogId::LoopRadio, TaskDialogId::SequentialRadio, TaskDialogId::RandomRadio}),
+        mode);
+    QCOMPARE(Ctl<QComboBox>(*d, TaskDialogId::Volume)->currentText(), volume);
+    QCOMPARE(Ctl<QDateEdit>(*d, TaskDialogId::Date)->date(),
+             rule == TaskDialogId::SpecifyDate ? date : QDate(2026, 12, 25));
+    QCOMPARE(Ctl<QTimeEdit>(*d, TaskDialogId::StartTime)->time(), start);
+    QCOMPARE(Ctl<QTimeEdit>(*d, TaskDialogId::EndTime)->time(), end);
     QCOMPARE(d->PlaylistEntries(), QStringList({"/media/a.mp3", "/media/b.mp3"}));
 
-    Click(*d, 1);
+    Click(*d, TaskDialogId::Ok);
     QCOMPARE(d->result(), int(QDialog::Accepted));
     QCOMPARE(m_folder->bytes("song.ini"), written);
 }
@@ -157,11 +163,11 @@ void TestModifyTaskDialog::handOverVolume()
     task.Volume = stored;
     m_folder->seed({task});
     const auto d = Open(0);
-    auto* combo = Ctl<QComboBox>(*d, 1012);
+    auto* combo = Ctl<QComboBox>(*d, TaskDialogId::Volume);
     QCOMPARE(combo->currentText(), shown);
     if (index >= 0)
         QCOMPARE(combo->currentIndex(), index);
-    Click(*d, 1);
+    Click(*d, TaskDialogId::Ok);
     QCOMPARE(ReadAllRows().value(0).Volume, shown);
 }
 
@@ -174,17 +180,20 @@ void TestModifyTaskDialog::unknownWordsWrittenBack()
     task.End = "2018-06-01 08:00:00";
     m_folder->seed({task});
     const auto d = Open(0);
-    QCOMPARE(CheckedOf(*d, {1116, 1117, 1118}), 0);
-    QCOMPARE(CheckedOf(*d, {1013, 1014, 1017}), 0);
+    QCOMPARE(
+        CheckedOf(*d, {TaskDialogId::LoopRadio, TaskDialogId::SequentialRadio, TaskDialogId::RandomRadio}),
+        TaskDialogId{});
+    QCOMPARE(CheckedOf(*d, {TaskDialogId::EveryDay, TaskDialogId::SpecifyDate, TaskDialogId::Weekly}),
+             TaskDialogId{});
     QVERIFY(DayBoxesEnabled(*d));
     SetTimes(*d, QTime(6, 0), QTime(6, 5));
-    Click(*d, 1);
+    Click(*d, TaskDialogId::Ok);
     // No rule chosen: the stored times and rule stay; the mode word is written back unchanged.
     QCOMPARE(ReadAllRows().value(0), task);
 
     const auto again = Open(0);
-    Click(*again, 1118);
-    Click(*again, 1);
+    Click(*again, TaskDialogId::RandomRadio);
+    Click(*again, TaskDialogId::Ok);
     QCOMPARE(ReadAllRows().value(0).PlayMode, QStringLiteral("Random Playback"));
 }
 
@@ -195,8 +204,8 @@ void TestModifyTaskDialog::weeklyWithoutDayKeepsName()
     task.Volume = "7";
     m_folder->seed({task});
     const auto d = Open(0);
-    QCOMPARE(Ctl<QLineEdit>(*d, 1004)->text(), QStringLiteral("Quiet"));
-    Click(*d, 1);
+    QCOMPARE(Ctl<QLineEdit>(*d, TaskDialogId::Name)->text(), QStringLiteral("Quiet"));
+    Click(*d, TaskDialogId::Ok);
     QVERIFY(m_messages.shown.isEmpty());
     QCOMPARE(ReadAllRows().value(0), task);
 }
@@ -207,8 +216,8 @@ void TestModifyTaskDialog::renameWritesNewPlaylistAndKeepsOld()
     const auto d = Open(1);
     SetName(*d, "B");
     m_pickers.nextFiles = {{"/media/new.mp3"}};
-    Click(*d, 1033);
-    Click(*d, 1);
+    Click(*d, TaskDialogId::AddMedia);
+    Click(*d, TaskDialogId::Ok);
     const QList<TaskRecord> rows = ReadAllRows();
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[1].Name, QStringLiteral("B"));
@@ -242,8 +251,8 @@ void TestModifyTaskDialog::changesSelectedRecordOnly()
     QCOMPARE(record, sorted ? 0 : 2);
 
     ModifyTaskDialog d(tasks[record], record, m_table, m_messages, m_pickers, m_clock);
-    Click(d, 1116);
-    Click(d, 1);
+    Click(d, TaskDialogId::LoopRadio);
+    Click(d, TaskDialogId::Ok);
     QList<TaskRecord> expected = tasks;
     expected[record].PlayMode = "Loop Playback";
     QCOMPARE(ReadAllRows(), expected);
@@ -255,7 +264,7 @@ void TestModifyTaskDialog::emptyNameRefused()
     const auto before = m_folder->bytes("song.ini");
     const auto d = Open(0);
     SetName(*d, "");
-    Click(*d, 1);
+    Click(*d, TaskDialogId::Ok);
     QVERIFY(d->result() != QDialog::Accepted);
     QCOMPARE(m_messages.shown.size(), 1);
     QCOMPARE(m_messages.shown[0].text, QStringLiteral("Please fill in the name of the playback task."));
@@ -271,7 +280,7 @@ void TestModifyTaskDialog::failedPlaylistWritePutsSongIniBack()
     const QList<TaskRecord> tasks = g_tasks;
     const auto d = Open(0);
     SetName(*d, "B");
-    Click(*d, 1);
+    Click(*d, TaskDialogId::Ok);
     QVERIFY(d->result() != QDialog::Accepted);
     QCOMPARE(m_messages.shown.size(), 1);
     QVERIFY(m_messages.shown[0].text.contains("B.ini"));
@@ -310,7 +319,7 @@ void TestModifyTaskDialog::commandHandsOverSelectedRow()
     QString shownName;
     QTimer::singleShot(0, [&] {
         if (auto* d = qobject_cast<ModifyTaskDialog*>(QApplication::activeModalWidget())) {
-            shownName = Ctl<QLineEdit>(*d, 1004)->text();
+            shownName = Ctl<QLineEdit>(*d, TaskDialogId::Name)->text();
             d->reject();
         }
     });

@@ -19,7 +19,7 @@ const QList<SoundOutput> kSinks = {{"campus", "Campus speakers"}, {"hall", "Hall
 
 QComboBox* OutputBox(const TaskDialog& d)
 {
-    return qobject_cast<QComboBox*>(d.Control(1201));
+    return qobject_cast<QComboBox*>(d.Control(TaskDialogId::Output));
 }
 
 QStringList Offered(const QComboBox* box)
@@ -58,7 +58,7 @@ void Use(TaskDialog& d, const QString& action)
 
 void PressOK(TaskDialog& d)
 {
-    QTest::mouseClick(qobject_cast<QPushButton*>(d.Control(1)), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QPushButton*>(d.Control(TaskDialogId::Ok)), Qt::LeftButton);
 }
 
 } // namespace
@@ -118,7 +118,7 @@ void TestOutputChoice::addStoresTheChosenOutput()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(Offered(OutputBox(dialog)), (QStringList{"Default output", "Campus speakers", "Hall"}));
     QCOMPARE(OutputBox(dialog)->currentText(), QStringLiteral("Default output"));
-    QTest::keyClicks(qobject_cast<QLineEdit*>(dialog.Control(1004)), "Bell");
+    QTest::keyClicks(qobject_cast<QLineEdit*>(dialog.Control(TaskDialogId::Name)), "Bell");
     EndAnHourLater(dialog);
     Use(dialog, action);
     PressOK(dialog);

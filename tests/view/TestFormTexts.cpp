@@ -38,16 +38,16 @@ private Q_SLOTS:
 
 void TestFormTexts::toolTipWrapsAtItsWidth_data()
 {
-    QTest::addColumn<int>("id");
+    QTest::addColumn<FormId>("id");
     for (const FormControl& c : FormControls())
         if (!ToolTipOf(c.id).isEmpty())
-            QTest::addRow("%d %s", c.id, c.text) << c.id;
+            QTest::addRow("%d %s", static_cast<int>(c.id), c.text) << c.id;
 }
 
 // A tip is at most 200 pixels wide: on one line when it fits there, wrapped at 200 when not.
 void TestFormTexts::toolTipWrapsAtItsWidth()
 {
-    QFETCH(int, id);
+    QFETCH(FormId, id);
     ViewFixture f;
     MainForm& view = f.start();
     view.setGeometry(QRect(QPoint(0, 0), view.sizeHint())); // the whole form, where the pointer can reach it
@@ -91,7 +91,7 @@ void TestFormTexts::holidayColumnsOneDateWide()
     f.write(QStringLiteral("date.ini"), ini);
     MainForm& view = f.start();
     view.show();
-    auto* box = f.control<QListWidget>(1081);
+    auto* box = f.control<QListWidget>(FormId::HolidayList);
     QCOMPARE(box->count(), count);
     const QWidget* port = box->viewport();
     const int dateWidth = box->fontMetrics().horizontalAdvance(QStringLiteral("2026-12-25"));
@@ -135,7 +135,7 @@ void TestFormTexts::calendarLabelKeepsClear()
         QStyle::alignedRect(Qt::LeftToRight, label->alignment(), QSize(textWidth, 1), label->contentsRect())
             .translated(label->pos());
     const int gap = UnitsOf(view.font()).baseX / 2; // two dialog units
-    for (int id : {1081, 1006}) {
+    for (FormId id : {FormId::HolidayList, FormId::HolidayDate}) {
         const QRect other = view.Control(id)->geometry();
         const bool clearBeside = text.right() + gap < other.left() || other.right() + gap < text.left();
         const bool clearAboveBelow =
@@ -144,7 +144,7 @@ void TestFormTexts::calendarLabelKeepsClear()
                  qPrintable(QStringLiteral("text %1..%2, control %3 at %4..%5")
                                 .arg(text.left())
                                 .arg(text.right())
-                                .arg(id)
+                                .arg(ControlName(id))
                                 .arg(other.left())
                                 .arg(other.right())));
     }

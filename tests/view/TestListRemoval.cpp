@@ -48,7 +48,7 @@ MainForm& StartWithFirstRowClicked(ViewFixture& f)
     f.write(QStringLiteral("song.ini"), SongIni(kTasks));
     MainForm& view = f.start();
     view.show();
-    ClickRow(f.control<TaskListWidget>(1001), 0);
+    ClickRow(f.control<TaskListWidget>(FormId::TaskList), 0);
     return view;
 }
 
@@ -69,11 +69,11 @@ void TestListRemoval::holidayDelete()
             "[Holiday]\r\nDate0=2026-01-01\r\nDate1=2026-05-01\r\nDate2=2026-12-25\r\n"
             "[The number of date]\r\nquantity=3\r\n");
     f.start().show();
-    ClickOn(f.control<QCheckBox>(1121));
-    auto* box = f.control<QListWidget>(1081);
+    ClickOn(f.control<QCheckBox>(FormId::HolidayCheck));
+    auto* box = f.control<QListWidget>(FormId::HolidayList);
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(0)).center());
     QVERIFY(box->item(0)->isSelected());
-    auto* remove = f.control<QPushButton>(1083);
+    auto* remove = f.control<QPushButton>(FormId::DeleteHoliday);
     ClickOn(remove);
     QCOMPARE(g_holidays, (QStringList{"2026-05-01", "2026-12-25"}));
     QVERIFY(NothingHighlighted(box));
@@ -87,7 +87,7 @@ void TestListRemoval::rowOnlyDelete()
 {
     ViewFixture f;
     MainForm& view = StartWithFirstRowClicked(f);
-    auto* list = f.control<TaskListWidget>(1001);
+    auto* list = f.control<TaskListWidget>(FormId::TaskList);
     QCOMPARE(view.SelectedRow(), 0);
     Editing::OnDeleteRowOnly(view); // "Delete.." (32787)
     QCOMPARE(Names(view), (QStringList{"B", "C"}));
@@ -96,8 +96,8 @@ void TestListRemoval::rowOnlyDelete()
     QCOMPARE(Names(view), (QStringList{"B", "C"}));
 
     // Modify and Delete do nothing, and nothing is highlighted that would say otherwise.
-    ClickOn(f.control<QPushButton>(1022));
-    ClickOn(f.control<QPushButton>(1021));
+    ClickOn(f.control<QPushButton>(FormId::DeleteTask));
+    ClickOn(f.control<QPushButton>(FormId::ModifyTask));
     QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(ReadAllRows().size(), 3);
 
@@ -112,9 +112,9 @@ void TestListRemoval::taskDelete()
 {
     ViewFixture f;
     MainForm& view = StartWithFirstRowClicked(f);
-    auto* list = f.control<TaskListWidget>(1001);
+    auto* list = f.control<TaskListWidget>(FormId::TaskList);
     f.messages.answers = {MessageBoxes::Answer::Yes, MessageBoxes::Answer::Yes};
-    auto* remove = f.control<QPushButton>(1022);
+    auto* remove = f.control<QPushButton>(FormId::DeleteTask);
     ClickOn(remove);
     QCOMPARE(Names(view), (QStringList{"B", "C"}));
     QVERIFY(NothingHighlighted(list));

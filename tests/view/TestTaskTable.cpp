@@ -46,22 +46,22 @@ const QList<QStringList> kFourTasks = {
 
 void TestTaskTable::filterButtons_data()
 {
-    QTest::addColumn<int>("button");
+    QTest::addColumn<FormId>("button");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("Today's task on a Wednesday") << 1016 << QStringList{"Morning", "Alarm"};
-    QTest::newRow("This week") << 1017 << QStringList{"Morning", "Alarm", "Break", "Closing"};
-    QTest::newRow("All") << 1002 << QStringList{"Morning", "Alarm", "Break", "Closing"};
+    QTest::newRow("Today's task on a Wednesday") << FormId::ShowToday << QStringList{"Morning", "Alarm"};
+    QTest::newRow("This week") << FormId::ShowWeek << QStringList{"Morning", "Alarm", "Break", "Closing"};
+    QTest::newRow("All") << FormId::ShowAll << QStringList{"Morning", "Alarm", "Break", "Closing"};
 }
 
 void TestTaskTable::filterButtons()
 {
-    QFETCH(int, button);
+    QFETCH(FormId, button);
     QFETCH(QStringList, names);
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
     MainForm& view = f.start();
     f.clock.set(At("2026-12-23 10:00:00"));
-    QTest::mouseClick(view.Control(1016), Qt::LeftButton); // start from a filtered table
+    QTest::mouseClick(view.Control(FormId::ShowToday), Qt::LeftButton); // start from a filtered table
     QTest::mouseClick(view.Control(button), Qt::LeftButton);
     QCOMPARE(Column(view, 0), names);
     // Each row knows its record's position in song.ini.
@@ -74,7 +74,7 @@ void TestTaskTable::sortByHeadings()
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
     MainForm& view = f.start();
-    auto* list = f.control<TaskListWidget>(1001);
+    auto* list = f.control<TaskListWidget>(FormId::TaskList);
     QCOMPARE(g_sortColumn, -1);
 
     Q_EMIT list->ColumnClicked(3);
@@ -87,7 +87,7 @@ void TestTaskTable::sortByHeadings()
     QCOMPARE(Column(view, 3), (QStringList{"7", "65535", "10000", "30000"}));
 
     // "All" refills in file order but keeps the sort state: the same heading now sorts descending.
-    QTest::mouseClick(view.Control(1002), Qt::LeftButton);
+    QTest::mouseClick(view.Control(FormId::ShowAll), Qt::LeftButton);
     QCOMPARE(Column(view, 0), (QStringList{"Morning", "Alarm", "Break", "Closing"}));
     Q_EMIT list->ColumnClicked(0);
     QCOMPARE(Column(view, 0), (QStringList{"Morning", "Closing", "Break", "Alarm"}));
@@ -103,7 +103,7 @@ void TestTaskTable::selectedRow()
     QCOMPARE(view.SelectedRow(), -1);
     QCOMPARE(view.SelectedRecord(), -1);
 
-    auto* list = f.control<TaskListWidget>(1001);
+    auto* list = f.control<TaskListWidget>(FormId::TaskList);
     QWidget* rows = list->viewport();
     const QRect second = list->visualRect(list->model()->index(1, 1));
     QTest::mouseClick(rows, Qt::LeftButton, {}, second.center());
@@ -124,7 +124,7 @@ void TestTaskTable::sortKeepsRecords()
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
     MainForm& view = f.start();
-    auto* list = f.control<TaskListWidget>(1001);
+    auto* list = f.control<TaskListWidget>(FormId::TaskList);
     Q_EMIT list->ColumnClicked(0); // Alarm, Break, Closing, Morning
     QCOMPARE(view.RecordOfRow(0), 1);
     QCOMPARE(view.RecordOfRow(3), 0);
@@ -135,7 +135,7 @@ void TestTaskTable::sortKeepsRecords()
     QCOMPARE(view.SelectedRecord(), 3);
     QCOMPARE(view.Cell(view.SelectedRecord(), 0), QStringLiteral("Closing"));
 
-    QTest::mouseClick(view.Control(1016), Qt::LeftButton); // Morning, Alarm
+    QTest::mouseClick(view.Control(FormId::ShowToday), Qt::LeftButton); // Morning, Alarm
     Q_EMIT list->RowClicked(1);
     QCOMPARE(view.SelectedRecord(), 1);
 }
@@ -159,7 +159,7 @@ void TestTaskTable::keysPickTheHighlightedRow()
     MainForm& view = f.start();
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    auto* list = f.control<TaskListWidget>(1001);
+    auto* list = f.control<TaskListWidget>(FormId::TaskList);
     Q_EMIT list->ColumnClicked(0); // Alarm, Break, Closing, Morning
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(1, 1)).center());
@@ -176,7 +176,7 @@ void TestTaskTable::taskTableLook()
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks.mid(1, 1)));
     MainForm& view = f.start();
-    auto* list = f.control<TaskListWidget>(1001);
+    auto* list = f.control<TaskListWidget>(FormId::TaskList);
     QCOMPARE(list->GetExtendedStyle(), 0x1A1U);
     QCOMPARE(list->m_rowHeight, 18);
     QCOMPARE(list->property("SORT_COLUMN").toInt(), 0);
@@ -203,17 +203,18 @@ void TestTaskTable::taskTableLook()
 
 void TestTaskTable::malformedSongIni_data()
 {
-    QTest::addColumn<int>("button");
+    QTest::addColumn<FormId>("button");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("All lists every record") << 1002 << QStringList{"", "odd", "nines", "good", "glued"};
-    QTest::newRow("Today's task") << 1016 << QStringList{"good"};
-    QTest::newRow("This week") << 1017 << QStringList{"good"};
-    QTest::newRow("This month") << 1018 << QStringList{"good"};
+    QTest::newRow("All lists every record")
+        << FormId::ShowAll << QStringList{"", "odd", "nines", "good", "glued"};
+    QTest::newRow("Today's task") << FormId::ShowToday << QStringList{"good"};
+    QTest::newRow("This week") << FormId::ShowWeek << QStringList{"good"};
+    QTest::newRow("This month") << FormId::ShowMonth << QStringList{"good"};
 }
 
 void TestTaskTable::malformedSongIni()
 {
-    QFETCH(int, button);
+    QFETCH(FormId, button);
     QFETCH(QStringList, names);
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), "[FileInfo0]\r\n"
@@ -255,7 +256,7 @@ void TestTaskTable::selectionAfterRowRemoval()
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
     MainForm& view = f.start();
-    auto* list = f.control<TaskListWidget>(1001);
+    auto* list = f.control<TaskListWidget>(FormId::TaskList);
     if (sortByName == "before")
         Q_EMIT list->ColumnClicked(0);
     Q_EMIT list->RowClicked(clickedRow);
@@ -288,7 +289,7 @@ void TestTaskTable::deleteRenumbersRows()
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
     MainForm& view = f.start();
-    auto* list = f.control<TaskListWidget>(1001);
+    auto* list = f.control<TaskListWidget>(FormId::TaskList);
     f.messages.answers = {MessageBoxes::Answer::Yes, MessageBoxes::Answer::Yes};
     Q_EMIT list->RowClicked(1);
     view.OnDeleteTask(); // Alarm
@@ -325,7 +326,7 @@ void TestTaskTable::appendedRowRecord()
     if (before == "today")
         view.OnShowToday();
     else if (before == "sort")
-        Q_EMIT f.control<TaskListWidget>(1001)->ColumnClicked(0);
+        Q_EMIT f.control<TaskListWidget>(FormId::TaskList)->ColumnClicked(0);
     else if (before == "remove")
         view.RemoveRow(0);
     const int row = view.AppendEmptyRow();

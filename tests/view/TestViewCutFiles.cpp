@@ -27,17 +27,17 @@ private Q_SLOTS:
                      told.contains(QStringLiteral("only the first 100000 of its 200000 holidays were read")),
                  qPrintable(told));
 
-        auto* group = qobject_cast<QCheckBox*>(f.view->Control(1121));
+        auto* group = qobject_cast<QCheckBox*>(f.view->Control(FormId::HolidayCheck));
         QTest::mouseClick(group, Qt::LeftButton, {}, QPoint(4, group->height() / 2));
         f.messages.answers = {Answer::Yes};
-        QWidget* add = f.view->Control(1082);
+        QWidget* add = f.view->Control(FormId::AddHoliday);
         QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(4, add->height() / 2));
         QCOMPARE(f.messages.shown.size(), 3); // the question, then the refusal
         const QString refused = f.messages.shown[2].text;
         QVERIFY2(refused.contains(QStringLiteral("date.ini")) && refused.contains(QStringLiteral("200000")),
                  qPrintable(refused));
         QCOMPARE(f.read(QStringLiteral("date.ini")), text);
-        QCOMPARE(f.control<QListWidget>(1081)->count(), 100000); // the dates in force
+        QCOMPARE(f.control<QListWidget>(FormId::HolidayList)->count(), 100000); // the dates in force
         QCoreApplication::processEvents();
         QCOMPARE(f.messages.shown.size(), 3); // told once
     }

@@ -33,7 +33,7 @@ namespace {
 QWidget* LabelWithText(const MainForm& view, const QString& text)
 {
     for (QLabel* label : view.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (label->property("controlId").toInt() == kLabelId && label->text() == text)
+        if (label->property("controlId").toInt() == static_cast<int>(FormId::Label) && label->text() == text)
             return label;
     return nullptr;
 }
@@ -58,76 +58,30 @@ void SendMouse(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButtons but
 
 } // namespace
 
+// Every control of the layout table, placed where the table says, with its text; the two boxes
+// that never show are checked in hiddenBoxes.
 void TestViewForm::layout_data()
 {
-    QTest::addColumn<int>("id");
+    QTest::addColumn<FormId>("id");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("du");
-    const struct {
-        int id;
-        const char* text;
-        QRect du;
-    } rows[] = {
-        {-1, "Click the title bar of table to sort", {368, 6, 164, 11}},
-        {1001, "", {12, 17, 536, 104}},
-        {1019, "Add", {90, 125, 52, 20}},
-        {1021, "Modify", {145, 125, 52, 20}},
-        {1022, "Delete", {200, 125, 52, 20}},
-        {1016, "Today's task", {310, 125, 77, 20}},
-        {1017, "This week", {388, 125, 41, 20}},
-        {1018, "This month", {430, 125, 41, 20}},
-        {1002, "All", {472, 125, 41, 20}},
-        {-1, "Timed Playback Setting:", {15, 131, 72, 17}}, // given room for its whole text
-        {1121, "Not Play Back on the Following Dates", {17, 148, 273, 13}},
-        {1122, "", {11, 152, 288, 104}},
-        {-1, "Within a Week", {15, 167, 56, 8}},
-        {1045, "Mon", {15, 177, 28, 10}},
-        {1046, "Tue", {39, 177, 28, 10}},
-        {1047, "Wed", {63, 177, 28, 10}},
-        {1048, "Thu", {87, 177, 28, 10}},
-        {1049, "Fri", {111, 177, 28, 10}},
-        {1050, "Sat", {135, 177, 28, 10}},
-        {1051, "Sun", {159, 177, 28, 10}},
-        {-1, "Within a Year", {14, 193, 53, 8}},
-        {1081, "", {13, 205, 136, 36}},
-        {-1, "calendar", {183, 195, 32, 8}}, // heads the date picker
-        {1006, "", {183, 205, 105, 17}},
-        {1082, "Add", {201, 227, 30, 14}},
-        {1083, "Delete", {239, 227, 30, 14}},
-        {1077, "", {399, 151, 133, 78}},
-        {1061, "Stop the Currently Playing", {301, 231, 119, 15}},
-        {-1, "Current playback task:", {305, 249, 90, 11}},
-        {1043, "", {397, 247, 143, 12}},
-        {-1, "Playlist content", {395, 263, 68, 8}},
-        {1037, "", {397, 273, 136, 58}},
-        {-1, "Play mode:", {343, 275, 48, 8}},
-        {1112, "Sequential", {343, 287, 48, 10}},
-        {1071, "Loop", {343, 299, 48, 10}},
-        {1110, "Random", {343, 311, 48, 10}},
-        {-1, "System Volume", {15, 275, 58, 8}},
-        {1057, "", {79, 274, 33, 8}},
-        {1056, "", {109, 269, 135, 15}},
-        {1076, "Open regular shutdown", {4, 300, 109, 10}},
-        {1044, "", {117, 297, 48, 18}},
-        {1075, "Ok", {167, 298, 40, 16}},
-        {1023, "", {11, 319, 167, 15}},
-        {1125, "", {228, 333, 320, 11}},
-    };
-    for (const auto& r : rows)
-        QTest::addRow("%d %s", r.id, r.text) << r.id << QString::fromLatin1(r.text) << r.du;
+    for (const FormControl& c : FormControls())
+        if (!c.rect.isNull())
+            QTest::addRow("%d %s", static_cast<int>(c.id), c.text)
+                << c.id << QString::fromLatin1(c.text) << c.Placed();
 }
 
 void TestViewForm::layout()
 {
-    QFETCH(int, id);
+    QFETCH(FormId, id);
     QFETCH(QString, text);
     QFETCH(QRect, du);
     ViewFixture f;
     MainForm& view = f.make();
     QCOMPARE(QFontInfo(view.font()).family(), QStringLiteral("Liberation Mono"));
-    QWidget* w = id == kLabelId ? LabelWithText(view, text) : view.Control(id);
+    QWidget* w = id == FormId::Label ? LabelWithText(view, text) : view.Control(id);
     QVERIFY(w);
-    QCOMPARE(w->property("controlId").toInt(), id);
+    QCOMPARE(w->property("controlId").toInt(), static_cast<int>(id));
     QCOMPARE(w->geometry(), ToPixels(du, UnitsOf(view.font())));
     QCOMPARE(TextOf(w), text);
     // The whole caption is readable: no line is cut off at the right, no line falls below.
@@ -141,7 +95,7 @@ void TestViewForm::holidayDateFitsItsPicker()
     // names keep the year in sight.
     ViewFixture f;
     f.start();
-    auto* picker = f.control<QDateEdit>(1006);
+    auto* picker = f.control<QDateEdit>(FormId::HolidayDate);
     picker->setDate(QDate(2026, 9, 30));
     QCOMPARE(picker->text(), QStringLiteral("Wed, Sep 30, 2026"));
     QVERIFY(picker->fontMetrics().horizontalAdvance(picker->text()) + picker->height() < picker->width());
@@ -153,34 +107,40 @@ void TestViewForm::hiddenBoxes()
     f.write(QStringLiteral("Check control.ini"),
             "[Check control]\r\nWhether to play full screen=1\r\nWhether to use the set volume=1\r\n");
     f.start();
-    for (int id : {1003, 1059}) {
+    for (FormId id : {FormId::FullScreenBox, FormId::SetVolumeBox}) {
         auto* box = f.control<QCheckBox>(id);
         QVERIFY(box);
         QVERIFY(box->isHidden());
         QVERIFY2(box->isChecked(), "the stored state is restored even though the box never shows");
     }
-    QCOMPARE(f.control<QCheckBox>(1003)->text(), QStringLiteral("When playing video, full screen"));
-    QCOMPARE(f.control<QCheckBox>(1059)->text(), QStringLiteral("Use the volume of the Settings"));
+    QCOMPARE(f.control<QCheckBox>(FormId::FullScreenBox)->text(),
+             QStringLiteral("When playing video, full screen"));
+    QCOMPARE(f.control<QCheckBox>(FormId::SetVolumeBox)->text(),
+             QStringLiteral("Use the volume of the Settings"));
 }
 
 void TestViewForm::toolTips_data()
 {
-    QTest::addColumn<int>("id");
+    QTest::addColumn<FormId>("id");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("Add") << 1019 << " Add timing playing task.";
-    QTest::newRow("Modify") << 1021 << "Modify the timed playback task: select a row when modifying.";
-    QTest::newRow("Delete") << 1022 << " Delete timed playback task: select a row when deleting.";
-    QTest::newRow("Today") << 1016 << "List today's scheduled playback tasks";
-    QTest::newRow("Week") << 1017 << " List scheduled playback tasks for the week";
-    QTest::newRow("Month") << 1018 << "List scheduled playback tasks for the month";
-    QTest::newRow("All") << 1002 << "List all scheduled playback tasks";
-    QTest::newRow("holiday Add") << 1082 << "Add: click on the calendar, select a date, click 'add' button";
-    QTest::newRow("holiday Delete") << 1083 << "Delete: choose a date on the left, click 'Delete' button";
+    QTest::newRow("Add") << FormId::AddTask << " Add timing playing task.";
+    QTest::newRow("Modify") << FormId::ModifyTask
+                            << "Modify the timed playback task: select a row when modifying.";
+    QTest::newRow("Delete") << FormId::DeleteTask
+                            << " Delete timed playback task: select a row when deleting.";
+    QTest::newRow("Today") << FormId::ShowToday << "List today's scheduled playback tasks";
+    QTest::newRow("Week") << FormId::ShowWeek << " List scheduled playback tasks for the week";
+    QTest::newRow("Month") << FormId::ShowMonth << "List scheduled playback tasks for the month";
+    QTest::newRow("All") << FormId::ShowAll << "List all scheduled playback tasks";
+    QTest::newRow("holiday Add") << FormId::AddHoliday
+                                 << "Add: click on the calendar, select a date, click 'add' button";
+    QTest::newRow("holiday Delete") << FormId::DeleteHoliday
+                                    << "Delete: choose a date on the left, click 'Delete' button";
 }
 
 void TestViewForm::toolTips()
 {
-    QFETCH(int, id);
+    QFETCH(FormId, id);
     QFETCH(QString, tip);
     ViewFixture f;
     MainForm& view = f.start();
@@ -207,7 +167,7 @@ void TestViewForm::statusLine()
 {
     ViewFixture f;
     f.start();
-    auto* line = f.control<ScrollingTextWidget>(1125);
+    auto* line = f.control<ScrollingTextWidget>(FormId::StatusLine);
     QCOMPARE(line->SegmentCount(), 1);
     QCOMPARE(line->Segment(0).text,
              QStringLiteral("Welcome to use Tocsin,web site: https://tocsin.example.org "));
@@ -215,29 +175,30 @@ void TestViewForm::statusLine()
     QCOMPARE(line->BackColor(), 0x00F3E1CA);
     QCOMPARE(line->Speed(), 500);
     // The group check box's caption is red.
-    QCOMPARE(f.control<QCheckBox>(1121)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(f.control<QCheckBox>(FormId::HolidayCheck)->palette().color(QPalette::WindowText),
+             QColor(255, 0, 0));
 }
 
 void TestViewForm::dragByEmptyForm_data()
 {
-    QTest::addColumn<int>("pressedId"); // 0: the form's own background
-    QTest::newRow("empty part of the form") << 0;
-    QTest::newRow("status line") << 1125;
-    QTest::newRow("a plain label") << kLabelId;
+    QTest::addColumn<FormId>("pressedId"); // FormId{}: the form's own background
+    QTest::newRow("empty part of the form") << FormId{};
+    QTest::newRow("status line") << FormId::StatusLine;
+    QTest::newRow("a plain label") << FormId::Label;
 }
 
 void TestViewForm::dragByEmptyForm()
 {
-    QFETCH(int, pressedId);
+    QFETCH(FormId, pressedId);
     ViewFixture f;
     MainForm& view = f.start();
     view.move(100, 100);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QWidget* target = pressedId == 0          ? static_cast<QWidget*>(&view)
-                      : pressedId == kLabelId ? LabelWithText(view, QStringLiteral("System Volume"))
-                                              : view.Control(pressedId);
-    const QPoint at = pressedId == 0 ? QPoint(2, 2) : QPoint(3, 3);
+    QWidget* target = pressedId == FormId{}        ? static_cast<QWidget*>(&view)
+                      : pressedId == FormId::Label ? LabelWithText(view, QStringLiteral("System Volume"))
+                                                   : view.Control(pressedId);
+    const QPoint at = pressedId == FormId{} ? QPoint(2, 2) : QPoint(3, 3);
     const QPoint before = view.pos();
     SendMouse(target, QEvent::MouseButtonPress, at, Qt::LeftButton);
     SendMouse(&view, QEvent::MouseMove, target->mapTo(&view, at) + QPoint(40, 25), Qt::LeftButton);

@@ -78,7 +78,7 @@ void TestViewOutputs::stopButtonServesTheDefaultOutput()
 {
     ViewFixture f;
     MainForm& view = StartTwoBells(f);
-    QTest::mouseClick(view.Control(1061), Qt::LeftButton);
+    QTest::mouseClick(view.Control(FormId::StopPlaying), Qt::LeftButton);
     QVERIFY(!f.media.active);
     QVERIFY(f.outputs.engines["campus"]->active);
     QVERIFY(f.host->Playback().IsPlayingOn("campus"));

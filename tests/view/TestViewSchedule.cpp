@@ -115,16 +115,16 @@ void TestViewSchedule::taskPlaysFromItsSecondToItsEnd()
     Tick(f); // 10:00:01
     QCOMPARE(f.playback().TaskName(), QStringLiteral("Bell"));
     QVERIFY(f.timers().IsRunning(9));
-    QVERIFY(f.control<QRadioButton>(1071)->isChecked());
-    auto* playlist = f.control<QListWidget>(1037);
+    QVERIFY(f.control<QRadioButton>(FormId::LoopRadio)->isChecked());
+    auto* playlist = f.control<QListWidget>(FormId::Playlist);
     QCOMPARE(playlist->count(), 2);
     // The first entry opens in the start second itself, not at the first poll.
     QCOMPARE(f.media.opened, QStringList{QStringLiteral("/media/a.mp3")});
     QVERIFY(f.read(QStringLiteral("tocsin.log")).contains("10:00:01 entry opened: /media/a.mp3"));
-    QCOMPARE(f.control<QLineEdit>(1043)->text(), QStringLiteral("Bell"));
+    QCOMPARE(f.control<QLineEdit>(FormId::CurrentTask)->text(), QStringLiteral("Bell"));
     QCOMPARE(f.mixer.sets, QList<std::uint32_t>{30000});
-    QCOMPARE(f.control<QSlider>(1056)->value(), 30000);
-    QCOMPARE(f.control<QLabel>(1057)->text(), QStringLiteral("30000"));
+    QCOMPARE(f.control<QSlider>(FormId::VolumeSlider)->value(), 30000);
+    QCOMPARE(f.control<QLabel>(FormId::VolumeLabel)->text(), QStringLiteral("30000"));
 
     f.clock.advance(3s);
     f.timers().FireTimer(9); // a is still playing: the poll leaves it
@@ -164,7 +164,7 @@ void TestViewSchedule::stopButton()
     MainForm& view = f.start();
     Tick(f);
     QVERIFY(view.Player().currentPosition() > 0);
-    QTest::mouseClick(view.Control(1061), Qt::LeftButton);
+    QTest::mouseClick(view.Control(FormId::StopPlaying), Qt::LeftButton);
     QVERIFY(!f.timers().IsRunning(9));
     QCOMPARE(view.Player().currentPosition(), 0.0);
     QVERIFY2(f.timers().IsRunning(0), "the scheduler goes on");
@@ -173,18 +173,18 @@ void TestViewSchedule::stopButton()
 void TestViewSchedule::playModeClickSteersThePlayingTask_data()
 {
     QTest::addColumn<QString>("mode");
-    QTest::addColumn<int>("radio");
+    QTest::addColumn<FormId>("radio");
     QTest::addColumn<bool>("playsOn");
     QTest::newRow("Loop clicked in a Sequential pass: the one entry plays again")
-        << "Sequential play" << 1071 << true;
+        << "Sequential play" << FormId::LoopRadio << true;
     QTest::newRow("Sequential clicked in a Loop task: the pass ends after the entry")
-        << "Loop Playback" << 1112 << false;
+        << "Loop Playback" << FormId::SequentialRadio << false;
 }
 
 void TestViewSchedule::playModeClickSteersThePlayingTask()
 {
     QFETCH(QString, mode);
-    QFETCH(int, radio);
+    QFETCH(FormId, radio);
     QFETCH(bool, playsOn);
     ViewFixture f;
     f.write(QStringLiteral("song.ini"),
@@ -363,30 +363,33 @@ void TestViewSchedule::lateAnswerToShutdown()
 
 void TestViewSchedule::clicksCountFromTheNextEvent_data()
 {
-    QTest::addColumn<QList<int>>("clicks"); // controls clicked at 10:00:00, in order
+    QTest::addColumn<QList<FormId>>("clicks"); // controls clicked at 10:00:00, in order
     QTest::addColumn<bool>("starts");
     QTest::addColumn<bool>("shutsDown");
-    QTest::newRow("nothing clicked") << QList<int>{} << true << false;
-    QTest::newRow("Wed ticked") << QList<int>{1121, 1047} << false << false;
-    QTest::newRow("Wed ticked and unticked") << QList<int>{1121, 1047, 1047} << true << false;
-    QTest::newRow("today added as a holiday") << QList<int>{1121, 1082} << false << false;
-    QTest::newRow("shutdown time set, box ticked") << QList<int>{1075, 1076} << true << true;
-    QTest::newRow("shutdown time set, box left") << QList<int>{1075} << true << false;
+    QTest::newRow("nothing clicked") << QList<FormId>{} << true << false;
+    QTest::newRow("Wed ticked") << QList<FormId>{FormId::HolidayCheck, FormId::Wednesday} << false << false;
+    QTest::newRow("Wed ticked and unticked")
+        << QList<FormId>{FormId::HolidayCheck, FormId::Wednesday, FormId::Wednesday} << true << false;
+    QTest::newRow("today added as a holiday")
+        << QList<FormId>{FormId::HolidayCheck, FormId::AddHoliday} << false << false;
+    QTest::newRow("shutdown time set, box ticked")
+        << QList<FormId>{FormId::SaveShutdown, FormId::ShutdownBox} << true << true;
+    QTest::newRow("shutdown time set, box left") << QList<FormId>{FormId::SaveShutdown} << true << false;
 }
 
 void TestViewSchedule::clicksCountFromTheNextEvent()
 {
     // The scheduler reads the boxes, the holiday table and the shutdown time at every event, so
     // a click made just before a start second decides that second.
-    QFETCH(QList<int>, clicks);
+    QFETCH(QList<FormId>, clicks);
     QFETCH(bool, starts);
     QFETCH(bool, shutsDown);
     ViewFixture f;
     f.write(QStringLiteral("song.ini"), kBellAt1);
     MainForm& view = f.start();
     f.messages.answers = {MessageBoxes::Answer::Yes};
-    qobject_cast<QTimeEdit*>(view.Control(1044))->setTime(QTime(10, 0, 1));
-    for (int id : clicks) {
+    qobject_cast<QTimeEdit*>(view.Control(FormId::ShutdownTime))->setTime(QTime(10, 0, 1));
+    for (FormId id : clicks) {
         QWidget* w = view.Control(id);
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
     }
@@ -443,7 +446,7 @@ void TestViewSchedule::restartInsideTheWindow()
         QCOMPARE(f.media.opened.size(), 2);
         QVERIFY(!f.timers().IsRunning(9));
     } else if (before == "stopped") {
-        QTest::mouseClick(first.Control(1061), Qt::LeftButton);
+        QTest::mouseClick(first.Control(FormId::StopPlaying), Qt::LeftButton);
     }
     const std::unique_ptr<SchedulingHost> crashedHost = std::move(f.host);
     const std::unique_ptr<MainForm> crashed = std::move(f.view);

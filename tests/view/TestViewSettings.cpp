@@ -73,8 +73,8 @@ void Click(QWidget* w)
 
 void EnableGroup(ViewFixture& f)
 {
-    Click(f.control<QCheckBox>(1121));
-    QVERIFY(f.control<QCheckBox>(1121)->isChecked());
+    Click(f.control<QCheckBox>(FormId::HolidayCheck));
+    QVERIFY(f.control<QCheckBox>(FormId::HolidayCheck)->isChecked());
 }
 
 } // namespace
@@ -85,30 +85,32 @@ void TestViewSettings::restoredBoxes()
     f.write(kCheckFile, "[Check control]\r\nMonday=1\r\nFriday=0\r\nTuesday=yes\r\nsunday=1\r\n"
                         "Whether to perform shutdown time=1\r\nWhether the cycle=1\r\n");
     f.start();
-    QVERIFY(f.control<QCheckBox>(1045)->isChecked());
-    QVERIFY2(!f.control<QCheckBox>(1046)->isChecked(), "only the exact text 1 counts");
-    QVERIFY(!f.control<QCheckBox>(1049)->isChecked());
-    QVERIFY(f.control<QCheckBox>(1051)->isChecked());
-    QVERIFY(f.control<QCheckBox>(1076)->isChecked());
-    QVERIFY2(f.control<QRadioButton>(1112)->isChecked(), "a stored Loop does not change the start mode");
-    QVERIFY(!f.control<QRadioButton>(1071)->isChecked());
-    QCOMPARE(f.control<QDateEdit>(1006)->date(), QDate(2026, 12, 23)); // the holiday picker shows today
+    QVERIFY(f.control<QCheckBox>(FormId::Monday)->isChecked());
+    QVERIFY2(!f.control<QCheckBox>(FormId::Tuesday)->isChecked(), "only the exact text 1 counts");
+    QVERIFY(!f.control<QCheckBox>(FormId::Friday)->isChecked());
+    QVERIFY(f.control<QCheckBox>(FormId::Sunday)->isChecked());
+    QVERIFY(f.control<QCheckBox>(FormId::ShutdownBox)->isChecked());
+    QVERIFY2(f.control<QRadioButton>(FormId::SequentialRadio)->isChecked(),
+             "a stored Loop does not change the start mode");
+    QVERIFY(!f.control<QRadioButton>(FormId::LoopRadio)->isChecked());
+    QCOMPARE(f.control<QDateEdit>(FormId::HolidayDate)->date(),
+             QDate(2026, 12, 23)); // the holiday picker shows today
 }
 
 void TestViewSettings::clickWritesItsKey_data()
 {
-    QTest::addColumn<int>("id");
+    QTest::addColumn<FormId>("id");
     QTest::addColumn<QString>("key");
-    QTest::newRow("Mon") << 1045 << "Monday";
-    QTest::newRow("Sat") << 1050 << "Saturday";
-    QTest::newRow("Sun, lower-case key") << 1051 << "sunday";
-    QTest::newRow("Open regular shutdown") << 1076 << "Whether to perform shutdown time";
-    QTest::newRow("Loop radio") << 1071 << "Whether the cycle";
+    QTest::newRow("Mon") << FormId::Monday << "Monday";
+    QTest::newRow("Sat") << FormId::Saturday << "Saturday";
+    QTest::newRow("Sun, lower-case key") << FormId::Sunday << "sunday";
+    QTest::newRow("Open regular shutdown") << FormId::ShutdownBox << "Whether to perform shutdown time";
+    QTest::newRow("Loop radio") << FormId::LoopRadio << "Whether the cycle";
 }
 
 void TestViewSettings::clickWritesItsKey()
 {
-    QFETCH(int, id);
+    QFETCH(FormId, id);
     QFETCH(QString, key);
     ViewFixture f;
     f.write(kCheckFile, "[Check control]\r\nFriday=1\r\n");
@@ -118,7 +120,7 @@ void TestViewSettings::clickWritesItsKey()
     auto* box = f.control<QAbstractButton>(id);
     Click(box);
     QCOMPARE(IniLines(f.read(kCheckFile)), (QStringList{"[Check control]", "Friday=1", key + "=1"}));
-    if (id == 1071)
+    if (id == FormId::LoopRadio)
         return; // a radio stays checked when clicked again
     Click(box);
     QCOMPARE(IniLines(f.read(kCheckFile)), (QStringList{"[Check control]", "Friday=1", key + "=0"}));
@@ -128,34 +130,36 @@ void TestViewSettings::groupBoxGovernsOnlyEditing()
 {
     ViewFixture f;
     f.start();
-    auto* group = f.control<GroupCheckBox>(1121);
+    auto* group = f.control<GroupCheckBox>(FormId::HolidayCheck);
     QVERIFY(!group->isChecked());
-    for (int id : {1045, 1051, 1081, 1006, 1082, 1083})
-        QVERIFY2(!f.view->Control(id)->isEnabled(), qPrintable(QString::number(id)));
-    QVERIFY(f.view->Control(1076)->isEnabled());
+    for (FormId id : {FormId::Monday, FormId::Sunday, FormId::HolidayList, FormId::HolidayDate,
+                      FormId::AddHoliday, FormId::DeleteHoliday})
+        QVERIFY2(!f.view->Control(id)->isEnabled(), qPrintable(ControlName(id)));
+    QVERIFY(f.view->Control(FormId::ShutdownBox)->isEnabled());
     Click(group);
-    for (int id : {1045, 1051, 1081, 1006, 1082, 1083})
-        QVERIFY2(f.view->Control(id)->isEnabled(), qPrintable(QString::number(id)));
+    for (FormId id : {FormId::Monday, FormId::Sunday, FormId::HolidayList, FormId::HolidayDate,
+                      FormId::AddHoliday, FormId::DeleteHoliday})
+        QVERIFY2(f.view->Control(id)->isEnabled(), qPrintable(ControlName(id)));
 }
 
 void TestViewSettings::failedSettingWrite_data()
 {
-    QTest::addColumn<int>("id");
+    QTest::addColumn<FormId>("id");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QByteArray>("stored"); // the file's text before the click
     QTest::addColumn<bool>("inForce");      // the box's state the file holds
-    QTest::newRow("ticking Mon") << 1045 << "Monday" << QByteArray("[Check control]\r\nMonday=0\r\n")
-                                 << false;
-    QTest::newRow("unticking Sun") << 1051 << "sunday" << QByteArray("[Check control]\r\nsunday=1\r\n")
-                                   << true;
+    QTest::newRow("ticking Mon") << FormId::Monday << "Monday"
+                                 << QByteArray("[Check control]\r\nMonday=0\r\n") << false;
+    QTest::newRow("unticking Sun") << FormId::Sunday << "sunday"
+                                   << QByteArray("[Check control]\r\nsunday=1\r\n") << true;
     QTest::newRow("ticking the daily shutdown, no file yet")
-        << 1076 << "Whether to perform shutdown time" << QByteArray() << false;
+        << FormId::ShutdownBox << "Whether to perform shutdown time" << QByteArray() << false;
 }
 
 // A full disk: the write fails, the user is told, and the box shows what is stored.
 void TestViewSettings::failedSettingWrite()
 {
-    QFETCH(int, id);
+    QFETCH(FormId, id);
     QFETCH(QString, key);
     QFETCH(QByteArray, stored);
     QFETCH(bool, inForce);
@@ -204,8 +208,8 @@ void TestViewSettings::addHoliday()
     f.messages.answers = answers;
     const QDate dates[] = {QDate(2026, 12, 25), QDate(2026, 1, 1)};
     for (const QDate& d : dates) {
-        f.control<QDateEdit>(1006)->setDate(d);
-        Click(f.view->Control(1082));
+        f.control<QDateEdit>(FormId::HolidayDate)->setDate(d);
+        Click(f.view->Control(FormId::AddHoliday));
     }
     QCOMPARE(f.messages.shown.size(), 2);
     const auto& asked = f.messages.shown[0];
@@ -214,7 +218,7 @@ void TestViewSettings::addHoliday()
     QCOMPARE(asked.text, QStringLiteral("Do you really want to add2026-12-25this date?"));
     QCOMPARE(asked.icon, Icon::Question);
     QCOMPARE(f.messages.shown[1].text, QStringLiteral("Do you really want to add2026-01-01this date?"));
-    QCOMPARE(Lines(f.control<QListWidget>(1081)), lines);
+    QCOMPARE(Lines(f.control<QListWidget>(FormId::HolidayList)), lines);
     QCOMPARE(IniLines(f.read(QStringLiteral("date.ini"))), file);
     QCOMPARE(g_holidays, lines);
 }
@@ -240,12 +244,12 @@ void TestViewSettings::deleteHoliday()
     f.write(QStringLiteral("date.ini"),
             "[Holiday]\r\nDate0=2026-12-25\r\nDate1=2026-01-01\r\n[The number of date]\r\nquantity=2\r\n");
     f.start();
-    auto* box = f.control<QListWidget>(1081);
+    auto* box = f.control<QListWidget>(FormId::HolidayList);
     QCOMPARE(Lines(box), (QStringList{"2026-01-01", "2026-12-25"}));
     EnableGroup(f);
     if (selected >= 0)
         box->setCurrentRow(selected);
-    Click(f.view->Control(1083));
+    Click(f.view->Control(FormId::DeleteHoliday));
     QVERIFY2(f.messages.shown.isEmpty(), "deleting does not ask");
     QCOMPARE(IniLines(f.read(QStringLiteral("date.ini"))), file);
     QCOMPARE(IsHoliday(QStringLiteral("2026-01-01")), selected < 0);
@@ -253,7 +257,7 @@ void TestViewSettings::deleteHoliday()
     // Deleting the last date leaves only the count.
     while (box->count() > 0) {
         box->setCurrentRow(0);
-        Click(f.view->Control(1083));
+        Click(f.view->Control(FormId::DeleteHoliday));
     }
     QCOMPARE(IniLines(f.read(QStringLiteral("date.ini"))),
              (QStringList{"[The number of date]", "quantity=0"}));
@@ -267,11 +271,12 @@ void TestViewSettings::failedHolidayWrite()
     EnableGroup(f);
     f.blockWrites(QStringLiteral("date.ini"));
     f.messages.answers = {Answer::Yes};
-    Click(f.view->Control(1082));
+    Click(f.view->Control(FormId::AddHoliday));
     QCOMPARE(f.messages.shown.size(), 2);
     QVERIFY(!f.messages.shown[1].question);
     QVERIFY(f.messages.shown[1].text.contains(QStringLiteral("date.ini")));
-    QVERIFY2(f.control<QListWidget>(1081)->count() == 0, "the box keeps showing the dates in force");
+    QVERIFY2(f.control<QListWidget>(FormId::HolidayList)->count() == 0,
+             "the box keeps showing the dates in force");
     QVERIFY(g_holidays.isEmpty());
 }
 
@@ -298,7 +303,7 @@ void TestViewSettings::shutdownTimeAtStart()
     if (!file.isEmpty())
         f.write(QStringLiteral("Timer time setting.ini"), file);
     f.start();
-    QCOMPARE(f.control<QTimeEdit>(1044)->time(), shown);
+    QCOMPARE(f.control<QTimeEdit>(FormId::ShutdownTime)->time(), shown);
     // The scheduler compares the text as stored.
     const QString stored = QString::fromLatin1(file).section(u'=', 1).trimmed();
     QCOMPARE(f.settings.ShutdownTime(), stored);
@@ -308,8 +313,8 @@ void TestViewSettings::setShutdownTime()
 {
     ViewFixture f;
     f.start();
-    f.control<QTimeEdit>(1044)->setTime(QTime(17, 30, 0));
-    Click(f.view->Control(1075));
+    f.control<QTimeEdit>(FormId::ShutdownTime)->setTime(QTime(17, 30, 0));
+    Click(f.view->Control(FormId::SaveShutdown));
     QCOMPARE(IniLines(f.read(QStringLiteral("Timer time setting.ini"))),
              (QStringList{"[Timer time setting]", "Shutdown time=17:30:00"}));
     QCOMPARE(f.messages.shown.size(), 1);
@@ -336,13 +341,14 @@ void TestViewSettings::failedShutdownWrite()
     f.start();
     QVERIFY(QFile::remove(f.folder.filePath(QStringLiteral("Timer time setting.ini"))));
     f.blockWrites(QStringLiteral("Timer time setting.ini"));
-    f.control<QTimeEdit>(1044)->setTime(QTime(17, 30, 0));
-    Click(f.view->Control(1075));
+    f.control<QTimeEdit>(FormId::ShutdownTime)->setTime(QTime(17, 30, 0));
+    Click(f.view->Control(FormId::SaveShutdown));
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("Timer time setting.ini")));
     QVERIFY(f.messages.shown[0].text != QStringLiteral("The shutdown time has been set."));
     QCOMPARE(f.settings.ShutdownTime(), QString::fromLatin1(stored));
-    QCOMPARE(f.control<QTimeEdit>(1044)->time(), inForce); // the picker shows the time in force
+    QCOMPARE(f.control<QTimeEdit>(FormId::ShutdownTime)->time(),
+             inForce); // the picker shows the time in force
 }
 
 void TestViewSettings::volumeAtStart_data()
@@ -364,10 +370,10 @@ void TestViewSettings::volumeAtStart()
     f.mixer.present = mixer >= 0;
     f.mixer.value = std::uint32_t(qMax(mixer, 0));
     f.start();
-    auto* slider = f.control<QSlider>(1056);
+    auto* slider = f.control<QSlider>(FormId::VolumeSlider);
     QCOMPARE(slider->minimum(), 0);
     QCOMPARE(slider->maximum(), 65535);
-    QTRY_COMPARE(f.control<QLabel>(1057)->text(), label); // read once the window is up
+    QTRY_COMPARE(f.control<QLabel>(FormId::VolumeLabel)->text(), label); // read once the window is up
     QCOMPARE(slider->value(), position);
     QVERIFY2(f.mixer.sets.isEmpty(), "reading the volume at start sets nothing");
 }
@@ -377,21 +383,21 @@ void TestViewSettings::volumeSlider()
     ViewFixture f;
     f.mixer.value = 0;
     f.start();
-    auto* slider = f.control<QSlider>(1056);
+    auto* slider = f.control<QSlider>(FormId::VolumeSlider);
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_End);
-    QCOMPARE(f.control<QLabel>(1057)->text(), QStringLiteral("65535"));
+    QCOMPARE(f.control<QLabel>(FormId::VolumeLabel)->text(), QStringLiteral("65535"));
     slider->setSliderDown(true); // dragging: every position counts
     slider->setSliderPosition(1200);
     slider->setSliderPosition(1300);
     slider->setSliderDown(false);
     QCOMPARE(f.mixer.sets, (QList<std::uint32_t>{65535, 1200, 1300}));
-    QCOMPARE(f.control<QLabel>(1057)->text(), QStringLiteral("1300"));
+    QCOMPARE(f.control<QLabel>(FormId::VolumeLabel)->text(), QStringLiteral("1300"));
 
     // Moving it from code (a task start) notifies nobody.
     f.view->ShowVolume(30000);
     QCOMPARE(slider->value(), 30000);
-    QCOMPARE(f.control<QLabel>(1057)->text(), QStringLiteral("30000"));
+    QCOMPARE(f.control<QLabel>(FormId::VolumeLabel)->text(), QStringLiteral("30000"));
     QCOMPARE(f.mixer.sets.size(), qsizetype(3));
 }
 

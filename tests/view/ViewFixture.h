@@ -115,7 +115,7 @@ struct ViewFixture {
         return *view;
     }
 
-    template <class W> W* control(int id) const { return qobject_cast<W*>(view->Control(id)); }
+    template <class W> W* control(FormId id) const { return qobject_cast<W*>(view->Control(id)); }
 
     QTemporaryDir folder;
     FakeClock clock{At("2026-12-23 10:00:00")}; // a Wednesday
