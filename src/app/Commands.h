@@ -26,6 +26,7 @@ inline constexpr int Import = 32805;
 inline constexpr int ImportHolidays = 32806;
 inline constexpr int TodaySchedule = 32807;
 inline constexpr int Autostart = 32810;
+inline constexpr int SubscribeCalendar = 32815;
 inline constexpr int DaySchedules = 32811;
 inline constexpr int About = 57664;
 inline constexpr int Exit = 57665;

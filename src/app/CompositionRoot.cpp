@@ -8,6 +8,7 @@
 #include "platform/GstMediaEngine.h"
 #include "platform/LogindPower.h"
 #include "platform/MasterVolume.h"
+#include "platform/MixerWorker.h"
 #include "platform/PulseOutputs.h"
 #include "platform/QtDialogs.h"
 #include "platform/ScreenSaverInhibitor.h"
@@ -35,15 +36,15 @@ QDBusConnection NoBus()
 
 CompositionRoot::CompositionRoot(const QString& sessionBus)
     : m_clock(std::make_unique<SystemClock>()), m_messages(std::make_unique<QtMessageBoxes>()),
-      m_pickers(std::make_unique<QtFilePickers>()), m_mixer(MasterVolume::forThisComputer()),
-      m_power(std::make_unique<LogindPower>(NoBus())),
+      m_pickers(std::make_unique<QtFilePickers>()), m_power(std::make_unique<LogindPower>(NoBus())),
       m_screenSaver(std::make_unique<ScreenSaverInhibitor>(
           NoBus(), QStringLiteral("Tocsin"), QStringLiteral("Timed playback over the loudspeakers"))),
       m_shell(std::make_unique<XdgShell>()),
       m_media(std::make_unique<GstMediaEngine>(GstMediaEngine::DefaultAudioSink(),
                                                GstMediaEngine::DefaultVideoSink())),
       m_log(std::make_unique<AsRunLog>(*m_clock, AppFile(QStringLiteral("tocsin.log")))),
-      m_outputs(std::make_unique<PulseOutputs>()), m_notifier(std::make_unique<ServiceNotifier>()),
+      m_outputs(std::make_unique<PulseOutputs>(QString(), m_log.get())),
+      m_notifier(std::make_unique<ServiceNotifier>()),
       m_autostart(std::make_unique<SessionAutostart>(SessionAutostart::ForThisSession(
           QCoreApplication::applicationFilePath(),
           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
@@ -52,6 +53,8 @@ CompositionRoot::CompositionRoot(const QString& sessionBus)
           QDir::cleanPath(QCoreApplication::applicationDirPath() +
                           QStringLiteral("/../lib/systemd/user/tocsin.service")))))
 {
+    // Its calls run on a worker: a hung sound server costs the UI thread nothing.
+    m_mixer = std::make_unique<MixerWorker>(MasterVolume::forThisComputer(), QString(), m_log.get());
     m_settings = std::make_unique<Settings>();
     m_scheduling = std::make_unique<SchedulingHost>(Services(), g_tasks, g_holidays, *m_settings);
     LinkBuses(sessionBus);

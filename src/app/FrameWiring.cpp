@@ -35,7 +35,6 @@ void WireCommands(MainWindow& frame, MainForm& view, const ViewServices& service
     on(Command::ShowWeek, [&view] { view.OnShowWeek(); });
     on(Command::ShowMonth, [&view] { view.OnShowMonth(); });
     on(Command::ShowAll, [&view] { view.OnShowAll(); });
-    on(Command::DaySchedules, [&view] { view.OnDaySchedules(); });
     on(Command::Email, [] {});
     Shell& shell = services.shell;
     MessageBoxes& messages = services.messages;
@@ -50,6 +49,8 @@ void WireCommands(MainWindow& frame, MainForm& view, const ViewServices& service
     on(Command::Backup, [&view, &messages, &pickers] { Backup::OnBackup(&view, messages, pickers); });
     on(Command::Import, [&view, &messages, &pickers] { Backup::OnImport(&view, messages, pickers); });
     on(Command::ImportHolidays, [&view] { view.OnImportHolidays(); });
+    on(Command::SubscribeCalendar, [&view] { view.OnSubscribeCalendar(); });
+    on(Command::DaySchedules, [&view] { view.OnDaySchedules(); });
     auto* today = new TodaySchedule(view, scheduling.Timers(), scheduling.Playback(), settings, services.log,
                                     *frame.StatusPane(kNextBellPane), frame);
     on(Command::TodaySchedule, [today] { today->OnOpen(); });

@@ -124,6 +124,7 @@ void MainWindow::CreateActions()
     MakeAction(Command::Backup, QStringLiteral("Backup timing playback task"));
     MakeAction(Command::Import, QStringLiteral("Import the timed playback task"));
     MakeAction(Command::ImportHolidays, QStringLiteral("Import holidays from a calendar file\u2026"));
+    MakeAction(Command::SubscribeCalendar, tr("Subscribe to a calendar address\u2026"));
     MakeAction(Command::About, QStringLiteral("About(&A)..."));
     MakeAction(Command::Help, QStringLiteral("How to use"));
     MakeAction(Command::Unserved, QString())->setEnabled(false);
@@ -161,6 +162,7 @@ void MainWindow::CreateMenus()
     backup->addAction(Action(Command::Import));
     backup->addSeparator();
     backup->addAction(Action(Command::ImportHolidays));
+    backup->addAction(Action(Command::SubscribeCalendar));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
     help->addAction(Action(Command::About));

@@ -1,8 +1,12 @@
 #include "platform/PulseOutputs.h"
 
 #include "platform/GstMediaEngine.h"
+#include "platform/MixerWorker.h"
 
-PulseOutputs::PulseOutputs(QString server) : m_server(server), m_lister(std::move(server)) {}
+PulseOutputs::PulseOutputs(QString server, AsRunLog* log)
+    : m_server(server), m_log(log), m_lister(std::move(server))
+{
+}
 
 QList<SoundOutput> PulseOutputs::List()
 {
@@ -16,5 +20,6 @@ std::unique_ptr<MediaEngine> PulseOutputs::MakeEngine(const QString& sink)
 
 std::unique_ptr<Mixer> PulseOutputs::MakeMixer(const QString& sink)
 {
-    return std::make_unique<PulseMixer>(m_server, PulseMixer::kDefaultBudget, sink);
+    return std::make_unique<MixerWorker>(
+        std::make_unique<PulseMixer>(m_server, PulseMixer::kDefaultBudget, sink), sink, m_log);
 }

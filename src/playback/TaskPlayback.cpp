@@ -107,9 +107,10 @@ void TaskPlayback::AdvancePlayback()
     m_model.SetCurrentTaskText(m_model.TaskName());
     m_player.setAutoStart(true);
     SetStatusText(MediaTitle(entry));
-    m_player.setURL(entry);
+    // Before the entry opens: its first sound must not come out at the last task's volume.
     const int volume = m_model.TaskVolume();
     m_mixer.SetMasterVolume(static_cast<std::uint32_t>(volume));
+    m_player.setURL(entry);
     // Setting the volume leaves the mute switch alone, so a silent bell must be explained.
     if (m_mixer.LastMuteSeen() == 1)
         Log(QStringLiteral("entry started while the output is muted: %1").arg(entry));

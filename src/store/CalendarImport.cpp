@@ -16,12 +16,23 @@ CalendarImport::~CalendarImport()
     }
 }
 
+CalendarImport::CalendarImport(const QString& name, const QByteArray& text, int firstYear, QObject* parent)
+    : QObject(parent), m_textName(name), m_text(text), m_firstYear(firstYear)
+{
+}
+
 void CalendarImport::Start()
 {
     if (m_thread != nullptr)
         return;
     m_thread = QThread::create([this] {
         const CalendarLimits limits{CalendarLimits{}.budget, &m_cancelled};
+        if (!m_textName.isEmpty()) {
+            CalendarRead read = ReadCalendar(m_text, m_firstYear, limits);
+            m_result = {read.events, read.timedEvents, read.error.isEmpty() ? QString() : m_textName,
+                        read.error, m_cancelled.load()};
+            return;
+        }
         for (const QString& file : m_files) {
             CalendarRead read = ReadCalendarFile(file, m_firstYear, limits);
             if (!read.error.isEmpty()) {

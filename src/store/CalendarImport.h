@@ -24,6 +24,8 @@ class CalendarImport : public QObject {
     Q_OBJECT
 public:
     CalendarImport(const QStringList& files, int firstYear, QObject* parent = nullptr);
+    // A calendar already in memory (fetched from an address), named for messages.
+    CalendarImport(const QString& name, const QByteArray& text, int firstYear, QObject* parent = nullptr);
     ~CalendarImport() override;
 
     void Start();
@@ -35,6 +37,8 @@ Q_SIGNALS:
 
 private:
     QStringList m_files;
+    QString m_textName;
+    QByteArray m_text;
     int m_firstYear;
     std::atomic_bool m_cancelled{false};
     CalendarImportResult m_result;

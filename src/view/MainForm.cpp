@@ -15,6 +15,7 @@
 #include "store/Holidays.h"
 #include "store/LeftOut.h"
 #include "store/TaskStore.h"
+#include "view/CalendarSubscriber.h"
 #include "view/DataFolderCheck.h"
 #include "view/FormLayout.h"
 #include "view/Product.h"
@@ -282,6 +283,7 @@ void MainForm::OnInitialUpdate(const EarlierDataCopy& copied)
     LoadCheckControl();
     LoadTasks();
     ReplaceDaySchedules(LoadScheduleCalendar());
+    CalendarSubscriptions().Start();
     m_groupCheck->setChecked(false);
     m_groupCheck->AttachToFrame(m_groupBox, false);
 

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <memory>
 
+class CalendarSubscriber;
 class DigitClockWidget;
 class GroupCheckBox;
 class TaskListWidget;
@@ -100,10 +101,12 @@ public Q_SLOTS:
     void OnDeleteHoliday();
     // "Import holidays from a calendar file…": whole days of .ics files join the holiday list.
     void OnImportHolidays();
-    // The Modify dialog on the task stored at this song.ini position, as a double-click on its row.
-    void OnModifyRecord(int record);
+    // "Subscribe to a calendar address…": a calendar fetched now, at every start and daily.
+    void OnSubscribeCalendar();
     // Operation > "Day schedules…": on OK the calendar in force is the one saved.
     void OnDaySchedules();
+    // The Modify dialog on the task stored at this song.ini position, as a double-click on its row.
+    void OnModifyRecord(int record);
 
 public:
     void SaveShutdownTime();
@@ -124,6 +127,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    CalendarSubscriber& CalendarSubscriptions();
+
     void CreateControls();
     void ConnectControls(); // every control to its handler
     // The manual-play area shows the default output's model and sends it the user's play mode.

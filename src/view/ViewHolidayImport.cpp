@@ -3,6 +3,7 @@
 #include "platform/MessageBoxes.h"
 #include "schedule/Calendar.h"
 #include "store/CalendarImport.h"
+#include "store/DaySchedules.h"
 #include "store/Holidays.h"
 #include "store/ImportedSchedules.h"
 #include "view/CalendarPreviewDlg.h"
@@ -99,6 +100,7 @@ void MainForm::OnImportHolidays()
                 ReportFailedWrite(written);
                 return;
             }
+            ReplaceDaySchedules(LoadScheduleCalendar());
         }
         const int timed = static_cast<int>(read.timedEvents.size());
         const int scheduleDays = DaysOf(outcome.schedules);

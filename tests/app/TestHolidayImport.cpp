@@ -1,6 +1,7 @@
 #include "FrameFixture.h"
 #include "app/Commands.h"
 #include "store/CalendarImport.h"
+#include "store/DaySchedules.h"
 #include "store/Holidays.h"
 #include "support/HostileCalendars.h"
 #include "support/IcsText.h"
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void slowFileLeavesTheWindowWorking();
     void previewDecidesWhatIsSaved();
     void cancelledPreviewChangesNothing();
+    void eventToDaySchedule();
 };
 
 void TestHolidayImport::imports_data()
@@ -291,6 +293,32 @@ void TestHolidayImport::cancelledPreviewChangesNothing()
     QCOMPARE(f.view.read(QStringLiteral("date.ini")), before);
     QCOMPARE(g_holidays, QStringList{"2026-01-01"});
     QVERIFY(!f.log().contains(QStringLiteral("holidays imported")));
+}
+
+// An exam week goes to the day schedule "Exam": [Dates] of schedules.ini gets its range, the
+// holiday list keeps what it had, and the scheduler sees the schedule at once.
+void TestHolidayImport::eventToDaySchedule()
+{
+    Fixture f({"2026-01-01"});
+    f.view.write(QStringLiteral("schedules.ini"), "[Names]\r\nName0=Exam\r\n");
+    f.view.view->ReplaceDaySchedules(LoadScheduleCalendar());
+    f.pick({Calendar(AllDay("Exam week", "20270614", "20270619") +
+                     AllDay("Christmas", "20261224", "20261226"))});
+    auto* table = f.preview()->findChild<QTableWidget*>(QStringLiteral("events"));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(0, 1)).center());
+    auto* choice = f.preview()->findChild<QComboBox*>(QStringLiteral("choice"));
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Down);
+    QCOMPARE(table->item(0, 5)->text(), QStringLiteral("Day schedule: Exam"));
+    f.press(QDialogButtonBox::Ok);
+    QCOMPARE(f.view.messages.shown.size(), 1);
+    QCOMPARE(f.view.messages.shown[0].text,
+             QStringLiteral("Added 2 dates, 0 were already listed; 5 days go to day schedules"));
+    QCOMPARE(f.view.read(QStringLiteral("schedules.ini")),
+             QByteArray("[Names]\r\nName0=Exam\r\n[Dates]\r\n2027-06-14..2027-06-18=Exam\r\n"));
+    QCOMPARE(g_holidays, (QStringList{"2026-01-01", "2026-12-24", "2026-12-25"}));
+    QCOMPARE(f.view.view->DaySchedules().dates.size(), 1);
 }
 
 QTEST_MAIN(TestHolidayImport)

@@ -75,10 +75,12 @@ private Q_SLOTS:
         QTest::newRow("second popup")
             << 1 << "View(&V)"
             << QStringList{"Toolbar(&T)=59392", "Status bar(&S)=59393", "-", "Today's schedule=32807"};
-        QTest::newRow("Backup") << 2 << "Backup"
-                                << QStringList{"Backup timing playback task=32804", "-",
-                                               "Import the timed playback task=32805", "-",
-                                               "Import holidays from a calendar file…=32806"};
+        QTest::newRow("Backup") << 2 << "Backup" << QStringList{"Backup timing playback task=32804",
+                                                                "-",
+                                                                "Import the timed playback task=32805",
+                                                                "-",
+                                                                "Import holidays from a calendar file…=32806",
+                                                                "Subscribe to a calendar address…=32815"};
         QTest::newRow("Help") << 3 << "Help(&H)" << QStringList{"About(&A)...=57664", "-", "How to use=1063"};
     }
     void menus()

@@ -41,13 +41,14 @@ def holiday_dates(d):
 
 
 def import_calendar(d, wid, path, preview=True):
-    """Backup menu (reached from View(&V) with the arrow keys), its last command, then the
+    """Backup menu (reached from View(&V) with the arrow keys), its command before the last, then the
     file name typed into the file dialog; in the preview every event is made a holiday from the
     keyboard (Ctrl+A in the list, Alt+S to the choice box, which goes to "Skip" and back to
     "Holiday"), and Return presses OK."""
     d.xdotool("windowactivate", "--sync", wid)
     d.xdotool("key", "--clearmodifiers", "alt+v")
     d.xdotool("key", "Right")
+    d.xdotool("key", "Up")
     d.xdotool("key", "Up")
     d.xdotool("key", "Return")
     dialog = d.find_window("^Import holidays from a calendar file$", 10)

@@ -55,7 +55,8 @@ struct ShownView {
 // The real player, noting every entry it is asked to open.
 class RecordingPlayer final : public MediaPlayer {
 public:
-    explicit RecordingPlayer(MediaPlayer& inner) : m_inner(inner) {}
+    // mixer: whose sets are counted at each open.
+    RecordingPlayer(MediaPlayer& inner, const FakeMixer& mixer) : m_inner(inner), m_mixer(mixer) {}
     void close() override { m_inner.close(); }
     double currentPosition() const override { return m_inner.currentPosition(); }
     void setAutoStart(bool on) override
@@ -67,13 +68,16 @@ public:
     {
         QVERIFY(autoStart); // set before every URL
         opened.append(entry);
+        setsBeforeOpen.append(static_cast<int>(m_mixer.sets.size()));
         m_inner.setURL(entry);
     }
     QStringList opened;
+    QList<int> setsBeforeOpen; // volume sets asked for before each open
     bool autoStart = false;
 
 private:
     MediaPlayer& m_inner;
+    const FakeMixer& m_mixer;
 };
 
 inline TaskRecord Task(const QString& mode, const QString& volume = QStringLiteral("30000"))
@@ -95,7 +99,7 @@ protected:
         m_timers = std::make_unique<TimerHost>(m_clock);
         m_engine = std::make_unique<GstMediaEngine>(kNullSink, kNullSink);
         m_enginePlayer = std::make_unique<EnginePlayer>(*m_engine, m_log.get());
-        m_player = std::make_unique<RecordingPlayer>(*m_enginePlayer);
+        m_player = std::make_unique<RecordingPlayer>(*m_enginePlayer, m_mixer);
         m_view = ShownView{};
         m_mixer = FakeMixer{};
         m_playback = std::make_unique<TaskPlayback>(*m_player, m_mixer, *m_timers, m_log.get());

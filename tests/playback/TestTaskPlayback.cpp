@@ -102,6 +102,9 @@ void TestTaskPlayback::sequentialPass()
     QCOMPARE(m_view.status, QString(16, ' ') + MediaTitle(entries.last()) + QString(16, ' '));
     QCOMPARE(m_playback->StatusText(), m_view.status);
     QCOMPARE(m_mixer.sets, QList<std::uint32_t>(entries.size(), 30000));
+    // Each entry's volume is asked for before it opens, so its first sound is not at the last task's.
+    for (int i = 0; i < entries.size(); ++i)
+        QCOMPARE(m_player->setsBeforeOpen.value(i), i + 1);
     QCOMPARE(m_view.volume, 30000ul);
     QCOMPARE(m_playback->VolumeText(), QStringLiteral("30000"));
 

@@ -56,6 +56,11 @@ QString PrivatePulse::server() const
     return "unix:" + m_folder + "/pulse/native";
 }
 
+qint64 PrivatePulse::pid() const
+{
+    return running() ? m_process->processId() : 0;
+}
+
 bool PrivatePulse::start()
 {
     stop();

@@ -25,6 +25,8 @@ public:
     QList<quint32> sinkVolumes(const QString& sink = QStringLiteral("@DEFAULT_SINK@")) const;
     // False once the server has ended (or was never started).
     bool running() const;
+    // The server's process id (0 when not running), for tests that stop it with SIGSTOP.
+    qint64 pid() const;
     // What the server has said on its standard error so far.
     QByteArray log() const;
     // parec of a source as raw 8 kHz mono 16-bit samples on its standard output, read as they come.
