@@ -1,9 +1,6 @@
-#include "app/Application.h"
-#include "app/WindowSystem.h"
+#include "app/TocsinMain.h"
 
 int main(int argc, char** argv)
 {
-    PrepareWindowSystem();
-    Application app(argc, argv);
-    return app.Run();
+    return TocsinMain(argc, argv);
 }

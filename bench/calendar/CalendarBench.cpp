@@ -24,11 +24,11 @@ QByteArray SchoolCalendar()
     return IcsCalendar(body);
 }
 
-void Time(const char* name, const QByteArray& text, int budgetMs)
+void Time(const char* name, const QByteArray& text)
 {
     QElapsedTimer clock;
     clock.start();
-    const CalendarRead read = ReadCalendar(text, 2026, {std::chrono::milliseconds(budgetMs)});
+    const CalendarRead read = ReadCalendar(text, 2026);
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     std::printf("%-50s %9.1f ms  %s\n", name, ms,
                 read.error.isEmpty()
@@ -40,8 +40,8 @@ void Time(const char* name, const QByteArray& text, int budgetMs)
 
 int main()
 {
-    Time("ordinary school calendar, 300 events (peer)", SchoolCalendar(), 5000);
+    Time("ordinary school calendar, 300 events (peer)", SchoolCalendar());
     for (const HostileCalendar& c : HostileCalendars())
-        Time(c.name, c.text, c.budgetMs);
+        Time(c.name, c.text);
     return 0;
 }

@@ -29,6 +29,8 @@ endforeach()
 add_custom_target(tocsin_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/tocsin.1.gz ${CMAKE_BINARY_DIR}/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/tocsin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${TOCSIN_DESKTOP_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tocsin)
+# The polkit rule that lets the daily shutdown switch the computer off (README).
+install(FILES ${TOCSIN_DESKTOP_DIR}/50-tocsin-power-off.rules DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tocsin/examples)
 install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tocsin)
 
 set(CPACK_GENERATOR DEB)
@@ -36,11 +38,12 @@ set(CPACK_PACKAGE_NAME tocsin)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Tocsin maintainers <maintainers@tocsin.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "play timed bells and announcements over the loudspeakers")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Tocsin keeps a table of playback tasks for a site's public-address system:\n"
-    "each task starts on its second, sets the master volume, plays its playlist\n"
-    "and stops on its end second. It starts with the desktop session and is\n"
-    "restarted by its systemd user unit after a crash or a hang.")
+# One string: separate quoted pieces would make a CMake list, whose ";" would start lines.
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+       "Tocsin keeps a table of playback tasks for a site's public-address system:\n"
+       "each task starts on its second, sets the master volume, plays its playlist\n"
+       "and stops on its end second. It starts with the desktop session and is\n"
+       "restarted by its systemd user unit after a crash or a hang.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -31,6 +31,10 @@ AboutDialog::AboutDialog(Shell& shell, MessageBoxes& boxes, QWidget* parent) : Q
     auto* maker = new QLabel(QStringLiteral("Tocsin " TOCSIN_VERSION " (C) 2026 Tocsin team"), this);
     maker->setGeometry(Dlu(units, 35, 26, 136, 8));
 
+    auto* licence = new QLabel(tr("Free software under the GPL-3.0-or-later"), this);
+    licence->setObjectName(QStringLiteral("licence"));
+    licence->setGeometry(Dlu(units, 35, 34, 196, 8));
+
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("1"));
     ok->setGeometry(Dlu(units, 181, 7, 50, 14));

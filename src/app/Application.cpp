@@ -5,6 +5,7 @@
 #include "app/CompositionRoot.h"
 #include "app/FrameWiring.h"
 #include "app/MainWindow.h"
+#include "app/OutsideWiring.h"
 #include "app/PowerOffCheck.h"
 #include "app/SchedulingHost.h"
 #include "app/SingleInstance.h"
@@ -80,7 +81,13 @@ QString SessionBusForThisRun()
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : m_argc(argc), m_argv(argv)
+Application::Application(int& argc, char** argv, QString metricsDir)
+    : m_argc(argc), m_argv(argv), m_metricsDir(std::move(metricsDir))
+{
+    SetNames();
+}
+
+void Application::SetNames()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     QCoreApplication::setApplicationName(QStringLiteral("Tocsin"));
@@ -101,8 +108,11 @@ bool Application::InitInstance()
     CompositionRoot* root = m_root.get();
     m_frame = std::make_unique<MainWindow>(
         MainWindow::Services{root->Messages(), [] { return QSystemTrayIcon::isSystemTrayAvailable(); },
-                             [root](int code) {
-                                 // All state is already on disk; only the display settings are put back.
+                             [root, this](int code) {
+                                 // All state is already on disk; only the display settings are put
+                                 // back, and the metrics say the bells are down.
+                                 if (m_outside)
+                                     m_outside->AtExit();
                                  root->ReleaseAtExit();
                                  std::_Exit(code);
                              }});
@@ -111,6 +121,8 @@ bool Application::InitInstance()
     SchedulingHost& scheduling = root->Scheduling();
     auto* view = new MainForm(root->Services(), scheduling.Playback(), root->StoredSettings(), scroll);
     scheduling.SetWindow(view);
+    QObject::connect(view, &MainForm::RingRequested, view,
+                     [&scheduling](int slot, const QString& output) { scheduling.Ring(slot, output); });
     QObject::connect(view, &MainForm::Loaded, view, [&scheduling] { scheduling.StartTimers(); });
     QObject::connect(
         view, &MainForm::DaySchedulesReplaced, view,
@@ -118,7 +130,7 @@ bool Application::InitInstance()
     scroll->setWidget(view);
     scroll->setFrameShape(QFrame::NoFrame);
     frame->setCentralWidget(scroll);
-    WireCommands(*frame, *view, root->Services(), scheduling, root->StoredSettings());
+    TodaySchedule& today = WireCommands(*frame, *view, root->Services(), scheduling, root->StoredSettings());
     WireAutostart(*frame->Action(Command::Autostart), root->Autostart(), root->Messages(), frame);
     view->OnInitialUpdate(copied);
     if (auto* shutdownBox = qobject_cast<QAbstractButton*>(view->Control(FormId::ShutdownBox)))
@@ -127,6 +139,7 @@ bool Application::InitInstance()
     frame->adjustSize();
     frame->CenterOnScreen();
     m_instance->OnRaiseRequested([frame] { frame->OnTrayOpen(); });
+    m_outside = std::make_unique<OutsideWiring>(*root, *frame, *view, today, *m_instance, m_metricsDir);
     frame->show();
     // The pings come from the ticker itself, so a UI thread that stops turning stops them.
     ServiceNotifier& notifier = root->Notifier();

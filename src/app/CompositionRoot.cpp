@@ -5,12 +5,15 @@
 #include "platform/BusLink.h"
 #include "platform/BusProbe.h"
 #include "platform/Clock.h"
+#include "platform/ClockSync.h"
 #include "platform/GstMediaEngine.h"
+#include "platform/Journal.h"
 #include "platform/LogindPower.h"
 #include "platform/MasterVolume.h"
 #include "platform/MixerWorker.h"
 #include "platform/PulseOutputs.h"
 #include "platform/QtDialogs.h"
+#include "platform/RunCounts.h"
 #include "platform/ScreenSaverInhibitor.h"
 #include "platform/ServiceNotifier.h"
 #include "platform/SessionAutostart.h"
@@ -51,10 +54,18 @@ CompositionRoot::CompositionRoot(const QString& sessionBus)
           qEnvironmentVariable("XDG_RUNTIME_DIR"),
           // Installed beside the program's prefix: /usr/bin/tocsin -> /usr/lib/systemd/user.
           QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                          QStringLiteral("/../lib/systemd/user/tocsin.service")))))
+                          QStringLiteral("/../lib/systemd/user/tocsin.service"))))),
+      m_clockSync(std::make_unique<ClockSyncWatch>(NoBus(), *m_clock, m_log.get())),
+      m_counts(std::make_unique<RunCounts>(*m_clock))
 {
     // Its calls run on a worker: a hung sound server costs the UI thread nothing.
     m_mixer = std::make_unique<MixerWorker>(MasterVolume::forThisComputer(), QString(), m_log.get());
+    m_log->OnEvent([counts = m_counts.get()](const QString& event) { counts->Follow(event); });
+    if (SystemdJournal::RunningUnderSystemd()) {
+        m_journal = std::make_unique<SystemdJournal>();
+        m_journalFollower = std::make_unique<JournalFollower>(*m_journal);
+        m_log->OnEvent([journal = m_journalFollower.get()](const QString& event) { journal->Follow(event); });
+    }
     m_settings = std::make_unique<Settings>();
     m_scheduling = std::make_unique<SchedulingHost>(Services(), g_tasks, g_holidays, *m_settings);
     LinkBuses(sessionBus);
@@ -78,6 +89,9 @@ void CompositionRoot::LinkBuses(const QString& sessionBus)
         power->BusUnavailable();
         log->Write(QStringLiteral("system bus did not answer (%1): no power-off until it does").arg(why));
     });
+    ClockSyncWatch* clockSync = m_clockSync.get();
+    QObject::connect(m_systemBus.get(), &BusLink::Connected, clockSync,
+                     [clockSync](const QDBusConnection& bus) { clockSync->SetBus(bus); });
     m_sessionBus = std::make_unique<BusLink>(sessionBus, QStringLiteral("tocsin-session"));
     ScreenSaverInhibitor* screenSaver = m_screenSaver.get();
     QObject::connect(m_sessionBus.get(), &BusLink::Connected, screenSaver,
@@ -127,6 +141,31 @@ Shell& CompositionRoot::DesktopShell()
 SessionAutostart& CompositionRoot::Autostart()
 {
     return *m_autostart;
+}
+
+AsRunLog& CompositionRoot::Log()
+{
+    return *m_log;
+}
+
+const Clock& CompositionRoot::WallClock() const
+{
+    return *m_clock;
+}
+
+ClockSyncWatch& CompositionRoot::ClockSync()
+{
+    return *m_clockSync;
+}
+
+const RunCounts& CompositionRoot::Counts() const
+{
+    return *m_counts;
+}
+
+BusLink& CompositionRoot::SessionBus()
+{
+    return *m_sessionBus;
 }
 
 ServiceNotifier& CompositionRoot::Notifier()

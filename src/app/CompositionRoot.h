@@ -8,6 +8,10 @@ class LogindPower;
 class QString;
 class ScreenSaverInhibitor;
 class Clock;
+class ClockSyncWatch;
+class JournalFollower;
+class JournalSink;
+class RunCounts;
 class FilePickers;
 class MediaEngine;
 class MessageBoxes;
@@ -38,6 +42,14 @@ public:
     SessionAutostart& Autostart();
     Settings& StoredSettings();
     SchedulingHost& Scheduling();
+    AsRunLog& Log();
+    const Clock& WallClock() const;
+    // Whether timedated keeps the clock synchronised (asked once Start()ed).
+    ClockSyncWatch& ClockSync();
+    // Starts and failures per output, as the as-run log tells them.
+    const RunCounts& Counts() const;
+    // The session bus as its link makes it (Connected, once and again after a loss).
+    BusLink& SessionBus();
     // Releases what must not outlive the process (display power settings).
     void ReleaseAtExit();
 
@@ -57,6 +69,11 @@ private:
     // After the adapters: they are made with them and go first.
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<SchedulingHost> m_scheduling;
+    std::unique_ptr<ClockSyncWatch> m_clockSync;
+    std::unique_ptr<RunCounts> m_counts;
+    // Only under systemd: the as-run lines also go to the journal.
+    std::unique_ptr<JournalSink> m_journal;
+    std::unique_ptr<JournalFollower> m_journalFollower;
     // Last, so that their workers are joined before anything they report to goes.
     std::unique_ptr<BusLink> m_systemBus;
     std::unique_ptr<BusLink> m_sessionBus;

@@ -21,8 +21,8 @@ namespace {
 constexpr int kNextBellPane = 1;
 } // namespace
 
-void WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services, SchedulingHost& scheduling,
-                  const Settings& settings)
+TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services,
+                            SchedulingHost& scheduling, const Settings& settings)
 {
     auto on = [&frame](int id, auto&& handler) {
         QObject::connect(frame.Action(id), &QAction::triggered, &frame, handler);
@@ -55,4 +55,5 @@ void WireCommands(MainWindow& frame, MainForm& view, const ViewServices& service
                                     *frame.StatusPane(kNextBellPane), frame);
     on(Command::TodaySchedule, [today] { today->OnOpen(); });
     QObject::connect(today, &TodaySchedule::BellNear, &services.media, &MediaEngine::Prepare);
+    return *today;
 }

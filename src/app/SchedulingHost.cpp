@@ -1,8 +1,10 @@
 #include "app/SchedulingHost.h"
 
 #include "platform/AsRunLog.h"
+#include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Power.h"
+#include "schedule/Calendar.h"
 #include "store/Settings.h"
 #include "view/ViewServices.h"
 
@@ -25,8 +27,8 @@ constexpr auto kPowerOffOverdue = 120s;
 
 SchedulingHost::SchedulingHost(const ViewServices& services, const QList<TaskRecord>& tasks,
                                const QStringList& holidays, const Settings& settings, QObject* parent)
-    : QObject(parent), m_settings(settings), m_power(services.power), m_log(services.log),
-      m_timers(services.clock),
+    : QObject(parent), m_settings(settings), m_clock(services.clock), m_power(services.power),
+      m_log(services.log), m_timers(services.clock),
       m_playback(services.media, services.mixer, m_timers, tasks, &services.log, services.outputs),
       m_core(*this, tasks, holidays, &services.log), m_refusalBox(services.messages)
 {
@@ -44,6 +46,11 @@ void SchedulingHost::StartTimers()
 {
     for (int id : kTickTimers)
         m_timers.SetTimer(id, int(kTickPeriod.count()));
+}
+
+void SchedulingHost::Ring(int slot, const QString& output)
+{
+    m_core.Ring(slot, output, MakeTickClock(std::chrono::system_clock::to_time_t(m_clock.now())));
 }
 
 void SchedulingHost::SetWindow(QWidget* window)

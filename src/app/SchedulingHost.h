@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class AsRunLog;
+class Clock;
 class Power;
 class QWidget;
 class Settings;
@@ -39,6 +40,8 @@ public:
     void SetWindow(QWidget* window);
     // The calendar was replaced: the scheduler works out each date's schedule afresh.
     void SetDaySchedules(const ScheduleCalendar* calendar) { m_core.SetDaySchedules(calendar); }
+    // The start path of a start second, for a task asked for now on this output ("" = default).
+    void Ring(int slot, const QString& output);
 
     bool WeekdayBoxChecked(int weekdayIndex) const override;
     bool ShutdownBoxChecked() const override;
@@ -50,6 +53,7 @@ private:
     void OnPowerOffOverdue();
 
     const Settings& m_settings;
+    const Clock& m_clock;
     Power& m_power;
     AsRunLog& m_log;
     TimerHost m_timers;

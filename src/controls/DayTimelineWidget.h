@@ -20,6 +20,7 @@ public:
     void SetMarker(int second, const QString& caption);
     // A line of text above the ruler (the date, or why the day is silent).
     void SetHeading(const QString& text);
+    const QString& Heading() const { return m_heading; }
 
     const QList<TimelineBar>& Bars() const { return m_bars; }
     const TimelineLayout& Layout() const { return m_layout; }

@@ -1,4 +1,4 @@
-#include "editing/CDaySchedulesDlg.h"
+#include "editing/DaySchedulesDialog.h"
 #include "editing/ScheduleEdits.h"
 #include "editing/ScheduleWeekBox.h"
 #include "editing/TaskWrites.h"
@@ -15,7 +15,7 @@
 
 // The edits of the "Day schedules" dialog: each changes the working copy, then shows it again.
 
-void CDaySchedulesDlg::OnAddSchedule()
+void DaySchedulesDialog::OnAddSchedule()
 {
     const QString name = m_nameEdit->text().trimmed();
     if (const QString problem = ScheduleEdits::NameProblem(m_calendar, name); !problem.isEmpty()) {
@@ -27,7 +27,7 @@ void CDaySchedulesDlg::OnAddSchedule()
     m_scheduleList->setCurrentRow(m_scheduleList->count() - 1);
 }
 
-void CDaySchedulesDlg::OnRenameSchedule()
+void DaySchedulesDialog::OnRenameSchedule()
 {
     const QString from = SelectedSchedule();
     if (from.isEmpty())
@@ -48,7 +48,7 @@ void CDaySchedulesDlg::OnRenameSchedule()
     ShowCalendar();
 }
 
-void CDaySchedulesDlg::OnDeleteSchedule()
+void DaySchedulesDialog::OnDeleteSchedule()
 {
     const QString name = SelectedSchedule();
     if (name.isEmpty())
@@ -77,13 +77,13 @@ void CDaySchedulesDlg::OnDeleteSchedule()
     ShowCalendar();
 }
 
-void CDaySchedulesDlg::OnWeekChanged()
+void DaySchedulesDialog::OnWeekChanged()
 {
     m_week->Read(m_calendar);
     ShowMonth();
 }
 
-bool CDaySchedulesDlg::EntryFromFields(DatedSchedule* entry)
+bool DaySchedulesDialog::EntryFromFields(DatedSchedule* entry)
 {
     const QString from = m_from->date().toString(Qt::ISODate);
     const QString to = m_isRange->isChecked() ? m_to->date().toString(Qt::ISODate) : from;
@@ -97,7 +97,7 @@ bool CDaySchedulesDlg::EntryFromFields(DatedSchedule* entry)
     return true;
 }
 
-void CDaySchedulesDlg::OnAddDate()
+void DaySchedulesDialog::OnAddDate()
 {
     DatedSchedule entry;
     if (!EntryFromFields(&entry))
@@ -109,7 +109,7 @@ void CDaySchedulesDlg::OnAddDate()
     ShowMonth();
 }
 
-void CDaySchedulesDlg::OnChangeDate()
+void DaySchedulesDialog::OnChangeDate()
 {
     const int row = m_dateList->currentRow();
     if (row < 0 || row >= m_calendar.dates.size()) {
@@ -125,7 +125,7 @@ void CDaySchedulesDlg::OnChangeDate()
     ShowMonth();
 }
 
-void CDaySchedulesDlg::OnDeleteDate()
+void DaySchedulesDialog::OnDeleteDate()
 {
     const int row = m_dateList->currentRow();
     if (row < 0 || row >= m_calendar.dates.size())
@@ -135,7 +135,7 @@ void CDaySchedulesDlg::OnDeleteDate()
     ShowMonth();
 }
 
-void CDaySchedulesDlg::OnDateRow(int row)
+void DaySchedulesDialog::OnDateRow(int row)
 {
     if (m_showing || row < 0 || row >= m_calendar.dates.size())
         return;
@@ -150,7 +150,7 @@ void CDaySchedulesDlg::OnDateRow(int row)
     m_month->setSelectedDate(QDate::fromString(entry.from, Qt::ISODate));
 }
 
-void CDaySchedulesDlg::OnMonthClicked(const QDate& date)
+void DaySchedulesDialog::OnMonthClicked(const QDate& date)
 {
     const QString text = date.toString(Qt::ISODate);
     const DaySchedule day = ScheduleOfDate(m_calendar, text);
@@ -167,7 +167,7 @@ void CDaySchedulesDlg::OnMonthClicked(const QDate& date)
             .arg(text, day.name));
 }
 
-void CDaySchedulesDlg::OnOK()
+void DaySchedulesDialog::OnOK()
 {
     m_week->Read(m_calendar);
     const SongIniSnapshot before = SongIniSnapshot::Take();

@@ -59,6 +59,8 @@ QByteArray AsRunLog::FormatLine(const QString& stamp, const QString& event)
 
 void AsRunLog::Write(const QString& event)
 {
+    for (const auto& follow : m_followers)
+        follow(event);
     if (m_path.isEmpty())
         return;
     const std::time_t now = std::chrono::system_clock::to_time_t(m_clock.now());

@@ -4,6 +4,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <vector>
 
 class Clock;
 
@@ -26,6 +27,12 @@ public:
     void Write(const QString& event);
     // Where the lines go, for reading today's back (AsRunReadBack.h).
     const QString& Path() const { return m_path; }
+    // Called with every event as it is written, also when the file cannot take it (the journal
+    // and the metrics follow the log this way).
+    void OnEvent(std::function<void(const QString& event)> follow)
+    {
+        m_followers.push_back(std::move(follow));
+    }
     // Called the first time in this run that a line cannot be written, with the reason.
     void OnFirstWriteFailure(std::function<void(const QString& reason)> tell) { m_tell = std::move(tell); }
 
@@ -43,4 +50,5 @@ private:
     qint64 m_unlogged = 0;            // events that could not be written when they happened
     bool m_told = false;
     std::function<void(const QString&)> m_tell;
+    std::vector<std::function<void(const QString&)>> m_followers;
 };

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QStringView>
 #include <cstring>
 #include <optional>
@@ -244,10 +243,22 @@ QByteArray LinesStartingWith(const QString& path, const QByteArray& prefix)
 
 } // namespace
 
+std::optional<AsRunEvent> AsRunFollower::Follow(const QString& event)
+{
+    std::optional<AsRunEvent> parsed = ParseEvent(event);
+    if (!parsed)
+        return parsed;
+    if (parsed->kind == AsRunEvent::Kind::Started)
+        m_current.insert(parsed->output, parsed->task);
+    else if (parsed->task.isEmpty())
+        parsed->task = m_current.value(parsed->output);
+    return parsed;
+}
+
 QList<AsRunEvent> ParseAsRunText(const QString& text, const QString& dateText)
 {
     QList<AsRunEvent> events;
-    QHash<QString, QString> current; // by output: the task whose playlist its entry lines belong to
+    AsRunFollower follower;
     const QString prefix = dateText + u' ';
     qsizetype start = 0;
     while (start < text.size()) {
@@ -258,15 +269,10 @@ QList<AsRunEvent> ParseAsRunText(const QString& text, const QString& dateText)
         start = end + 1;
         if (line.size() <= kStampLength + 1 || !line.startsWith(prefix) || line[kStampLength] != u' ')
             continue;
-        const QString event = Unescape(line.mid(kStampLength + 1));
-        std::optional<AsRunEvent> parsed = ParseEvent(event);
+        std::optional<AsRunEvent> parsed = follower.Follow(Unescape(line.mid(kStampLength + 1)));
         if (!parsed)
             continue;
         parsed->stamp = line.left(kStampLength).toString();
-        if (parsed->kind == AsRunEvent::Kind::Started)
-            current.insert(parsed->output, parsed->task);
-        else if (parsed->task.isEmpty())
-            parsed->task = current.value(parsed->output);
         events.append(std::move(*parsed));
     }
     return events;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // Today's lines of the as-run log read back as events of tasks. The log is the program's
 // durable record of what rang (it survives a crash or kill -9 with everything written before);
@@ -43,5 +45,16 @@ QList<AsRunEvent> ReadTodaysEvents(const QString& logPath, const QString& dateTe
 // Control characters written escaped (\xHH for C0 and DEL, \uHHHH for C1) are restored; any
 // other backslash is kept as it stands. A line cut short (a crash mid-write) is left out.
 QList<AsRunEvent> ParseAsRunText(const QString& text, const QString& dateText);
+
+// Follows the events of a log one at a time, as they are written or read: each entry and
+// playlist line gets the task started last before it on its output. Lines it does not know
+// give nothing.
+class AsRunFollower {
+public:
+    std::optional<AsRunEvent> Follow(const QString& event);
+
+private:
+    QHash<QString, QString> m_current; // by output: the task whose playlist its entry lines belong to
+};
 
 inline constexpr qint64 kReadBackLimit = 4 * 1024 * 1024;

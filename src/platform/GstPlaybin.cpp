@@ -115,9 +115,42 @@ void GstPlaybin::Start(const QString& uri, GstState target)
     });
 }
 
+namespace {
+
+bool MadeBy(GstObject* object, const char* factory)
+{
+    if (!object || !GST_IS_ELEMENT(object))
+        return false;
+    GstElementFactory* made = gst_element_get_factory(GST_ELEMENT(object));
+    return made && g_strcmp0(gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(made)), factory) == 0;
+}
+
+// autoaudiosink that could open no output at all (no sound server, no card) plays into a fake
+// sink of its own, and the bell would count as played into nothing.
+bool IsFallbackAudioSink(GstObject* object)
+{
+    if (!MadeBy(object, "fakesink") && !MadeBy(object, "fakeaudiosink"))
+        return false;
+    GstObject* parent = gst_object_get_parent(object);
+    const bool fallback = MadeBy(parent, "autoaudiosink");
+    if (parent)
+        gst_object_unref(parent);
+    return fallback;
+}
+
+} // namespace
+
 GstBusSyncReply GstPlaybin::OnMessage(GstBus*, GstMessage* message, gpointer self)
 {
     auto* playbin = static_cast<GstPlaybin*>(self);
+    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_STATE_CHANGED &&
+        IsFallbackAudioSink(GST_MESSAGE_SRC(message))) {
+        GError* error = g_error_new_literal(GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_OPEN_WRITE,
+                                            "no audio output accepted it (is the sound server running?)");
+        gst_element_post_message(playbin->m_playbin,
+                                 gst_message_new_error(GST_OBJECT(playbin->m_playbin), error, nullptr));
+        g_error_free(error);
+    }
     if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_STATE_CHANGED &&
         GST_MESSAGE_SRC(message) == GST_OBJECT(playbin->m_playbin)) {
         GstState state = GST_STATE_VOID_PENDING;

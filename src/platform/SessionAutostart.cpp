@@ -82,11 +82,13 @@ QByteArray SessionAutostart::DesktopEntryText(const QString& programPath, bool b
                           "Type=Application\n"
                           "Name=Tocsin\n"
                           "Comment=Timed bells, announcements and music over the loudspeakers\n"
-                          "Exec=%1\n"
+                          "Exec=%1%2\n"
                           "Icon=tocsin\n"
                           "Terminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n")
-               .arg(QuotedExec(programPath))
+               // Beside the unit the entry starts the unit, so that even there the supervised
+               // copy runs.
+               .arg(QuotedExec(programPath), besideUnit ? QStringLiteral(" --start-unit") : QString())
                .toUtf8() +
            (besideUnit ? QByteArrayLiteral("X-systemd-skip=true\n") : QByteArray());
 }

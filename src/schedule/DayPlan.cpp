@@ -121,10 +121,10 @@ void FromRun(const Run& run, const DayInputs& in, DayBar& bar)
     }
 }
 
-QString SkipWords(DaySkip skip, const TickClock& day)
+QString SkipWords(DaySkip skip, const TickClock& day, bool anotherDay)
 {
     if (skip == DaySkip::Holiday)
-        return QStringLiteral("today is a holiday");
+        return anotherDay ? QStringLiteral("it is a holiday") : QStringLiteral("today is a holiday");
     QString box = day.weekdayName.left(3); // the box's caption: "Mon" .. "Sun"
     box[0] = box[0].toUpper();
     return QStringLiteral("the %1 box is ticked").arg(box);
@@ -144,7 +144,7 @@ DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in)
     const TickClock day = MakeTickClock(ParseDateTime(plan.dateText + QStringLiteral(" 12:00:00")));
     const DaySkip skip = CheckDaySkip(in.boxes, in.holidays, day);
     if (skip != DaySkip::None)
-        plan.skipReason = SkipWords(skip, day);
+        plan.skipReason = SkipWords(skip, day, in.anotherDay);
     static const ScheduleCalendar noSchedules;
     plan.schedule = ScheduleOfDate(in.calendar != nullptr ? *in.calendar : noSchedules, plan.dateText);
     const QString& schedule = plan.schedule.name;
@@ -246,6 +246,13 @@ QString NextBellText(const DayPlan& plan)
         return {};
     const DayBar& bar = plan.bars.at(plan.next);
     return QStringLiteral("Next: %1 %2").arg(bar.name, ClockText(bar.start));
+}
+
+QString NextBellDateTime(const DayPlan& plan)
+{
+    if (plan.next < 0)
+        return {};
+    return plan.dateText + u' ' + ClockText(plan.bars.at(plan.next).start);
 }
 
 bool BellWithin(const DayPlan& plan, int nowSecond, int seconds)

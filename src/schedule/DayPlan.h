@@ -57,12 +57,15 @@ struct DayInputs {
     // The task's playlist as playback will find it; asked only for bars still to come.
     std::function<PlaylistState(const QString& taskName)> playlist;
     const ScheduleCalendar* calendar = nullptr; // the day schedules; none: every date runs Normal
+    bool anotherDay = false;                    // a day looked at ahead or back, not the present one
 };
 
 DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in);
 
 // "Next: <name> <HH:MM:SS>" for the bar that rings next, empty when none is left today.
 QString NextBellText(const DayPlan& plan);
+// "YYYY-MM-DD HH:MM:SS" of the bar that rings next, empty when none is left today.
+QString NextBellDateTime(const DayPlan& plan);
 
 // Whether a bell may ring within `seconds` of nowSecond (seconds since midnight): the plan's next
 // bell starts by then, or the day ends by then (tomorrow's bells are not in the plan).

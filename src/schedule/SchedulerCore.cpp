@@ -21,6 +21,8 @@ QString StartReasonText(StartReason reason)
         return QStringLiteral("after the clocks went forward");
     case StartReason::Resume:
         return QStringLiteral("resume");
+    case StartReason::Request:
+        return QStringLiteral("request");
     }
     return {};
 }
@@ -186,6 +188,13 @@ void SchedulerCore::Start(const QString& output, int slot, StartReason why, cons
     m_started.insert(output, slot);
     if (m_players)
         m_players->StartTaskOn(output, slot, why);
+}
+
+void SchedulerCore::Ring(int slot, const QString& output, const TickClock& tick)
+{
+    if (slot < 0 || slot >= m_tasks.size() || m_players == nullptr)
+        return;
+    Start(output, slot, StartReason::Request, tick);
 }
 
 void SchedulerCore::LogSkip(DaySkip why, const TickClock& tick)

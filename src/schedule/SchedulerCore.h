@@ -43,6 +43,7 @@ enum class StartReason {
     CatchUp,     // its start second was handed out late (busy machine, clock stepped forward)
     AfterGap,    // its start time fell into the spring gap; started at the first second after it
     Resume,      // at start-up or after a clock correction, inside its start-end window
+    Request,     // asked for from outside the window (`tocsin ring`, the session bus)
 };
 
 QString StartReasonText(StartReason reason);
@@ -92,6 +93,10 @@ public:
     void SetDaySchedules(const ScheduleCalendar* calendar);
     // The schedule the date runs, as the scheduler decides it.
     const DaySchedule& ScheduleOf(const QString& dateText);
+
+    // Starts the task in this slot on the output now ("" = the default one), as its start second
+    // would, interrupting what plays there; logged "by request".
+    void Ring(int slot, const QString& output, const TickClock& tick);
 
 public Q_SLOTS:
     void OnTimer(int id, const TickClock& tick);

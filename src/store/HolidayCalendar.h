@@ -24,9 +24,12 @@ struct CalendarRead {
     QString error;               // why the text is unusable; then there are no events
 };
 
-// How long a read may take before the file counts as too complex, and a flag that stops it.
+// How long a read may take before the file counts as too complex, and a flag that stops it. A
+// file is answered within 5 s: the reader looks at the clock between steps of libical's search,
+// and one step can take up to half a second (an impossible daily rule searched to libical's
+// last year), so it stops at 4.5 s.
 struct CalendarLimits {
-    std::chrono::milliseconds budget = std::chrono::seconds(5);
+    std::chrono::milliseconds budget = std::chrono::milliseconds(4500);
     const std::atomic_bool* cancelled = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "editing/TaskTableView.h"
 #include "platform/UnattendedBox.h"
 #include "playback/TaskPlayback.h"
+#include "schedule/DayPlan.h"
 #include "store/DaySchedules.h"
 #include "store/Settings.h"
 #include "view/EarlierData.h"
@@ -109,6 +110,17 @@ public Q_SLOTS:
     void OnModifyRecord(int record);
 
 public:
+    // Everything the day's plan reads, as the scheduler would read it this second.
+    DayInputs TodayInputs(const QString& nowText) const;
+    // The scheduler's own answer: a task's playlist runs or the player has media open.
+    bool IsPlaying() const;
+    // The playing of every output.
+    const ::Playback* Outputs() const { return &m_playback; }
+    // What "Stop the Currently Playing" does, for an output other than the default one.
+    void OnStopOutput(const QString& output);
+    // Rings the task in this slot now on each of these outputs ("" = the default one), through
+    // the scheduler's own start path (RingRequested, one per output).
+    void RingTask(int slot, const QStringList& outputs);
     void SaveShutdownTime();
     // The day schedules in force; replaced as one when saved by the dialog or read again.
     const ScheduleCalendar& DaySchedules() const { return m_daySchedules; }
@@ -119,6 +131,8 @@ Q_SIGNALS:
     void Loaded();
     // The day schedules in force were replaced; the calendar stays where it is until the next.
     void DaySchedulesReplaced(const ScheduleCalendar* calendar);
+    // A task is asked for now on this output ("" = the default one).
+    void RingRequested(int slot, const QString& output);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

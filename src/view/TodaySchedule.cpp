@@ -9,6 +9,7 @@
 #include "store/Holidays.h"
 #include "store/Playlist.h"
 #include "store/Settings.h"
+#include "view/DayHeading.h"
 #include "view/MainForm.h"
 #include "view/TodayScheduleDialog.h"
 
@@ -67,6 +68,8 @@ void TodaySchedule::OnOpen()
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_window, &TodayScheduleDialog::ModifyRequested, this, &TodaySchedule::OnModifyRequested);
         connect(m_window, &TodayScheduleDialog::StopRequested, this, &TodaySchedule::OnStopRequested);
+        connect(m_window, &TodayScheduleDialog::DayChosen, this, &TodaySchedule::OnDayChosen);
+        m_day = {};
         if (!m_now.isEmpty())
             Replan(m_now);
     }
@@ -83,10 +86,10 @@ void TodaySchedule::OnTimer(int id, const TickClock& tick)
     const bool playing = DefaultPlaying();
     const bool due = m_plannedAt != m_now.left(16) || playing != m_playing ||
                      (!m_nextDue.isEmpty() && m_now >= m_nextDue) ||
-                     QFileInfo(m_log.Path()).size() != m_logSize;
+                     QFileInfo(m_log.Path()).size() != m_logSize || m_view.DaySchedules() != m_calendarSeen;
     if (due)
         Replan(m_now);
-    else if (m_window)
+    else if (m_window && (!m_day.isValid() || m_day.toString(Qt::ISODate) == tick.dateText))
         m_window->ShowNow(WallSecond(tick.timeText));
 }
 
@@ -100,13 +103,41 @@ void TodaySchedule::Replan(const QString& nowText)
     if (m_plan.next >= 0) {
         m_nextDue = m_plan.dateText + u' ' + ClockText(m_plan.bars.at(m_plan.next).start);
     }
-    m_nextPane.setText(NextBellText(m_plan));
+    m_calendarSeen = m_view.DaySchedules();
+    QStringList pane{DayHeading::TodayText(m_plan), NextBellText(m_plan)};
+    pane.removeAll(QString());
+    m_nextPane.setText(pane.join(QStringLiteral("   ")));
     if (BellWithin(m_plan, WallSecond(nowText), kBellNear))
         Q_EMIT BellNear();
-    if (m_window) {
+    if (m_window)
+        ShowWindow(nowText);
+}
+
+void TodaySchedule::ShowWindow(const QString& nowText)
+{
+    const QDate today = QDate::fromString(nowText.left(10), Qt::ISODate);
+    if (!m_day.isValid() || m_day == today) {
+        m_window->ShowDay(today);
         m_window->ShowPlan(m_plan);
         m_window->ShowNow(WallSecond(nowText));
+        return;
     }
+    // Another day as it will run (or would have run) from its first second; only today's log
+    // is read back, so nothing of that day is known as done.
+    DayInputs in = m_view.TodayInputs(m_day.toString(Qt::ISODate) + QStringLiteral(" 00:00:00"));
+    in.events.clear();
+    in.playing.clear();
+    in.anotherDay = true;
+    m_window->ShowDay(m_day);
+    m_window->ShowPlan(PlanDay(g_tasks, in), false);
+    m_window->ShowNow(-1);
+}
+
+void TodaySchedule::OnDayChosen(const QDate& day)
+{
+    m_day = day;
+    if (m_window && !m_now.isEmpty())
+        ShowWindow(m_now);
 }
 
 void TodaySchedule::OnStopRequested(const QString& output)

@@ -3,6 +3,7 @@
 #include "schedule/DayPlan.h"
 #include "view/TodayScheduleDialog.h"
 
+#include <QDate>
 #include <QObject>
 #include <QPointer>
 
@@ -49,6 +50,9 @@ private:
     bool DefaultPlaying() const;
     void OnModifyRequested(int slot);
     void OnStopRequested(const QString& output);
+    void OnDayChosen(const QDate& day);
+    // The window's plan: today's, or that of the day chosen in it, as the scheduler will run it.
+    void ShowWindow(const QString& nowText);
 
     MainForm& m_view;
     Playback& m_playback;
@@ -63,4 +67,6 @@ private:
     QString m_nextDue;     // the next bell's second, "YYYY-MM-DD HH:MM:SS"
     qint64 m_logSize = -1; // the as-run log's size at the last plan
     bool m_playing = false;
+    QDate m_day;                     // the day the window shows; invalid: today
+    ScheduleCalendar m_calendarSeen; // the day schedules of the last plan
 };

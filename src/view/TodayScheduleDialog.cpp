@@ -2,13 +2,16 @@
 
 #include "controls/DayTimelineWidget.h"
 #include "schedule/LocalSeconds.h"
+#include "view/DayHeading.h"
 
+#include <QDateEdit>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -114,6 +117,7 @@ TodayScheduleDialog::TodayScheduleDialog(QWidget* parent) : QDialog(parent)
     setModal(false);
     setSizeGripEnabled(true);
     auto* column = new QVBoxLayout(this);
+    column->addWidget(CreateDayRow());
     m_timeline = new DayTimelineWidget;
     m_scroll = new QScrollArea(this);
     m_scroll->setWidget(m_timeline);
@@ -135,19 +139,63 @@ QString TodayScheduleDialog::Title()
     return QStringLiteral("Today's schedule");
 }
 
+QWidget* TodayScheduleDialog::CreateDayRow()
+{
+    auto* rowWidget = new QWidget(this);
+    auto* row = new QHBoxLayout(rowWidget);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(tr("Day:"), rowWidget);
+    m_day = new QDateEdit(rowWidget);
+    m_day->setObjectName(QStringLiteral("day"));
+    m_day->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_day->setCalendarPopup(true);
+    label->setBuddy(m_day);
+    row->addWidget(label);
+    row->addWidget(m_day);
+    const std::pair<const char*, QString> buttons[] = {{"previousDay", tr("&Previous day")},
+                                                       {"today", tr("&Today")},
+                                                       {"tomorrow", tr("T&omorrow")},
+                                                       {"nextDay", tr("&Next day")}};
+    for (const auto& [name, text] : buttons) {
+        auto* button = new QPushButton(text, rowWidget);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    return rowWidget;
+}
+
 void TodayScheduleDialog::MessageMap()
 {
     connect(m_timeline, &DayTimelineWidget::BarDoubleClicked, this, &TodayScheduleDialog::ModifyRequested);
+    const auto button = [this](const char* name) {
+        return findChild<QPushButton*>(QString::fromLatin1(name));
+    };
+    connect(button("previousDay"), &QPushButton::clicked, this, [this] { OnDayStep(-1); });
+    connect(button("nextDay"), &QPushButton::clicked, this, [this] { OnDayStep(1); });
+    connect(button("today"), &QPushButton::clicked, this, [this] { Q_EMIT DayChosen(m_today); });
+    connect(button("tomorrow"), &QPushButton::clicked, this,
+            [this] { Q_EMIT DayChosen(m_today.addDays(1)); });
+    connect(m_day, &QDateEdit::dateChanged, this, &TodayScheduleDialog::DayChosen);
 }
 
-void TodayScheduleDialog::ShowPlan(const DayPlan& plan)
+void TodayScheduleDialog::OnDayStep(int days)
 {
-    QString heading = plan.dateText;
-    if (!plan.skipReason.isEmpty())
-        heading += QStringLiteral(": ") + plan.skipReason + QStringLiteral(", nothing rings today");
-    else if (plan.bars.isEmpty())
-        heading += QStringLiteral(": no task is due today");
-    m_timeline->SetHeading(heading);
+    Q_EMIT DayChosen(m_day->date().addDays(days));
+}
+
+void TodayScheduleDialog::ShowDay(const QDate& day)
+{
+    const QSignalBlocker quiet(m_day);
+    m_day->setDate(day);
+}
+
+void TodayScheduleDialog::ShowPlan(const DayPlan& plan, bool isToday)
+{
+    if (isToday)
+        m_today = QDate::fromString(plan.dateText, Qt::ISODate);
+    m_timeline->SetHeading(DayHeading::Of(plan, isToday));
     m_timeline->SetBars(TimelineBarsOf(plan));
     QString shutdown;
     if (plan.shutdownSecond >= 0)

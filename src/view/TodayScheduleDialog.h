@@ -3,9 +3,11 @@
 #include "controls/TimelineLayout.h"
 #include "schedule/DayPlan.h"
 
+#include <QDate>
 #include <QDialog>
 
 class DayTimelineWidget;
+class QDateEdit;
 class QScrollArea;
 class QWidget;
 
@@ -17,7 +19,10 @@ public:
     explicit TodayScheduleDialog(QWidget* parent = nullptr);
 
     static QString Title();
-    void ShowPlan(const DayPlan& plan);
+    // isToday: the plan is of the present day, not one looked at ahead or back.
+    void ShowPlan(const DayPlan& plan, bool isToday = true);
+    // The day the picker shows, without asking for it.
+    void ShowDay(const QDate& day);
     void ShowNow(int wallSecond);
     DayTimelineWidget* Timeline() const { return m_timeline; }
 
@@ -26,16 +31,22 @@ Q_SIGNALS:
     void ModifyRequested(int slot);
     // The stop button of an output other than the default one was pressed.
     void StopRequested(const QString& output);
+    // The user chose a day to look at: the picker, Today, Tomorrow, Previous or Next day.
+    void DayChosen(const QDate& day);
 
 private:
     void MessageMap();
 
     void ShowStopButtons(const DayPlan& plan);
+    QWidget* CreateDayRow();
+    void OnDayStep(int days);
 
     DayTimelineWidget* m_timeline = nullptr;
     QScrollArea* m_scroll = nullptr;
     QWidget* m_stops = nullptr; // one button per output in use other than the default
     QStringList m_stopOutputs;
+    QDateEdit* m_day = nullptr;
+    QDate m_today; // the present day, for Today and Tomorrow
 };
 
 // The bars of a plan as the time line draws them: label, colour and hover text by state.

@@ -1,9 +1,9 @@
-#include "editing/CDaySchedulesDlg.h"
+#include "editing/DaySchedulesDialog.h"
 #include "view/MainForm.h"
 
 void MainForm::OnDaySchedules()
 {
-    CDaySchedulesDlg dialog(m_daySchedules, ReadAllRows(), m_services.messages, this);
+    DaySchedulesDialog dialog(m_daySchedules, ReadAllRows(), m_services.messages, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     ReplaceDaySchedules(dialog.Calendar());

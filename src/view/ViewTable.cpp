@@ -2,9 +2,11 @@
 #include "controls/TaskListWidget.h"
 #include "editing/TaskFormLogic.h"
 #include "platform/Clock.h"
+#include "playback/Playback.h"
 #include "store/TaskStore.h"
 #include "view/MainForm.h"
 #include "view/TaskSort.h"
+#include "view/TodaySchedule.h"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -35,6 +37,9 @@ constexpr quint32 kWhite = 0x00FFFFFF;
 constexpr int kRowHeight = 18;
 constexpr int kOutputRole = Qt::UserRole + 7;
 constexpr int kScheduleRole = Qt::UserRole + 8;
+constexpr int kScheduleColumn = 6; // shown; the stored text rides on the row's first item
+constexpr int kScheduleWidth = 140;
+constexpr quint32 kScheduleBack = 0x00E8E8E8;
 constexpr float kHeaderScale = 2.0F;
 constexpr int kHeaderFontHeight = 18;
 constexpr int kRowFontHeight = 15;
@@ -64,6 +69,10 @@ void MainForm::ConfigureTaskList()
     m_taskList->SetRowFont(kRowFontHeight, 0);
     for (int col = 0; col < int(kColumns.size()); ++col)
         m_taskList->InsertColumn(col, QString::fromLatin1(kColumns[col].heading), 0, kColumns[col].width, -1);
+    // After the seed's columns, so that none of them moves.
+    m_taskList->SetColumnBackColor(kScheduleColumn, kScheduleBack);
+    m_taskList->SetColumnTextColor(kScheduleColumn, kBlack);
+    m_taskList->InsertColumn(kScheduleColumn, tr("Schedules"), 0, kScheduleWidth, -1);
 
     g_sortColumn = -1;
     g_sortDirection = 1;
@@ -203,6 +212,8 @@ void MainForm::SetCell(int row, int column, const QString& text)
     if (column == ColOutput || column == ColSchedule) {
         if (QTableWidgetItem* first = m_taskList->item(row, 0))
             first->setData(column == ColOutput ? kOutputRole : kScheduleRole, text);
+        if (column == ColSchedule)
+            m_taskList->SetItemText(row, kScheduleColumn, TaskScheduleNames(text).join(QStringLiteral(", ")));
         return;
     }
     m_taskList->SetItemText(row, column, text);
@@ -267,4 +278,25 @@ void MainForm::OnModifyRecord(int record)
     }
     if (row >= 0)
         OnRowDoubleClick(row);
+}
+
+DayInputs MainForm::TodayInputs(const QString& nowText) const
+{
+    return ::TodayInputs(m_settings, m_playback, m_services.log, &m_daySchedules, nowText);
+}
+
+bool MainForm::IsPlaying() const
+{
+    return m_playback.IsPlayingOn(QString());
+}
+
+void MainForm::OnStopOutput(const QString& output)
+{
+    m_playback.StopByUserOn(output);
+}
+
+void MainForm::RingTask(int slot, const QStringList& outputs)
+{
+    for (const QString& output : outputs)
+        Q_EMIT RingRequested(slot, output);
 }

@@ -110,7 +110,7 @@ private Q_SLOTS:
             // where systemd starts the session's entries, it skips this one for the unit.
             QCOMPARE(Read(entryBeside), SessionAutostart::DesktopEntryText(f.program, true));
             QVERIFY(Read(entryBeside).contains("\nX-systemd-skip=true\n"));
-            QVERIFY(Read(entryBeside).contains("Exec=" + f.program.toUtf8() + "\n"));
+            QVERIFY(Read(entryBeside).contains("Exec=" + f.program.toUtf8() + " --start-unit\n"));
         } else {
             QCOMPARE(Read(path), SessionAutostart::DesktopEntryText(f.program));
             QVERIFY(Read(path).contains("Exec=" + f.program.toUtf8() + "\n"));

@@ -222,6 +222,8 @@ private Q_SLOTS:
         for (const QLabel* l : about.findChildren<QLabel*>())
             texts << l->text();
         QVERIFY2(texts.filter(QStringLiteral("(C) 2026")).size() == 1, qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.contains(QStringLiteral("Free software under the GPL-3.0-or-later")),
+                 qPrintable(texts.join(u'|')));
         const QStringList cut = CutOffTexts(about);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }

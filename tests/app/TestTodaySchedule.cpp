@@ -6,6 +6,7 @@
 #include "view/TodayScheduleDialog.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void outputsHaveLanesAndStopButtons();
     void aFailureShowsOnItsOwnOutputsLane();
     void playingIsPreparedBeforeTheBell();
+    void anExamDayAndTheDaysAround();
 };
 
 void TestTodaySchedule::nextBellInTheStatusBar()
@@ -276,6 +278,60 @@ void TestTodaySchedule::playingIsPreparedBeforeTheBell()
     QCOMPARE(f.view.media.prepared, prepared);
     f.tick(2h + 25min); // 12:27:25
     QVERIFY(f.view.media.prepared > prepared);
+}
+
+// 2026-12-23 runs "Exam" by a range: the status bar says so, the window's heading says where it
+// comes from, and its picker shows the days around as they will run.
+void TestTodaySchedule::anExamDayAndTheDaysAround()
+{
+    FrameFixture f;
+    f.view.write(QStringLiteral("song.ini"),
+                 SongIni({{"normal bell", "11:00:00", "11:00:10", "60000", "Every day", "Sequential play"},
+                          {"exam bell", "11:30:00", "11:30:10", "60000", "Every day", "Sequential play", "",
+                           "Exam"}}));
+    f.view.write(QStringLiteral("schedules.ini"),
+                 "[Names]\r\nName0=Exam\r\n[Dates]\r\n2026-12-21..2026-12-23=Exam\r\n");
+    for (const char* name : {"normal bell", "exam bell"})
+        f.view.write(QString::fromLatin1(name) + QStringLiteral(".ini"),
+                     "[Song]\r\nSong name0=/bells/x.wav\r\n[Number of multimedia files]\r\nNumber=1\r\n");
+    f.view.write(QStringLiteral("date.ini"),
+                 "[Holiday]\r\nDate0=2026-12-25\r\n[The number of date]\r\nquantity=1\r\n");
+    f.start();
+    f.view.timers().PollClock();
+    QCOMPARE(f.frame.StatusPane(1)->text(), QStringLiteral("Today: Exam   Next: exam bell 11:30:00"));
+
+    f.trigger(Command::TodaySchedule);
+    auto* window = f.frame.findChild<TodayScheduleDialog*>();
+    QVERIFY(window);
+    const auto heading = [&] { return window->Timeline()->Heading(); };
+    const auto names = [&] {
+        QStringList out;
+        for (const TimelineBar& b : window->Timeline()->Bars())
+            out << b.label;
+        return out;
+    };
+    QCOMPARE(heading(), QStringLiteral("Wednesday 2026-12-23 \u2014 Exam (21\u201323 December)"));
+    QCOMPARE(names(), QStringList{"11:30:00 exam bell"});
+
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("tomorrow")), Qt::LeftButton);
+    QCOMPARE(heading(), QStringLiteral("Thursday 2026-12-24 \u2014 Normal"));
+    QCOMPARE(names(), QStringList{"11:00:00 normal bell"});
+    QCOMPARE(window->Timeline()->NowSecond(), -1);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("nextDay")), Qt::LeftButton);
+    QCOMPARE(heading(),
+             QStringLiteral("Friday 2026-12-25 \u2014 Normal: it is a holiday, nothing rings that day"));
+    QCOMPARE(window->Timeline()->Bars().at(0).details,
+             QStringLiteral("normal bell\n11:00:00 to 11:00:10\nWill not ring: it is a holiday"));
+
+    auto* day = window->findChild<QDateEdit*>(QStringLiteral("day"));
+    day->setFocus();
+    QTest::keyClick(day, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(day, QStringLiteral("2026-12-21"));
+    QCOMPARE(heading(), QStringLiteral("Monday 2026-12-21 \u2014 Exam (21\u201323 December)"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("today")), Qt::LeftButton);
+    QCOMPARE(day->date(), QDate(2026, 12, 23));
+    QCOMPARE(window->Timeline()->NowSecond(), 10 * 3600);
+    QCOMPARE(f.frame.StatusPane(1)->text(), QStringLiteral("Today: Exam   Next: exam bell 11:30:00"));
 }
 
 QTEST_MAIN(TestTodaySchedule)

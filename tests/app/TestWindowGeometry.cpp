@@ -4,7 +4,7 @@
 #include "app/AboutDialog.h"
 #include "app/Commands.h"
 #include "editing/AddTaskDialog.h"
-#include "editing/CDaySchedulesDlg.h"
+#include "editing/DaySchedulesDialog.h"
 #include "editing/ModifyTaskDialog.h"
 #include "support/Overlaps.h"
 #include "support/TextFit.h"
@@ -49,7 +49,7 @@ struct Windows : FrameFixture {
             calendar.anchor = QStringLiteral("2027-06-07");
             calendar.dates = {
                 ParseDatedSchedule(QStringLiteral("2027-06-14..2027-06-18"), QStringLiteral("Exam"))};
-            dialog = std::make_unique<CDaySchedulesDlg>(calendar, ReadAllRows(), view.messages, &frame);
+            dialog = std::make_unique<DaySchedulesDialog>(calendar, ReadAllRows(), view.messages, &frame);
         } else if (which == u"add dialog")
             dialog = std::make_unique<AddTaskDialog>(form, view.messages, view.pickers, view.clock, &frame);
         else

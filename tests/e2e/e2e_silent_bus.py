@@ -10,8 +10,8 @@ import time
 
 from harness import Desktop, wait_for
 
-LEAD = 8      # seconds from launch to the bell's start second
-WINDOW = 6    # seconds the window may take to show
+LEAD = 18     # seconds from launch to the bell's start second
+WINDOW = 15   # seconds the window may take to show (a bus wait alone is 25 s)
 BACK = 25     # seconds allowed for connecting once the bus answers again
 
 

@@ -93,6 +93,18 @@ class Desktop:
             self._start_pulse()
         return self
 
+    def start_timedated(self):
+        """timedated on the private system bus, saying the clock is synchronised."""
+        self._spawn(["/usr/bin/python3", "-m", "dbusmock", "--system", "-t", "timedated"])
+        return wait_for(lambda: subprocess.run(
+            ["gdbus", "introspect", "--system", "-d", "org.freedesktop.timedate1", "-o", "/org/freedesktop/timedate1"],
+            env=self.env, capture_output=True).returncode == 0, 10)
+
+    def command(self, *args):
+        """The installed program run as a command (status, ring, stop), as from an SSH shell."""
+        env = {k: v for k, v in self.env.items() if k not in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")}
+        return subprocess.run([self.exe, *args], env=env, capture_output=True, text=True, timeout=30)
+
     def _gdbus(self, *args, bus="--session"):
         return subprocess.run(["gdbus", "call", bus, *args], env=self.env, capture_output=True, text=True)
 
@@ -186,10 +198,11 @@ class Desktop:
         with open(path, errors="replace") as f:
             return f.read()
 
-    def run_program(self, portable=True):
+    def run_program(self, portable=True, args=()):
         exe = self.install_program(portable)
+        self.exe = exe
         self.log = open(os.path.join(self.tmp, "tocsin.stderr"), "a")
-        self.program = self._spawn([exe], stdout=self.log, stderr=self.log)
+        self.program = self._spawn([exe, *args], stdout=self.log, stderr=self.log)
         return self.program
 
     def xdotool(self, *args):

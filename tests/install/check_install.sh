@@ -32,6 +32,11 @@ for line in 'Type=notify' 'Restart=on-failure' 'WatchdogSec=30' 'PartOf=graphica
   grep -qx "$line" "$unit" || say "user unit lacks $line"
 done
 grep -q '^ExecStart=/.*/bin/tocsin$' "$unit" || say "user unit does not start the installed program"
+# Required, the target would refuse a start from the autostart entry or from SSH where no
+# desktop reaches it.
+! grep -q '^Requisite=' "$unit" || say "user unit requires the graphical session target"
+[ -f "$prefix/share/doc/tocsin/examples/50-tocsin-power-off.rules" ] || say "no polkit example"
+grep -q '^License: GPL-3.0-or-later$' "$prefix/share/doc/tocsin/copyright" || say "copyright names no licence"
 if command -v systemd-analyze >/dev/null; then
   # As systemd would load it once installed: every key known, the program found.
   sed "s|^ExecStart=.*|ExecStart=$prefix/bin/tocsin|" "$unit" >"$dir/tocsin.service"
@@ -39,5 +44,11 @@ if command -v systemd-analyze >/dev/null; then
     say "systemd-analyze verify: $out"
   [ -z "$out" ] || say "systemd-analyze verify says: $out"
 fi
+# The package's long description is one text: a CMake list would put ";" at line starts.
+desc=$(sed -n '/^set(CPACK_DEBIAN_PACKAGE_DESCRIPTION /,/")$/p' "$build/CPackConfig.cmake")
+[ -n "$desc" ] || say "no package description"
+case "$desc" in *";"*) say "package description holds a list separator: $desc" ;; esac
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+  "$prefix/share/metainfo/org.example.tocsin.metainfo.xml" || say "metainfo names no project licence"
 [ "$fail" -eq 0 ] && echo "install layout: ok"
 exit "$fail"

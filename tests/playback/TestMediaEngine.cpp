@@ -317,7 +317,7 @@ void TestMediaEngine::entryThatBlocks()
 void TestMediaEngine::soundServerComesAndGoes_data()
 {
     QTest::addColumn<QString>("event"); // what happens to the server between two entries
-    QTest::newRow("no sound server: the entries play silently") << "absent";
+    QTest::newRow("no sound server: each entry fails, saying why") << "absent";
     QTest::newRow("server restarted between entries") << "restart";
     QTest::newRow("server gone in the middle of an entry") << "gone";
 }
@@ -352,7 +352,7 @@ void TestMediaEngine::soundServerComesAndGoes()
     } else {
         engine.Open(bell);
         QTRY_VERIFY_WITH_TIMEOUT(ended.count() + failed.count() > 0, kEndTimeoutMs);
-        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.count(), absent ? 0 : 1);
         if (event == QLatin1String("restart")) {
             pulse.stop();
             QVERIFY(pulse.start());
@@ -365,8 +365,15 @@ void TestMediaEngine::soundServerComesAndGoes()
     if (!absent) // the sound reaches the server, not a silent stand-in
         QTRY_VERIFY_WITH_TIMEOUT(!streams().isEmpty(), kEndTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(ended.count() + failed.count() > 0, kEndTimeoutMs);
-    QVERIFY2(failed.isEmpty(), qPrintable(engine.ErrorReason()));
-    QCOMPARE(ended.count(), 1);
+    if (absent) {
+        // Played into nothing, it would be logged as played: it fails, and says why.
+        QCOMPARE(failed.count(), 1);
+        QVERIFY2(engine.ErrorReason().contains(QLatin1String("no audio output")),
+                 qPrintable(engine.ErrorReason()));
+    } else {
+        QVERIFY2(failed.isEmpty(), qPrintable(engine.ErrorReason()));
+        QCOMPARE(ended.count(), 1);
+    }
     QCOMPARE(engine.Position(), 0.0);
 }
 

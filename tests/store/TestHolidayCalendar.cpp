@@ -220,7 +220,8 @@ void TestHolidayCalendar::hostile_data()
     for (const HostileCalendar& c : HostileCalendars()) {
         // The reader stops on its own time bound; the test need not wait the whole of it.
         const bool timeBound = c.error.contains(QStringLiteral("too complex"));
-        QTest::newRow(c.name) << c.text << (timeBound ? 300 : c.budgetMs) << c.error << c.days
+        const auto budget = timeBound ? std::chrono::milliseconds(300) : CalendarLimits{}.budget;
+        QTest::newRow(c.name) << c.text << static_cast<int>(budget.count()) << c.error << c.days
                               << (timeBound ? 3000 : 5000);
     }
 }

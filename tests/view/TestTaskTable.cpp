@@ -190,7 +190,10 @@ void TestTaskTable::taskTableLook()
         {"End Time", 160, QColor(249, 205, 178)},         {"Volume", 80, QColor(247, 239, 186)},
         {"Plaback Date", 188, QColor(204, 233, 206)},     {"Playback Modes", 150, QColor(136, 255, 196)},
     };
-    QCOMPARE(list->GetColumnCount(), 6);
+    // The day schedules follow the seed's six columns; a task without any shows Normal.
+    QCOMPARE(list->GetColumnCount(), 7);
+    QCOMPARE(list->horizontalHeaderItem(6)->text(), QStringLiteral("Schedules"));
+    QCOMPARE(list->GetItemText(0, 6), QStringLiteral("Normal"));
     for (int col = 0; col < 6; ++col) {
         QCOMPARE(list->horizontalHeaderItem(col)->text(), QString::fromLatin1(columns[col].heading));
         QCOMPARE(list->columnWidth(col), columns[col].width);

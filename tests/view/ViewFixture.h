@@ -102,6 +102,7 @@ struct ViewFixture {
         view = std::make_unique<MainForm>(with, host->Playback(), settings);
         host->SetWindow(view.get());
         QObject::connect(view.get(), &MainForm::Loaded, host.get(), &SchedulingHost::StartTimers);
+        QObject::connect(view.get(), &MainForm::RingRequested, host.get(), &SchedulingHost::Ring);
         QObject::connect(view.get(), &MainForm::DaySchedulesReplaced, host.get(),
                          &SchedulingHost::SetDaySchedules);
         return *view;
@@ -134,7 +135,7 @@ struct ViewFixture {
 };
 
 // song.ini text holding these tasks in order (Name, Time, Duration, Type, Device, Recurrence,
-// and an Output when a seventh field is given).
+// an Output when a seventh field is given and a Schedule when an eighth is).
 inline QByteArray SongIni(const QList<QStringList>& tasks)
 {
     static const char* keys[] = {"Name", "Time", "Duration", "Type", "Device", "Recurrence"};
@@ -146,6 +147,8 @@ inline QByteArray SongIni(const QList<QStringList>& tasks)
         text += "Notes=\r\n";
         if (!tasks[i].value(6).isEmpty())
             text += "Output=" + tasks[i].value(6).toUtf8() + "\r\n";
+        if (!tasks[i].value(7).isEmpty())
+            text += "Schedule=" + tasks[i].value(7).toUtf8() + "\r\n";
     }
     return text;
 }

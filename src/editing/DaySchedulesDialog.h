@@ -23,11 +23,11 @@ class ScheduleWeekBox;
 // optional second week), dated exceptions, and a month view coloured by the scheduler's own
 // rule. OK saves song.ini (when a rename or a delete changed tasks) and schedules.ini, each in
 // one write; a failed write keeps the dialog open and the files as they were.
-class CDaySchedulesDlg : public QDialog {
+class DaySchedulesDialog : public QDialog {
     Q_OBJECT
 public:
-    CDaySchedulesDlg(const ScheduleCalendar& calendar, const QList<TaskRecord>& tasks, MessageBoxes& messages,
-                     QWidget* parent = nullptr);
+    DaySchedulesDialog(const ScheduleCalendar& calendar, const QList<TaskRecord>& tasks,
+                       MessageBoxes& messages, QWidget* parent = nullptr);
 
     // What OK saved.
     const ScheduleCalendar& Calendar() const { return m_calendar; }

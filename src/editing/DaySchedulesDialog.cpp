@@ -1,4 +1,4 @@
-#include "editing/CDaySchedulesDlg.h"
+#include "editing/DaySchedulesDialog.h"
 
 #include "editing/ScheduleMonth.h"
 #include "editing/ScheduleWeekBox.h"
@@ -36,8 +36,8 @@ QDateEdit* DateEdit(QWidget* parent, const char* name)
 
 } // namespace
 
-CDaySchedulesDlg::CDaySchedulesDlg(const ScheduleCalendar& calendar, const QList<TaskRecord>& tasks,
-                                   MessageBoxes& messages, QWidget* parent)
+DaySchedulesDialog::DaySchedulesDialog(const ScheduleCalendar& calendar, const QList<TaskRecord>& tasks,
+                                       MessageBoxes& messages, QWidget* parent)
     : QDialog(parent), m_messages(messages), m_calendar(calendar), m_tasks(tasks)
 {
     setWindowTitle(tr("Day schedules"));
@@ -61,7 +61,7 @@ CDaySchedulesDlg::CDaySchedulesDlg(const ScheduleCalendar& calendar, const QList
     m_to->setDate(QDate::currentDate());
 }
 
-QGroupBox* CDaySchedulesDlg::CreateScheduleList()
+QGroupBox* DaySchedulesDialog::CreateScheduleList()
 {
     auto* box = new QGroupBox(tr("Schedules"), this);
     auto* grid = new QGridLayout(box);
@@ -82,7 +82,7 @@ QGroupBox* CDaySchedulesDlg::CreateScheduleList()
     return box;
 }
 
-QGroupBox* CDaySchedulesDlg::CreateDates()
+QGroupBox* DaySchedulesDialog::CreateDates()
 {
     auto* box = new QGroupBox(tr("Dates"), this);
     auto* grid = new QGridLayout(box);
@@ -123,7 +123,7 @@ QGroupBox* CDaySchedulesDlg::CreateDates()
     return box;
 }
 
-QGroupBox* CDaySchedulesDlg::CreateMonth()
+QGroupBox* DaySchedulesDialog::CreateMonth()
 {
     auto* box = new QGroupBox(tr("Month"), this);
     auto* layout = new QVBoxLayout(box);
@@ -137,28 +137,28 @@ QGroupBox* CDaySchedulesDlg::CreateMonth()
     return box;
 }
 
-void CDaySchedulesDlg::ConnectControls()
+void DaySchedulesDialog::ConnectControls()
 {
-    connect(m_addSchedule, &QPushButton::clicked, this, &CDaySchedulesDlg::OnAddSchedule);
-    connect(m_renameSchedule, &QPushButton::clicked, this, &CDaySchedulesDlg::OnRenameSchedule);
-    connect(m_deleteSchedule, &QPushButton::clicked, this, &CDaySchedulesDlg::OnDeleteSchedule);
+    connect(m_addSchedule, &QPushButton::clicked, this, &DaySchedulesDialog::OnAddSchedule);
+    connect(m_renameSchedule, &QPushButton::clicked, this, &DaySchedulesDialog::OnRenameSchedule);
+    connect(m_deleteSchedule, &QPushButton::clicked, this, &DaySchedulesDialog::OnDeleteSchedule);
     connect(m_scheduleList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_showing && row >= 0)
             m_nameEdit->setText(m_scheduleList->item(row)->text());
     });
-    connect(m_week, &ScheduleWeekBox::Changed, this, &CDaySchedulesDlg::OnWeekChanged);
+    connect(m_week, &ScheduleWeekBox::Changed, this, &DaySchedulesDialog::OnWeekChanged);
     connect(m_isRange, &QCheckBox::toggled, m_to, &QWidget::setEnabled);
-    connect(m_addDate, &QPushButton::clicked, this, &CDaySchedulesDlg::OnAddDate);
-    connect(m_changeDate, &QPushButton::clicked, this, &CDaySchedulesDlg::OnChangeDate);
-    connect(m_deleteDate, &QPushButton::clicked, this, &CDaySchedulesDlg::OnDeleteDate);
-    connect(m_dateList, &QListWidget::currentRowChanged, this, &CDaySchedulesDlg::OnDateRow);
-    connect(m_month, &QCalendarWidget::clicked, this, &CDaySchedulesDlg::OnMonthClicked);
+    connect(m_addDate, &QPushButton::clicked, this, &DaySchedulesDialog::OnAddDate);
+    connect(m_changeDate, &QPushButton::clicked, this, &DaySchedulesDialog::OnChangeDate);
+    connect(m_deleteDate, &QPushButton::clicked, this, &DaySchedulesDialog::OnDeleteDate);
+    connect(m_dateList, &QListWidget::currentRowChanged, this, &DaySchedulesDialog::OnDateRow);
+    connect(m_month, &QCalendarWidget::clicked, this, &DaySchedulesDialog::OnMonthClicked);
     connect(m_month, &QCalendarWidget::currentPageChanged, this, [this] { ShowMonth(); });
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &CDaySchedulesDlg::OnOK);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &DaySchedulesDialog::OnOK);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-void CDaySchedulesDlg::ShowCalendar()
+void DaySchedulesDialog::ShowCalendar()
 {
     m_showing = true;
     const int row = m_scheduleList->currentRow();
@@ -178,7 +178,7 @@ void CDaySchedulesDlg::ShowCalendar()
     ShowMonth();
 }
 
-void CDaySchedulesDlg::ShowDates()
+void DaySchedulesDialog::ShowDates()
 {
     m_showing = true;
     const int row = m_dateList->currentRow();
@@ -194,7 +194,7 @@ void CDaySchedulesDlg::ShowDates()
     m_showing = false;
 }
 
-void CDaySchedulesDlg::ShowMonth()
+void DaySchedulesDialog::ShowMonth()
 {
     const QDate first(m_month->yearShown(), m_month->monthShown(), 1);
     // The page shows some days of the months around it too.
@@ -226,7 +226,7 @@ void CDaySchedulesDlg::ShowMonth()
     }
 }
 
-QString CDaySchedulesDlg::SelectedSchedule() const
+QString DaySchedulesDialog::SelectedSchedule() const
 {
     const QListWidgetItem* item = m_scheduleList->currentItem();
     return item ? item->text() : QString();

@@ -2,7 +2,7 @@
 #include "EditingFixture.h"
 #include "FakeTaskTable.h"
 #include "controls/ScheduleChoice.h"
-#include "editing/CDaySchedulesDlg.h"
+#include "editing/DaySchedulesDialog.h"
 #include "editing/ModifyTaskDialog.h"
 #include "editing/ScheduleEdits.h"
 #include "support/FakeDialogs.h"
@@ -69,7 +69,7 @@ QStringList Schedules(const QList<TaskRecord>& rows)
 
 } // namespace
 
-class TestDaySchedulesDlg : public QObject {
+class TestDaySchedulesDialog : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { m_folder = std::make_unique<EditingFolder>(); }
@@ -87,12 +87,12 @@ private:
     FakeMessageBoxes m_messages;
 };
 
-void TestDaySchedulesDlg::examWeekFromTheDialogAndATaskInIt()
+void TestDaySchedulesDialog::examWeekFromTheDialogAndATaskInIt()
 {
     m_folder->seed({ScheduledTask("Bell"), ScheduledTask("Exam bell")});
     const QByteArray seeded = *m_folder->bytes("song.ini");
     {
-        CDaySchedulesDlg dialog(LoadScheduleCalendar(), ReadAllRows(), m_messages);
+        DaySchedulesDialog dialog(LoadScheduleCalendar(), ReadAllRows(), m_messages);
         dialog.show();
         TypeOver(Find<QLineEdit>(dialog, "scheduleName"), "Exam");
         Press(dialog, "addSchedule");
@@ -136,7 +136,7 @@ void TestDaySchedulesDlg::examWeekFromTheDialogAndATaskInIt()
     QVERIFY(m_folder->bytes("song.ini")->endsWith("Notes=\r\nSchedule=Exam\r\n"));
 }
 
-void TestDaySchedulesDlg::renameReachesTasksAndDates()
+void TestDaySchedulesDialog::renameReachesTasksAndDates()
 {
     m_folder->seed({ScheduledTask("Bell", "Normal,Exam"), ScheduledTask("Other")});
     ScheduleCalendar calendar;
@@ -145,7 +145,7 @@ void TestDaySchedulesDlg::renameReachesTasksAndDates()
     calendar.dates = {ParseDatedSchedule("2027-06-14..2027-06-18", "Exam")};
     QVERIFY(SaveScheduleCalendar(calendar));
     {
-        CDaySchedulesDlg dialog(LoadScheduleCalendar(), ReadAllRows(), m_messages);
+        DaySchedulesDialog dialog(LoadScheduleCalendar(), ReadAllRows(), m_messages);
         dialog.show();
         ClickRow(Find<QListWidget>(dialog, "schedules"), "Exam");
         TypeOver(Find<QLineEdit>(dialog, "scheduleName"), "Orals");
@@ -160,7 +160,7 @@ void TestDaySchedulesDlg::renameReachesTasksAndDates()
                         "[Dates]\r\n2027-06-14..2027-06-18=Orals\r\n"));
 }
 
-void TestDaySchedulesDlg::deleteAsksWhenUsed_data()
+void TestDaySchedulesDialog::deleteAsksWhenUsed_data()
 {
     QTest::addColumn<QString>("taskSchedule");
     QTest::addColumn<bool>("agree");
@@ -175,7 +175,7 @@ void TestDaySchedulesDlg::deleteAsksWhenUsed_data()
         << "Exam,Spare" << true << true << "Spare" << QByteArray("[Names]\r\nName0=Spare\r\n");
 }
 
-void TestDaySchedulesDlg::deleteAsksWhenUsed()
+void TestDaySchedulesDialog::deleteAsksWhenUsed()
 {
     QFETCH(QString, taskSchedule);
     QFETCH(bool, agree);
@@ -190,7 +190,7 @@ void TestDaySchedulesDlg::deleteAsksWhenUsed()
     m_messages = FakeMessageBoxes{};
     m_messages.answers = {agree ? MessageBoxes::Answer::Yes : MessageBoxes::Answer::No};
     {
-        CDaySchedulesDlg dialog(LoadScheduleCalendar(), ReadAllRows(), m_messages);
+        DaySchedulesDialog dialog(LoadScheduleCalendar(), ReadAllRows(), m_messages);
         dialog.show();
         ClickRow(Find<QListWidget>(dialog, "schedules"), "Exam");
         Press(dialog, "deleteSchedule");
@@ -207,7 +207,7 @@ void TestDaySchedulesDlg::deleteAsksWhenUsed()
     QCOMPARE(*m_folder->bytes("schedules.ini"), fileAfter);
 }
 
-void TestDaySchedulesDlg::namesRefused_data()
+void TestDaySchedulesDialog::namesRefused_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
@@ -222,14 +222,14 @@ void TestDaySchedulesDlg::namesRefused_data()
         << "A schedule's name cannot hold a comma: tasks list their schedules separated by commas.";
 }
 
-void TestDaySchedulesDlg::namesRefused()
+void TestDaySchedulesDialog::namesRefused()
 {
     QFETCH(QString, name);
     QFETCH(QString, message);
     ScheduleCalendar calendar;
     calendar.names = {"Exam"};
     m_messages = FakeMessageBoxes{};
-    CDaySchedulesDlg dialog(calendar, {}, m_messages);
+    DaySchedulesDialog dialog(calendar, {}, m_messages);
     dialog.show();
     TypeOver(Find<QLineEdit>(dialog, "scheduleName"), name);
     Press(dialog, "addSchedule");
@@ -240,13 +240,13 @@ void TestDaySchedulesDlg::namesRefused()
 
 // Each date is drawn in its schedule's colour; a click on a date picks the entry that decides it,
 // or offers to add one.
-void TestDaySchedulesDlg::monthShowsAndPicksTheEntries()
+void TestDaySchedulesDialog::monthShowsAndPicksTheEntries()
 {
     ScheduleCalendar calendar;
     calendar.names = {"Exam", "Half day"};
     calendar.dates = {ParseDatedSchedule("2027-06-14..2027-06-18", "Exam"),
                       ParseDatedSchedule("2027-06-16", "Half day")};
-    CDaySchedulesDlg dialog(calendar, {}, m_messages);
+    DaySchedulesDialog dialog(calendar, {}, m_messages);
     dialog.show();
     auto* month = Find<QCalendarWidget>(dialog, "month");
     month->setCurrentPage(2027, 6);
@@ -284,5 +284,5 @@ void TestDaySchedulesDlg::monthShowsAndPicksTheEntries()
                  "give it one."));
 }
 
-QTEST_MAIN(TestDaySchedulesDlg)
-#include "TestDaySchedulesDlg.moc"
+QTEST_MAIN(TestDaySchedulesDialog)
+#include "TestDaySchedulesDialog.moc"

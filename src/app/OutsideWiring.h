@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class BusInterface;
+class MainWindow;
+class CompositionRoot;
+class MainForm;
+class MetricsExporter;
+class RemoteInstance;
+class SingleInstance;
+class TodaySchedule;
+
+// What reaches the running program from outside its window: the commands on the instance
+// socket and on the session bus, the metrics file, the clock warning in the status bar.
+class OutsideWiring {
+public:
+    // metricsDir: empty for no metrics file.
+    OutsideWiring(CompositionRoot& root, MainWindow& frame, MainForm& view, const TodaySchedule& today,
+                  SingleInstance& instance, const QString& metricsDir);
+    ~OutsideWiring();
+    // A confirmed Exit: the metrics say the bells are down.
+    void AtExit();
+
+private:
+    std::unique_ptr<RemoteInstance> m_remote;
+    std::unique_ptr<BusInterface> m_bus;
+    std::unique_ptr<MetricsExporter> m_metrics;
+};
