@@ -3,10 +3,12 @@
 #include "app/BusInterface.h"
 #include "app/CompositionRoot.h"
 #include "app/MainWindow.h"
+#include "app/ManagedMode.h"
 #include "app/MetricsExporter.h"
 #include "app/RemoteInstance.h"
 #include "app/RemoteProtocol.h"
 #include "app/SingleInstance.h"
+#include "app/StatusNotes.h"
 #include "platform/AsRunLog.h"
 #include "platform/BusLink.h"
 #include "platform/Clock.h"
@@ -62,10 +64,11 @@ OutsideWiring::OutsideWiring(CompositionRoot& root, MainWindow& frame, MainForm&
                      [bus = m_bus.get()](const QDBusConnection& connection) { bus->Register(connection); });
 
     if (QLabel* pane = frame.StatusPane(kNotePane)) {
-        const QString ready = pane->text();
-        QObject::connect(
-            &clockSync, &ClockSyncWatch::WarningChanged, pane,
-            [pane, ready](const QString& warning) { pane->setText(warning.isEmpty() ? ready : warning); });
+        m_notes = std::make_unique<StatusNotes>(*pane);
+        StatusNotes* notes = m_notes.get();
+        QObject::connect(&clockSync, &ClockSyncWatch::WarningChanged, pane,
+                         [notes](const QString& warning) { notes->Set(QStringLiteral("clock"), warning); });
+        m_managed = std::make_unique<ManagedMode>(AppFolder(), frame, view, *notes);
     }
     if (!metricsDir.isEmpty()) {
         m_metrics = std::make_unique<MetricsExporter>(

@@ -7,13 +7,16 @@ class BusInterface;
 class MainWindow;
 class CompositionRoot;
 class MainForm;
+class ManagedMode;
 class MetricsExporter;
 class RemoteInstance;
 class SingleInstance;
+class StatusNotes;
 class TodaySchedule;
 
 // What reaches the running program from outside its window: the commands on the instance
-// socket and on the session bus, the metrics file, the clock warning in the status bar.
+// socket and on the session bus, the metrics file, the clock warning in the status bar, a
+// schedule managed elsewhere.
 class OutsideWiring {
 public:
     // metricsDir: empty for no metrics file.
@@ -27,4 +30,6 @@ private:
     std::unique_ptr<RemoteInstance> m_remote;
     std::unique_ptr<BusInterface> m_bus;
     std::unique_ptr<MetricsExporter> m_metrics;
+    std::unique_ptr<StatusNotes> m_notes;
+    std::unique_ptr<ManagedMode> m_managed;
 };

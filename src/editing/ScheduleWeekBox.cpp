@@ -77,6 +77,8 @@ ScheduleWeekBox::ScheduleWeekBox(QWidget* parent) : QGroupBox(tr("Week"), parent
     grid->addWidget(m_rotation, 3, 0, 1, 3);
     grid->addWidget(m_anchorLabel, 3, 3, 1, 2, Qt::AlignRight);
     grid->addWidget(m_anchor, 3, 5, 1, 3);
+    // The rows keep their own height; the group's spare height goes below them.
+    grid->setRowStretch(4, 1);
     connect(m_rotation, &QCheckBox::toggled, this, &ScheduleWeekBox::OnRotation);
     connect(m_anchor, &QDateEdit::dateChanged, this, [this] {
         if (!m_showing)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // The computer's master output volume on the scale 0..65535.
 class Mixer {
@@ -13,4 +14,7 @@ public:
     // The output's mute switch as the last Get or Set found it: 1 muted, 0 not, -1 unknown.
     // Only read, never changed: a muted output is worth a note, not an override.
     virtual int LastMuteSeen() const { return -1; }
+    // Called with each new value that a later read finds (a mixer that answers off the caller's
+    // thread, late): whoever shows the volume shows that. A mixer that answers at once never calls it.
+    virtual void OnVolumeRead(std::function<void(int volume)> seen) { static_cast<void>(seen); }
 };

@@ -85,7 +85,11 @@ void MixerWorker::Run()
             const int value = m_mixer->GetMasterVolume();
             m_mute = m_mixer->LastMuteSeen();
             if (m_volume.exchange(value) != value)
-                Post([this, value] { Q_EMIT VolumeRead(value); });
+                Post([this, value] {
+                    if (m_seen)
+                        m_seen(value);
+                    Q_EMIT VolumeRead(value);
+                });
         }
         hold.lock();
         m_busy = false;

@@ -33,6 +33,7 @@ public:
     // Queued; 0 at once. A value the server does not take is logged and signalled.
     int SetMasterVolume(std::uint32_t value) override;
     int LastMuteSeen() const override { return m_mute.load(); }
+    void OnVolumeRead(std::function<void(int volume)> seen) override { m_seen = std::move(seen); }
     // Nothing queued and nothing running on the worker.
     bool Idle() const;
 
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<Mixer> m_mixer;
     QString m_output;
     AsRunLog* m_log;
+    std::function<void(int)> m_seen;
     std::atomic<int> m_volume{-1};
     std::atomic<int> m_mute{-1};
     mutable std::mutex m_lock;

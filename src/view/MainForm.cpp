@@ -277,6 +277,11 @@ void MainForm::OnInitialUpdate(const EarlierDataCopy& copied)
         m_services.screenSaver.inhibit();
         ShowMasterVolume();
     });
+    // The mixer answers off the UI thread: a value that comes after the first look is shown too.
+    m_services.mixer.OnVolumeRead([form = QPointer<MainForm>(this)](int) {
+        if (form)
+            form->ShowMasterVolume();
+    });
 
     ConfigureTaskList();
     OnShowAll();

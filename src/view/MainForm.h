@@ -118,6 +118,10 @@ public:
     const ::Playback* Outputs() const { return &m_playback; }
     // What "Stop the Currently Playing" does, for an output other than the default one.
     void OnStopOutput(const QString& output);
+    // Off while the schedule is managed elsewhere: the form's editing of tasks, holidays, weekday
+    // boxes and the daily shutdown does nothing, and its controls are greyed.
+    void SetScheduleEditable(bool editable);
+    bool ScheduleEditable() const { return m_scheduleEditable; }
     // Rings the task in this slot now on each of these outputs ("" = the default one), through
     // the scheduler's own start path (RingRequested, one per output).
     void RingTask(int slot, const QStringList& outputs);
@@ -200,6 +204,7 @@ private:
     int m_selectedRecord = -1; // song.ini position of the row last clicked
     QList<int> m_rowRecords;   // song.ini position per display row
     bool m_deleteCommandRunning = false;
+    bool m_scheduleEditable = true;
     bool m_listsEveryTask = false; // the last fill was "All" and no stored row was removed since
     QPoint m_dragOffset;
     bool m_dragging = false;

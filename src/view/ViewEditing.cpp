@@ -5,18 +5,24 @@
 // The task commands live with the dialogs; the view hands them its table and seams.
 void MainForm::OnAddTask()
 {
+    if (!m_scheduleEditable)
+        return;
     Editing::OnAddTask(this, *this, m_services.messages, m_services.pickers, m_services.clock,
                        m_services.outputs, m_daySchedules.names);
 }
 
 void MainForm::OnModifyTask()
 {
+    if (!m_scheduleEditable)
+        return;
     Editing::OnModifyTask(this, *this, m_services.messages, m_services.pickers, m_services.clock,
                           m_services.outputs, m_daySchedules.names);
 }
 
 void MainForm::OnDeleteTask()
 {
+    if (!m_scheduleEditable)
+        return;
     // The command removes the deleted record's row only once song.ini no longer holds it.
     m_deleteCommandRunning = true;
     Editing::OnDeleteTask(this, *this, m_services.messages);

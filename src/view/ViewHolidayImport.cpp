@@ -50,6 +50,8 @@ int DaysOf(const QList<ScheduleDays>& runs)
 
 void MainForm::OnImportHolidays()
 {
+    if (!m_scheduleEditable)
+        return;
     if (findChild<CalendarImport*>() != nullptr || findChild<CalendarPreviewDlg*>() != nullptr)
         return; // one import at a time
     const QStringList files =

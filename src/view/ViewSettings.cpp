@@ -71,6 +71,8 @@ void MainForm::LoadHolidayBox()
 
 void MainForm::OnAddHoliday()
 {
+    if (!m_scheduleEditable)
+        return;
     const QString date = m_holidayDate->date().toString(kDateFormat);
     if (date.isEmpty())
         return;
@@ -86,6 +88,8 @@ void MainForm::OnAddHoliday()
 
 void MainForm::OnDeleteHoliday()
 {
+    if (!m_scheduleEditable)
+        return;
     RemoveSelectedLine(m_holidayBox);
     SaveHolidayBox();
 }

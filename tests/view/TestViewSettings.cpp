@@ -40,6 +40,7 @@ private Q_SLOTS:
     void failedShutdownWrite();
     void volumeAtStart_data();
     void volumeAtStart();
+    void volumeReadLateIsShown();
     void volumeSlider();
 };
 
@@ -376,6 +377,21 @@ void TestViewSettings::volumeAtStart()
     QTRY_COMPARE(f.control<QLabel>(FormId::VolumeLabel)->text(), label); // read once the window is up
     QCOMPARE(slider->value(), position);
     QVERIFY2(f.mixer.sets.isEmpty(), "reading the volume at start sets nothing");
+}
+
+void TestViewSettings::volumeReadLateIsShown()
+{
+    // The sound server answers after the window's first look (its calls run on a worker).
+    ViewFixture f;
+    f.mixer.present = false;
+    f.start();
+    QTRY_COMPARE(f.control<QLabel>(FormId::VolumeLabel)->text(), QStringLiteral("no mixer"));
+    QVERIFY(f.mixer.announce);
+    f.mixer.present = true;
+    f.mixer.value = 25000;
+    f.mixer.announce(25000);
+    QCOMPARE(f.control<QLabel>(FormId::VolumeLabel)->text(), QStringLiteral("25000"));
+    QCOMPARE(f.control<QSlider>(FormId::VolumeSlider)->value(), 25000);
 }
 
 void TestViewSettings::volumeSlider()
