@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/HelpCommands.h"
 #include "app/MainWindow.h"
+#include "app/SchedulingHost.h"
 #include "editing/TaskCommands.h"
 #include "platform/MediaEngine.h"
 #include "store/AppFolder.h"
@@ -20,7 +21,8 @@ namespace {
 constexpr int kNextBellPane = 1;
 } // namespace
 
-TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services)
+TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services,
+                            SchedulingHost& scheduling, const Settings& settings)
 {
     auto on = [&frame](int id, auto&& handler) {
         QObject::connect(frame.Action(id), &QAction::triggered, &frame, handler);
@@ -49,7 +51,8 @@ TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewService
     on(Command::ImportHolidays, [&view] { view.OnImportHolidays(); });
     on(Command::SubscribeCalendar, [&view] { view.OnSubscribeCalendar(); });
     on(Command::DaySchedules, [&view] { view.OnDaySchedules(); });
-    auto* today = new TodaySchedule(view, services.log, *frame.StatusPane(kNextBellPane), frame);
+    auto* today = new TodaySchedule(view, scheduling.Timers(), scheduling.Playback(), settings, services.log,
+                                    *frame.StatusPane(kNextBellPane), frame);
     on(Command::TodaySchedule, [today] { today->OnOpen(); });
     QObject::connect(today, &TodaySchedule::BellNear, &services.media, &MediaEngine::Prepare);
     return *today;

@@ -12,9 +12,7 @@ struct FrameFixture {
     void start()
     {
         view.start();
-        WireCommands(frame, *view.view,
-                     ViewServices{view.clock, view.messages, view.pickers, view.mixer, view.power,
-                                  view.screenSaver, view.shell, view.media, view.log, &view.outputs});
+        WireCommands(frame, *view.view, view.services(), *view.host, view.settings);
     }
     void trigger(int id) { frame.Action(id)->trigger(); }
 
