@@ -117,10 +117,9 @@ int main(int argc, char** argv)
                                 f.screenSaver, f.shell,    engine,    f.log};
     FakeMessageBoxes frameBoxes;
     MainWindow frame{MainWindow::Services{frameBoxes, [] { return false; }, [](int) {}}};
-    auto* viewOwned = new MainForm(services);
-    MainForm& view = *viewOwned;
-    frame.setCentralWidget(viewOwned);
-    WireCommands(frame, view, services);
+    MainForm& view = f.make(services);
+    frame.setCentralWidget(f.view.release());
+    WireCommands(frame, view, services, *f.host, f.settings);
     view.OnInitialUpdate();
     frame.show();
     Run(500ms);
@@ -143,9 +142,9 @@ int main(int argc, char** argv)
     auto stretch = [&] {
         for (int s = 0; s < kSpacing; ++s) {
             f.clock.advance(1s);
-            view.Timers().PollClock();
+            f.timers().PollClock();
             if (s % 3 == 0)
-                view.Timers().FireTimer(kAdvanceTimer);
+                f.timers().FireTimer(kAdvanceTimer);
         }
         Run(kRealPerStart);
     };
@@ -161,7 +160,7 @@ int main(int argc, char** argv)
         }
         if (n % 100 == 0)
             std::printf("after start %4d (%s): %.1f MB, %.1f MB anonymous, %d threads\n", n,
-                        qPrintable(view.Playback().TaskName()), ResidentMiB(), AnonymousMiB(), Threads());
+                        qPrintable(f.playback().TaskName()), ResidentMiB(), AnonymousMiB(), Threads());
     }
     const double last = ResidentMiB();
     const double anonLast = AnonymousMiB();
@@ -170,7 +169,7 @@ int main(int argc, char** argv)
     // The peer: the same window, the same seconds and polls, for as long, with no task left to start.
     const int idleStretches = starts - 100;
     f.clock.advance(std::chrono::seconds(kSpacing));
-    view.Timers().PollClock();
+    f.timers().PollClock();
     Run(500ms);
     const double idle0 = ResidentMiB();
     const double anonIdle0 = AnonymousMiB();

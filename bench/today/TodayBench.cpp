@@ -7,6 +7,7 @@
 #include "controls/DayTimelineWidget.h"
 #include "schedule/LocalSeconds.h"
 #include "schedule/TimerHost.h"
+#include "view/TodaySchedule.h"
 #include "view/TodayScheduleDialog.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
     WriteDay(f);
     f.start();
     f.frame.show();
-    f.view.view->Timers().PollClock();
+    f.view.timers().PollClock();
     const auto window = [&f] { return f.frame.findChild<TodayScheduleDialog*>(); };
 
     int bars = 0;
@@ -89,8 +90,9 @@ int main(int argc, char** argv)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     Report("the day's plan alone (log, decisions, playlists)", [&] {
-        const DayPlan plan =
-            PlanDay(g_tasks, f.view.view->TodayInputs(QStringLiteral("2026-12-23 12:00:00")));
+        const DayPlan plan = PlanDay(g_tasks, TodayInputs(f.view.settings, f.view.host->Playback(),
+                                                          f.view.log, &f.view.view->DaySchedules(),
+                                                          QStringLiteral("2026-12-23 12:00:00")));
         bars = int(plan.bars.size());
     });
 
@@ -100,7 +102,7 @@ int main(int argc, char** argv)
         "a second, window closed (per second)",
         [&] {
             for (int i = 0; i < kSecondsPerRun; ++i)
-                Q_EMIT f.view.view->Timers().Timer(6, tick);
+                Q_EMIT f.view.timers().Timer(6, tick);
         },
         1000.0 / kSecondsPerRun, "us");
     f.trigger(Command::TodaySchedule);
@@ -109,12 +111,12 @@ int main(int argc, char** argv)
         "a second, window open (per second, no repaint)",
         [&] {
             for (int i = 0; i < kSecondsPerRun; ++i)
-                Q_EMIT f.view.view->Timers().Timer(6, tick);
+                Q_EMIT f.view.timers().Timer(6, tick);
         },
         1000.0 / kSecondsPerRun, "us");
     Report("a new minute: plan again and show it", [&] {
         f.view.clock.advance(std::chrono::minutes(1));
-        f.view.view->Timers().PollClock();
+        f.view.timers().PollClock();
         window()->repaint();
     });
     return 0;

@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/OutsideWiring.h"
 #include "app/PowerOffCheck.h"
+#include "app/SchedulingHost.h"
 #include "app/SingleInstance.h"
 #include "platform/BusProbe.h"
 #include "platform/ServiceNotifier.h"
@@ -117,11 +118,19 @@ bool Application::InitInstance()
                              }});
     MainWindow* frame = m_frame.get();
     auto* scroll = new QScrollArea(frame);
-    auto* view = new MainForm(root->Services(), scroll);
+    SchedulingHost& scheduling = root->Scheduling();
+    auto* view = new MainForm(root->Services(), scheduling.Playback(), root->StoredSettings(), scroll);
+    scheduling.SetWindow(view);
+    QObject::connect(view, &MainForm::RingRequested, view,
+                     [&scheduling](int slot, const QString& output) { scheduling.Ring(slot, output); });
+    QObject::connect(view, &MainForm::Loaded, view, [&scheduling] { scheduling.StartTimers(); });
+    QObject::connect(
+        view, &MainForm::DaySchedulesReplaced, view,
+        [&scheduling](const ScheduleCalendar* calendar) { scheduling.SetDaySchedules(calendar); });
     scroll->setWidget(view);
     scroll->setFrameShape(QFrame::NoFrame);
     frame->setCentralWidget(scroll);
-    TodaySchedule& today = WireCommands(*frame, *view, root->Services());
+    TodaySchedule& today = WireCommands(*frame, *view, root->Services(), scheduling, root->StoredSettings());
     WireAutostart(*frame->Action(Command::Autostart), root->Autostart(), root->Messages(), frame);
     view->OnInitialUpdate(copied);
     if (auto* shutdownBox = qobject_cast<QAbstractButton*>(view->Control(FormId::ShutdownBox)))
@@ -134,7 +143,7 @@ bool Application::InitInstance()
     frame->show();
     // The pings come from the ticker itself, so a UI thread that stops turning stops them.
     ServiceNotifier& notifier = root->Notifier();
-    QObject::connect(&view->Timers(), &TimerHost::Polled, view, [&notifier] { notifier.Alive(); });
+    QObject::connect(&scheduling.Timers(), &TimerHost::Polled, view, [&notifier] { notifier.Alive(); });
     notifier.Ready();
     return true;
 }

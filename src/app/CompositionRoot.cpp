@@ -1,5 +1,6 @@
 #include "app/CompositionRoot.h"
 
+#include "app/SchedulingHost.h"
 #include "platform/AsRunLog.h"
 #include "platform/BusLink.h"
 #include "platform/BusProbe.h"
@@ -18,6 +19,9 @@
 #include "platform/SessionAutostart.h"
 #include "platform/XdgShell.h"
 #include "store/AppFolder.h"
+#include "store/Holidays.h"
+#include "store/Settings.h"
+#include "store/TaskStore.h"
 #include "view/ViewServices.h"
 
 #include <QCoreApplication>
@@ -62,6 +66,8 @@ CompositionRoot::CompositionRoot(const QString& sessionBus)
         m_journalFollower = std::make_unique<JournalFollower>(*m_journal);
         m_log->OnEvent([journal = m_journalFollower.get()](const QString& event) { journal->Follow(event); });
     }
+    m_settings = std::make_unique<Settings>();
+    m_scheduling = std::make_unique<SchedulingHost>(Services(), g_tasks, g_holidays, *m_settings);
     LinkBuses(sessionBus);
 }
 
@@ -105,6 +111,16 @@ void CompositionRoot::LinkBuses(const QString& sessionBus)
 }
 
 CompositionRoot::~CompositionRoot() = default;
+
+Settings& CompositionRoot::StoredSettings()
+{
+    return *m_settings;
+}
+
+SchedulingHost& CompositionRoot::Scheduling()
+{
+    return *m_scheduling;
+}
 
 ViewServices CompositionRoot::Services()
 {

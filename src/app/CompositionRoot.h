@@ -17,15 +17,18 @@ class MediaEngine;
 class MessageBoxes;
 class Mixer;
 class Power;
+class SchedulingHost;
 class ScreenSaver;
 class ServiceNotifier;
 class SessionAutostart;
+class Settings;
 class Shell;
 class SoundOutputs;
 struct ViewServices;
 
-// The one place where the real platform adapters are chosen and built. Tests build their
-// fakes instead; the real power-off adapter exists only here.
+// The one place where the real platform adapters are chosen and built, with the objects that
+// outlive every window: the stored settings and the scheduling host. Tests build their fakes
+// instead; the real power-off adapter exists only here.
 class CompositionRoot {
 public:
     // sessionBus: the session bus's address as this process found it (see SessionBusAddress).
@@ -37,6 +40,8 @@ public:
     Shell& DesktopShell();
     ServiceNotifier& Notifier();
     SessionAutostart& Autostart();
+    Settings& StoredSettings();
+    SchedulingHost& Scheduling();
     AsRunLog& Log();
     const Clock& WallClock() const;
     // Whether timedated keeps the clock synchronised (asked once Start()ed).
@@ -61,6 +66,9 @@ private:
     std::unique_ptr<SoundOutputs> m_outputs;
     std::unique_ptr<ServiceNotifier> m_notifier;
     std::unique_ptr<SessionAutostart> m_autostart;
+    // After the adapters: they are made with them and go first.
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<SchedulingHost> m_scheduling;
     std::unique_ptr<ClockSyncWatch> m_clockSync;
     std::unique_ptr<RunCounts> m_counts;
     // Only under systemd: the as-run lines also go to the journal.

@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/HelpCommands.h"
 #include "app/MainWindow.h"
+#include "app/SchedulingHost.h"
 #include "app/TrayController.h"
 #include "editing/TaskCommands.h"
 #include "platform/AsRunLog.h"
@@ -28,7 +29,8 @@ constexpr int kNextBellPane = 1;
 constexpr int kFailurePane = 0;
 } // namespace
 
-TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services)
+TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services,
+                            SchedulingHost& scheduling, const Settings& settings)
 {
     auto on = [&frame](int id, auto&& handler) {
         QObject::connect(frame.Action(id), &QAction::triggered, &frame, handler);
@@ -61,7 +63,8 @@ TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewService
     on(Command::ImportHolidays, [&view] { view.OnImportHolidays(); });
     on(Command::SubscribeCalendar, [&view] { view.OnSubscribeCalendar(); });
     on(Command::DaySchedules, [&view] { view.OnDaySchedules(); });
-    auto* today = new TodaySchedule(view, services.log, *frame.StatusPane(kNextBellPane), frame);
+    auto* today = new TodaySchedule(view, scheduling.Timers(), scheduling.Playback(), settings, services.log,
+                                    *frame.StatusPane(kNextBellPane), frame);
     on(Command::TodaySchedule, [today] { today->OnOpen(); });
     QObject::connect(today, &TodaySchedule::BellNear, &services.media, &MediaEngine::Prepare);
 
@@ -77,7 +80,7 @@ TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewService
             const std::time_t now = std::chrono::system_clock::to_time_t(clock.now());
             watch->OnLogLine(FormatLocalTime(now, "%Y-%m-%d %H:%M:%S") + QLatin1Char(' ') + event);
         });
-    QObject::connect(&view.Timers(), &TimerHost::Timer, failures,
+    QObject::connect(&scheduling.Timers(), &TimerHost::Timer, failures,
                      [failures](int, const TickClock& tick) { failures->OnDay(tick.dateText); });
     return *today;
 }

@@ -2,9 +2,12 @@
 
 class MainWindow;
 class MainForm;
+class SchedulingHost;
+class Settings;
 class TodaySchedule;
 struct ViewServices;
 
-// The frame's commands connected to their handlers: the frame's message map. Returns today's
-// plan as the status bar shows it (owned by the frame).
-TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services);
+// The frame's commands connected to their handlers, all in one place. Returns today's plan as the
+// status bar shows it (owned by the frame).
+TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewServices& services,
+                            SchedulingHost& scheduling, const Settings& settings);

@@ -59,10 +59,18 @@ void ScheduleChoice::Toggle(int row)
 
 bool ScheduleChoice::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == view()->viewport() && event->type() == QEvent::MouseButtonPress) {
+        m_pressedInList = true;
+        return false;
+    }
     if (watched == view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        // The release of the click that opened the list lands on the item under the pointer:
+        // only a click begun in the list ticks.
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (const QModelIndex index = view()->indexAt(mouse->position().toPoint()); index.isValid())
+        const QModelIndex index = view()->indexAt(mouse->position().toPoint());
+        if (m_pressedInList && index.isValid())
             Toggle(index.row());
+        m_pressedInList = false;
         return true;
     }
     if (watched == view() && event->type() == QEvent::KeyPress) {

@@ -25,4 +25,5 @@ private:
     void Toggle(int row);
 
     QStandardItemModel* m_model = nullptr;
+    bool m_pressedInList = false;
 };

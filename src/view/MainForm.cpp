@@ -9,6 +9,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Mixer.h"
 #include "platform/Power.h"
+#include "playback/Playback.h"
 #include "playback/PlayerWidget.h"
 #include "store/AppFolder.h"
 #include "store/Holidays.h"
@@ -20,7 +21,6 @@
 #include "view/Product.h"
 #include "view/TaskSort.h"
 #include "view/ToolTipRelay.h"
-#include "view/ViewScheduling.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -86,12 +86,11 @@ void Tag(QWidget* w, FormId id)
 
 } // namespace
 
-MainForm::MainForm(const ViewServices& services, QWidget* parent)
-    : QWidget(parent), m_services(services), m_dataFolderBox(services.messages),
-      m_logFailureBox(services.messages)
+MainForm::MainForm(const ViewServices& services, ::Playback& playback, Settings& settings, QWidget* parent)
+    : QWidget(parent), m_services(services), m_playback(playback), m_settings(settings),
+      m_dataFolderBox(services.messages), m_logFailureBox(services.messages)
 {
     setFont(FormFont());
-    m_scheduling = std::make_unique<Scheduling>(*this);
     CreateControls();
     ConnectControls();
     WatchPlayback();
@@ -115,21 +114,6 @@ QString MainForm::WelcomeText()
 QSize MainForm::sizeHint() const
 {
     return ToPixels(kFormSizeDu, UnitsOf(font()));
-}
-
-TimerHost& MainForm::Timers()
-{
-    return m_scheduling->Timers();
-}
-
-const TaskPlayback& MainForm::Playback() const
-{
-    return *m_scheduling->Play().PlaybackOn(QString());
-}
-
-const Playback* MainForm::Outputs() const
-{
-    return &m_scheduling->Play();
 }
 
 QWidget* MainForm::Control(FormId id) const
@@ -211,7 +195,7 @@ void MainForm::CreateControls()
             m_shutdownClock->setDisplayFormat(QStringLiteral("HH:mm:ss"));
             break;
         case ControlKind::Player:
-            w = m_player = new PlayerWidget(m_scheduling->Play().DefaultPlayer(), this);
+            w = m_player = new PlayerWidget(m_playback.DefaultPlayer(), this);
             break;
         case ControlKind::Edit:
             w = m_currentTask = new QLineEdit(this);
@@ -268,10 +252,8 @@ void MainForm::ConnectControls()
     connect(m_volumeSlider, &QSlider::valueChanged, this, &MainForm::OnVolumeSlider);
 
     // Each stored box writes its own key the moment it is clicked.
-    for (const auto& [box, key] : StoredBoxes()) {
-        const QString name = QString::fromLatin1(key);
-        connect(box, &QAbstractButton::clicked, this, [this, box, name] { SaveCheckBox(name, box); });
-    }
+    for (const auto& [box, key] : StoredBoxes())
+        connect(box, &QAbstractButton::clicked, this, [this, box, key] { SaveCheckBox(key, box); });
 }
 
 void MainForm::OnInitialUpdate(const EarlierDataCopy& copied)
@@ -315,7 +297,7 @@ void MainForm::OnInitialUpdate(const EarlierDataCopy& copied)
     m_statusLine->AddSegment(TextSegment(m_statusText, kStatusTextColor, -1));
 
     InstallToolTips();
-    m_scheduling->StartTimers();
+    Q_EMIT Loaded();
 
     // Said once, in one box, when the window is up; the scheduler runs on with what could be loaded.
     QStringList said = QStringList{copied.Notice(), DataFolderProblem(AppFolder())} + LeftOutNotices();

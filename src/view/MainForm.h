@@ -5,6 +5,7 @@
 #include "playback/TaskPlayback.h"
 #include "schedule/DayPlan.h"
 #include "store/DaySchedules.h"
+#include "store/Settings.h"
 #include "view/EarlierData.h"
 #include "view/FormLayout.h"
 #include "view/TaskFilters.h"
@@ -34,20 +35,23 @@ class QSlider;
 class QTimeEdit;
 class Playback;
 class TaskPlayback;
-class TimerHost;
 class ToolTipRelay;
 struct TaskRecord;
 struct WriteResult;
 
 // The main form: every control of the program, the task table and its filters, the
 // settings panel, holidays, shutdown time, volume and manual-play area, which shows what the
-// default output plays. It owns the scheduler's timers. Construct it, host it, then call OnInitialUpdate()
-// once before showing the window: no timer event runs before every stored state is loaded. The mixer and the
-// screen saver are asked from the event loop, once the window is up.
+// default output plays. It builds and shows widgets; the stored settings and the playing are
+// objects of their own that it is given. Construct it, host it, then call OnInitialUpdate()
+// once before showing the window; it says Loaded() once every stored state is loaded, when the
+// scheduler may start. The mixer and the screen saver are asked from the event loop, once the
+// window is up.
 class MainForm : public QWidget, public TaskTableView {
     Q_OBJECT
 public:
-    explicit MainForm(const ViewServices& services, QWidget* parent = nullptr);
+    // playback and settings outlive the form.
+    MainForm(const ViewServices& services, ::Playback& playback, Settings& settings,
+             QWidget* parent = nullptr);
     ~MainForm() override;
 
     // copied: what start-up found of an earlier version's data, said together with any
@@ -66,15 +70,9 @@ public:
     // The area the frame keeps scrollable, in pixels.
     static QSize ScrollSize() { return {800, 600}; }
 
-    TimerHost& Timers();
-    // The default output's playback.
-    const TaskPlayback& Playback() const;
-    // The playing of every output.
-    const ::Playback* Outputs() const;
     PlayerWidget& Player() const { return *m_player; }
     ToolTipRelay& ToolTips() const { return *m_toolTip; }
     int SelectedRow() const override { return m_selectedRow; }
-    QString ShutdownTime() const { return m_shutdownTime; }
     static QString WelcomeText();
 
     // Task table (TaskTableView).
@@ -117,6 +115,8 @@ public:
     DayInputs TodayInputs(const QString& nowText) const;
     // The scheduler's own answer: a task's playlist runs or the player has media open.
     bool IsPlaying() const;
+    // The playing of every output.
+    const ::Playback* Outputs() const { return &m_playback; }
     // What "Stop the Currently Playing" does, for an output other than the default one.
     void OnStopOutput(const QString& output);
     // Off while the schedule is managed elsewhere: the form's editing of tasks, holidays, weekday
@@ -124,7 +124,7 @@ public:
     void SetScheduleEditable(bool editable);
     bool ScheduleEditable() const { return m_scheduleEditable; }
     // Rings the task in this slot now on each of these outputs ("" = the default one), through
-    // the scheduler's own start path.
+    // the scheduler's own start path (RingRequested, one per output).
     void RingTask(int slot, const QStringList& outputs);
     void SaveShutdownTime();
     // The day schedules in force; replaced as one when saved by the dialog or read again.
@@ -134,6 +134,12 @@ public:
 Q_SIGNALS:
     // The table was filled with this filter's tasks (an edit's refill shows them all).
     void FilterShown(TaskFilter filter);
+    // Every stored state is loaded: the scheduler's timers may start.
+    void Loaded();
+    // The day schedules in force were replaced; the calendar stays where it is until the next.
+    void DaySchedulesReplaced(const ScheduleCalendar* calendar);
+    // A task is asked for now on this output ("" = the default one).
+    void RingRequested(int slot, const QString& output);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -142,7 +148,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    class Scheduling;
     CalendarSubscriber& CalendarSubscriptions();
 
     void CreateControls();
@@ -160,9 +165,9 @@ private:
     void ShowVolumeNumber(int volume); // as read from the mixer
     void SaveHolidayBox();
     // The stored check boxes and their keys, in the file's key order.
-    QList<std::pair<QAbstractButton*, const char*>> StoredBoxes() const;
+    QList<std::pair<QAbstractButton*, Settings::Box>> StoredBoxes() const;
     void LoadCheckControl();
-    void SaveCheckBox(const QString& key, QAbstractButton* box);
+    void SaveCheckBox(Settings::Box key, QAbstractButton* box);
     void ReportFailedWrite(const WriteResult& result);
     void FillTable(TaskFilter filter);
     void AppendRow(const TaskRecord& record, int recordIndex);
@@ -170,10 +175,10 @@ private:
     void OnRowDoubleClick(int row);
     void OnColumnClick(int column);
     void OnVolumeSlider(int position);
-    bool WeekdayBoxChecked(int weekdayIndex) const;
-    bool ShutdownBoxChecked() const;
 
     ViewServices m_services;
+    ::Playback& m_playback;
+    Settings& m_settings;
     UnattendedBox m_dataFolderBox;
     UnattendedBox m_logFailureBox;
 
@@ -197,9 +202,7 @@ private:
     ScrollingTextWidget* m_statusLine = nullptr;
 
     ToolTipRelay* m_toolTip = nullptr;
-    std::unique_ptr<Scheduling> m_scheduling;
 
-    QString m_shutdownTime;
     ScheduleCalendar m_daySchedules;
     QString m_statusText;
     int m_selectedRow = -1;

@@ -1,8 +1,14 @@
 #include "view/TodaySchedule.h"
 
 #include "platform/AsRunLog.h"
+#include "platform/AsRunReadBack.h"
+#include "playback/Playback.h"
+#include "playback/TaskPlayback.h"
 #include "schedule/LocalSeconds.h"
 #include "schedule/TimerHost.h"
+#include "store/Holidays.h"
+#include "store/Playlist.h"
+#include "store/Settings.h"
 #include "view/DayHeading.h"
 #include "view/MainForm.h"
 #include "view/TodayScheduleDialog.h"
@@ -21,10 +27,36 @@ constexpr int kBellNear = 5 * 60;
 
 } // namespace
 
-TodaySchedule::TodaySchedule(MainForm& view, const AsRunLog& log, QLabel& nextPane, QWidget& windowParent)
-    : QObject(&windowParent), m_view(view), m_log(log), m_nextPane(nextPane), m_windowParent(windowParent)
+DayInputs TodayInputs(const Settings& settings, const Playback& playback, const AsRunLog& log,
+                      const ScheduleCalendar* calendar, const QString& nowText)
 {
-    connect(&m_view.Timers(), &TimerHost::Timer, this, &TodaySchedule::OnTimer);
+    DayInputs in;
+    in.nowText = nowText;
+    for (int i = 0; i < static_cast<int>(in.boxes.size()); ++i)
+        in.boxes[static_cast<std::size_t>(i)] = settings.WeekdayOff(i);
+    in.holidays = g_holidays;
+    in.shutdownTime = settings.ShutdownTime();
+    in.shutdownBox = settings.IsChecked(Settings::Box::Shutdown);
+    for (const QString& output : QStringList{QString()} + playback.OutputsPlayed())
+        if (playback.IsPlayingOn(output))
+            in.playing.insert(output, playback.PlaybackOn(output)->TaskName());
+    in.events = ReadTodaysEvents(log.Path(), nowText.left(10));
+    in.playlist = [](const QString& name) { return CheckPlaylist(name); };
+    in.calendar = calendar;
+    return in;
+}
+
+TodaySchedule::TodaySchedule(MainForm& view, TimerHost& timers, Playback& playback, const Settings& settings,
+                             const AsRunLog& log, QLabel& nextPane, QWidget& windowParent)
+    : QObject(&windowParent), m_view(view), m_playback(playback), m_settings(settings), m_log(log),
+      m_nextPane(nextPane), m_windowParent(windowParent)
+{
+    connect(&timers, &TimerHost::Timer, this, &TodaySchedule::OnTimer);
+}
+
+bool TodaySchedule::DefaultPlaying() const
+{
+    return m_playback.IsPlayingOn(QString());
 }
 
 TodaySchedule::~TodaySchedule() = default;
@@ -51,7 +83,7 @@ void TodaySchedule::OnTimer(int id, const TickClock& tick)
     if (id != kAfterTheChecks)
         return;
     m_now = tick.dateTimeText;
-    const bool playing = m_view.IsPlaying();
+    const bool playing = DefaultPlaying();
     const bool due = m_plannedAt != m_now.left(16) || playing != m_playing ||
                      (!m_nextDue.isEmpty() && m_now >= m_nextDue) ||
                      QFileInfo(m_log.Path()).size() != m_logSize || m_view.DaySchedules() != m_calendarSeen;
@@ -64,9 +96,9 @@ void TodaySchedule::OnTimer(int id, const TickClock& tick)
 void TodaySchedule::Replan(const QString& nowText)
 {
     m_plannedAt = nowText.left(16);
-    m_playing = m_view.IsPlaying();
+    m_playing = DefaultPlaying();
     m_logSize = QFileInfo(m_log.Path()).size();
-    m_plan = PlanDay(g_tasks, m_view.TodayInputs(nowText));
+    m_plan = PlanDay(g_tasks, TodayInputs(m_settings, m_playback, m_log, &m_view.DaySchedules(), nowText));
     m_nextDue.clear();
     if (m_plan.next >= 0) {
         m_nextDue = m_plan.dateText + u' ' + ClockText(m_plan.bars.at(m_plan.next).start);
@@ -110,7 +142,7 @@ void TodaySchedule::OnDayChosen(const QDate& day)
 
 void TodaySchedule::OnStopRequested(const QString& output)
 {
-    m_view.OnStopOutput(output);
+    m_playback.StopByUserOn(output);
     if (!m_now.isEmpty())
         Replan(m_now);
 }

@@ -9,8 +9,17 @@
 
 class AsRunLog;
 class MainForm;
+class Playback;
 class QLabel;
+class Settings;
+struct ScheduleCalendar;
+class TimerHost;
 struct TickClock;
+
+// Everything the day's plan reads, as the scheduler would read it this second: the stored
+// settings, the holidays, what plays on each output and today's as-run log.
+DayInputs TodayInputs(const Settings& settings, const Playback& playback, const AsRunLog& log,
+                      const ScheduleCalendar* calendar, const QString& nowText);
 
 // Today at a glance: the "Next:" pane of the status bar, always, and the "Today's schedule"
 // window while it is open. The day's plan is worked out again only when something it depends
@@ -21,7 +30,9 @@ struct TickClock;
 class TodaySchedule : public QObject {
     Q_OBJECT
 public:
-    TodaySchedule(MainForm& view, const AsRunLog& log, QLabel& nextPane, QWidget& windowParent);
+    // Everything outlives this object; timers are the scheduler's.
+    TodaySchedule(MainForm& view, TimerHost& timers, Playback& playback, const Settings& settings,
+                  const AsRunLog& log, QLabel& nextPane, QWidget& windowParent);
     ~TodaySchedule() override;
 
     // View(&V) > "Today's schedule" (Ctrl+T): opens the window, or brings it to the front.
@@ -36,6 +47,7 @@ Q_SIGNALS:
 private:
     void OnTimer(int id, const TickClock& tick);
     void Replan(const QString& nowText);
+    bool DefaultPlaying() const;
     void OnModifyRequested(int slot);
     void OnStopRequested(const QString& output);
     void OnDayChosen(const QDate& day);
@@ -43,6 +55,8 @@ private:
     void ShowWindow(const QString& nowText);
 
     MainForm& m_view;
+    Playback& m_playback;
+    const Settings& m_settings;
     const AsRunLog& m_log;
     QLabel& m_nextPane;
     QWidget& m_windowParent;

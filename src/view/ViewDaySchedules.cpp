@@ -1,6 +1,5 @@
 #include "editing/DaySchedulesDialog.h"
 #include "view/MainForm.h"
-#include "view/ViewScheduling.h"
 
 void MainForm::OnDaySchedules()
 {

@@ -1,6 +1,6 @@
 #include "editing/TaskCommands.h"
+#include "playback/Playback.h"
 #include "view/MainForm.h"
-#include "view/ViewScheduling.h"
 
 // The task commands live with the dialogs; the view hands them its table and seams.
 void MainForm::OnAddTask()
@@ -31,5 +31,5 @@ void MainForm::OnDeleteTask()
 
 void MainForm::OnStopPlaying()
 {
-    m_scheduling->Play().StopByUserOn(QString());
+    m_playback.StopByUserOn(QString());
 }

@@ -28,7 +28,9 @@ QString SummaryText(const HolidayMerge& merge, int scheduleDays, int timedEvents
         (merge.added == 1 ? MainForm::tr("Added 1 date") : MainForm::tr("Added %1 dates").arg(merge.added)) +
         (merge.alreadyListed == 1 ? MainForm::tr(", 1 was already listed")
                                   : MainForm::tr(", %1 were already listed").arg(merge.alreadyListed));
-    if (scheduleDays > 0)
+    if (scheduleDays == 1)
+        text += MainForm::tr("; 1 day goes to a day schedule");
+    else if (scheduleDays > 1)
         text += MainForm::tr("; %1 days go to day schedules").arg(scheduleDays);
     if (timedEvents == 1)
         text += MainForm::tr("; 1 event with a time of day was not a holiday and was left out");

@@ -5,11 +5,8 @@
 #include "platform/Mixer.h"
 #include "playback/Playback.h"
 #include "schedule/Calendar.h"
-#include "store/CheckControl.h"
 #include "store/Holidays.h"
-#include "store/ShutdownSetting.h"
 #include "view/MainForm.h"
-#include "view/ViewScheduling.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -27,9 +24,6 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 constexpr quint32 kStatusTextColor = 0x00FF8000; // RGB(0,128,255)
 constexpr int kSliderMax = 65535;
 
-// Weekday boxes in form order (Mon..Sun) by the scheduler's weekday index (0 = Sunday).
-constexpr int kBoxOfWeekday[7] = {6, 0, 1, 2, 3, 4, 5};
-
 QStringList LinesOf(const QListWidget* box)
 {
     QStringList lines;
@@ -42,7 +36,7 @@ QStringList LinesOf(const QListWidget* box)
 
 void MainForm::LoadShutdownTimeIntoPicker()
 {
-    m_shutdownTime = ::LoadShutdownTime();
+    m_settings.LoadShutdownTime();
     ShowShutdownTimeInForce();
 }
 
@@ -51,21 +45,20 @@ void MainForm::ShowShutdownTimeInForce()
     // Read as a date and time whose parts are numbers, so "7:5:0" shows 07:05:00; with no time stored
     // the date alone gives midnight. The scheduler still compares the stored text as it stands.
     const std::time_t now = std::chrono::system_clock::to_time_t(m_services.clock.now());
-    const std::time_t shown = ParseDateTime(FormatTime(now, "%Y-%m-%d") + u' ' + m_shutdownTime);
+    const std::time_t shown = ParseDateTime(FormatTime(now, "%Y-%m-%d") + u' ' + m_settings.ShutdownTime());
     m_shutdownClock->setTime(QTime::fromString(FormatTime(shown, "%H:%M:%S"), kTimeFormat));
 }
 
 void MainForm::SaveShutdownTime()
 {
     const QString picked = m_shutdownClock->time().toString(kTimeFormat);
-    const WriteResult written = ::SaveShutdownTime(picked);
+    const WriteResult written = m_settings.SetShutdownTime(picked);
     if (!written) {
         // The old time stays in force (it is the one the file still holds), and the picker says so.
         ShowShutdownTimeInForce();
         ReportFailedWrite(written);
         return;
     }
-    m_shutdownTime = picked;
     m_services.messages.tell(this, QString(), QStringLiteral("The shutdown time has been set."),
                              MessageBoxes::Icon::Information);
 }
@@ -112,42 +105,37 @@ void MainForm::SaveHolidayBox()
     ReportFailedWrite(written);
 }
 
-QList<std::pair<QAbstractButton*, const char*>> MainForm::StoredBoxes() const
+QList<std::pair<QAbstractButton*, Settings::Box>> MainForm::StoredBoxes() const
 {
+    using Box = Settings::Box;
     return {
-        {m_fullScreenBox, "Whether to play full screen"},
-        {m_modeRadios[1], "Whether the cycle"},
-        {m_setVolumeBox, "Whether to use the set volume"},
-        {m_shutdownBox, "Whether to perform shutdown time"},
-        {m_weekdayBoxes[0], "Monday"},
-        {m_weekdayBoxes[1], "Tuesday"},
-        {m_weekdayBoxes[2], "Wednesday"},
-        {m_weekdayBoxes[3], "Thursday"},
-        {m_weekdayBoxes[4], "Friday"},
-        {m_weekdayBoxes[5], "Saturday"},
-        {m_weekdayBoxes[6], "sunday"},
+        {m_fullScreenBox, Box::FullScreen},  {m_modeRadios[1], Box::Loop},
+        {m_setVolumeBox, Box::SetVolume},    {m_shutdownBox, Box::Shutdown},
+        {m_weekdayBoxes[0], Box::Monday},    {m_weekdayBoxes[1], Box::Tuesday},
+        {m_weekdayBoxes[2], Box::Wednesday}, {m_weekdayBoxes[3], Box::Thursday},
+        {m_weekdayBoxes[4], Box::Friday},    {m_weekdayBoxes[5], Box::Saturday},
+        {m_weekdayBoxes[6], Box::Sunday},
     };
 }
 
 void MainForm::LoadCheckControl()
 {
-    for (const auto& [box, key] : StoredBoxes()) {
-        const bool checked = ReadCheckControl(QString::fromLatin1(key));
-        // "Whether the cycle" is stored by the Loop radio but not restored: the play mode
-        // starts as Sequential at every start.
-        if (box != m_modeRadios[1])
-            box->setChecked(checked);
-    }
+    m_settings.LoadBoxes();
+    // "Whether the cycle" is stored by the Loop radio but not restored: the play mode starts as
+    // Sequential at every start.
+    for (const auto& [box, key] : StoredBoxes())
+        if (key != Settings::Box::Loop)
+            box->setChecked(m_settings.IsChecked(key));
 }
 
-void MainForm::SaveCheckBox(const QString& key, QAbstractButton* box)
+void MainForm::SaveCheckBox(Settings::Box key, QAbstractButton* box)
 {
-    const WriteResult written = WriteCheckControl(key, box->isChecked());
+    const WriteResult written = m_settings.SetChecked(key, box->isChecked());
     if (written)
         return;
     // The box goes back to the state in force: the next start would show what the file holds.
     // The Loop radio is left alone: its stored key is never read back, the mode it picks is in force.
-    if (box != m_modeRadios[1])
+    if (key != Settings::Box::Loop)
         box->setChecked(!box->isChecked());
     ReportFailedWrite(written);
 }
@@ -163,21 +151,9 @@ void MainForm::OnVolumeSlider(int position)
     m_services.mixer.SetMasterVolume(static_cast<std::uint32_t>(position));
 }
 
-bool MainForm::WeekdayBoxChecked(int weekdayIndex) const
-{
-    if (weekdayIndex < 0 || weekdayIndex > 6)
-        return false;
-    return m_weekdayBoxes[kBoxOfWeekday[weekdayIndex]]->isChecked();
-}
-
-bool MainForm::ShutdownBoxChecked() const
-{
-    return m_shutdownBox->isChecked();
-}
-
 void MainForm::WatchPlayback()
 {
-    const PlaybackModel& model = m_scheduling->Play().DefaultModel();
+    const PlaybackModel& model = m_playback.DefaultModel();
     connect(&model, &PlaybackModel::ModeChanged, this,
             [this](PlayMode mode) { m_modeRadios[static_cast<int>(mode)]->setChecked(true); });
     connect(&model, &PlaybackModel::PlaylistChanged, this, [this](const QStringList& lines) {
@@ -192,7 +168,7 @@ void MainForm::WatchPlayback()
     // Only the user's click is a command; the model's own changes check the radios above.
     for (const PlayMode mode : {PlayMode::Sequential, PlayMode::Loop, PlayMode::Random})
         connect(m_modeRadios[static_cast<int>(mode)], &QAbstractButton::clicked, this,
-                [this, mode] { m_scheduling->Play().SetPlayModeOn(QString(), mode); });
+                [this, mode] { m_playback.SetPlayModeOn(QString(), mode); });
 }
 
 void MainForm::ShowStatusText(const QString& text)
@@ -207,4 +183,10 @@ void MainForm::ShowVolume(int volume)
     const QSignalBlocker quiet(m_volumeSlider);
     m_volumeSlider->setValue(volume > kSliderMax ? kSliderMax : volume);
     ShowVolumeNumber(volume > kSliderMax ? kSliderMax : volume);
+}
+
+void MainForm::ReplaceDaySchedules(const ScheduleCalendar& calendar)
+{
+    m_daySchedules = calendar;
+    Q_EMIT DaySchedulesReplaced(&m_daySchedules);
 }

@@ -2,9 +2,11 @@
 #include "controls/TaskListWidget.h"
 #include "editing/TaskFormLogic.h"
 #include "platform/Clock.h"
+#include "playback/Playback.h"
 #include "store/TaskStore.h"
 #include "view/MainForm.h"
 #include "view/TaskSort.h"
+#include "view/TodaySchedule.h"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -285,4 +287,37 @@ int MainForm::SelectedRecord() const
 int MainForm::RecordOfRow(int row) const
 {
     return row >= 0 && row < m_rowRecords.size() ? m_rowRecords[row] : -1;
+}
+
+void MainForm::OnModifyRecord(int record)
+{
+    int row = static_cast<int>(m_rowRecords.indexOf(record));
+    if (row < 0) {
+        // The table's filter hides it: show every task, as the table's own "All" would.
+        OnShowAll();
+        row = static_cast<int>(m_rowRecords.indexOf(record));
+    }
+    if (row >= 0)
+        OnRowDoubleClick(row);
+}
+
+DayInputs MainForm::TodayInputs(const QString& nowText) const
+{
+    return ::TodayInputs(m_settings, m_playback, m_services.log, &m_daySchedules, nowText);
+}
+
+bool MainForm::IsPlaying() const
+{
+    return m_playback.IsPlayingOn(QString());
+}
+
+void MainForm::OnStopOutput(const QString& output)
+{
+    m_playback.StopByUserOn(output);
+}
+
+void MainForm::RingTask(int slot, const QStringList& outputs)
+{
+    for (const QString& output : outputs)
+        Q_EMIT RingRequested(slot, output);
 }

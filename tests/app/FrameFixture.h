@@ -33,9 +33,7 @@ struct FrameFixture {
     void start()
     {
         view.start();
-        WireCommands(frame, *view.view,
-                     ViewServices{view.clock, view.messages, view.pickers, view.mixer, view.power,
-                                  view.screenSaver, view.shell, view.media, view.log, &view.outputs});
+        WireCommands(frame, *view.view, view.services(), *view.host, view.settings);
     }
     void trigger(int id) { frame.Action(id)->trigger(); }
     // The form inside the frame, in a scroll area, as the program shows it; taken back out

@@ -112,6 +112,7 @@ private Q_SLOTS:
     void slowFileLeavesTheWindowWorking();
     void previewDecidesWhatIsSaved();
     void cancelledPreviewChangesNothing();
+    void eventToDaySchedule_data();
     void eventToDaySchedule();
 };
 
@@ -297,12 +298,28 @@ void TestHolidayImport::cancelledPreviewChangesNothing()
 
 // An exam week goes to the day schedule "Exam": [Dates] of schedules.ini gets its range, the
 // holiday list keeps what it had, and the scheduler sees the schedule at once.
+void TestHolidayImport::eventToDaySchedule_data()
+{
+    QTest::addColumn<QByteArray>("examEnd"); // DTEND, the day after the last one
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QByteArray>("dated");
+    QTest::newRow("a week") << QByteArray("20270619")
+                            << QString("Added 2 dates, 0 were already listed; 5 days go to day schedules")
+                            << QByteArray("2027-06-14..2027-06-18=Exam");
+    QTest::newRow("one day") << QByteArray("20270615")
+                             << QString("Added 2 dates, 0 were already listed; 1 day goes to a day schedule")
+                             << QByteArray("2027-06-14=Exam");
+}
+
 void TestHolidayImport::eventToDaySchedule()
 {
+    QFETCH(QByteArray, examEnd);
+    QFETCH(QString, summary);
+    QFETCH(QByteArray, dated);
     Fixture f({"2026-01-01"});
     f.view.write(QStringLiteral("schedules.ini"), "[Names]\r\nName0=Exam\r\n");
     f.view.view->ReplaceDaySchedules(LoadScheduleCalendar());
-    f.pick({Calendar(AllDay("Exam week", "20270614", "20270619") +
+    f.pick({Calendar(AllDay("Exam week", "20270614", examEnd.constData()) +
                      AllDay("Christmas", "20261224", "20261226"))});
     auto* table = f.preview()->findChild<QTableWidget*>(QStringLiteral("events"));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
@@ -313,10 +330,9 @@ void TestHolidayImport::eventToDaySchedule()
     QCOMPARE(table->item(0, 5)->text(), QStringLiteral("Day schedule: Exam"));
     f.press(QDialogButtonBox::Ok);
     QCOMPARE(f.view.messages.shown.size(), 1);
-    QCOMPARE(f.view.messages.shown[0].text,
-             QStringLiteral("Added 2 dates, 0 were already listed; 5 days go to day schedules"));
+    QCOMPARE(f.view.messages.shown[0].text, summary);
     QCOMPARE(f.view.read(QStringLiteral("schedules.ini")),
-             QByteArray("[Names]\r\nName0=Exam\r\n[Dates]\r\n2027-06-14..2027-06-18=Exam\r\n"));
+             "[Names]\r\nName0=Exam\r\n[Dates]\r\n" + dated + "\r\n");
     QCOMPARE(g_holidays, (QStringList{"2026-01-01", "2026-12-24", "2026-12-25"}));
     QCOMPARE(f.view.view->DaySchedules().dates.size(), 1);
 }

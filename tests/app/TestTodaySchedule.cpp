@@ -43,7 +43,7 @@ struct Fixture : FrameFixture {
     void tick(std::chrono::seconds by = 1s)
     {
         view.clock.advance(by);
-        view.view->Timers().PollClock();
+        view.timers().PollClock();
     }
     QString nextPane() const { return frame.StatusPane(1)->text(); }
     TodayScheduleDialog* window() const { return frame.findChild<TodayScheduleDialog*>(); }
@@ -188,7 +188,7 @@ void TestTodaySchedule::outputsHaveLanesAndStopButtons()
     f.frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.frame));
     f.view.clock.advance(5s);
-    f.view.view->Timers().PollClock(); // 10:00:05: all three start
+    f.view.timers().PollClock(); // 10:00:05: all three start
     f.trigger(Command::TodaySchedule);
     auto* window = f.frame.findChild<TodayScheduleDialog*>();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -234,7 +234,7 @@ void TestTodaySchedule::aFailureShowsOnItsOwnOutputsLane()
     QVERIFY(QTest::qWaitForWindowExposed(&f.frame));
     for (int s = 0; s < 7; ++s) { // to 10:00:07: yard, then bell, then music start
         f.view.clock.advance(1s);
-        f.view.view->Timers().PollClock();
+        f.view.timers().PollClock();
     }
     QVERIFY(f.view.outputs.engines.contains("campus"));
     Q_EMIT f.view.outputs.engines["campus"]->Failed(QStringLiteral("Could not read"));
@@ -299,7 +299,7 @@ void TestTodaySchedule::anExamDayAndTheDaysAround()
     f.view.write(QStringLiteral("date.ini"),
                  "[Holiday]\r\nDate0=2026-12-25\r\n[The number of date]\r\nquantity=1\r\n");
     f.start();
-    f.view.view->Timers().PollClock();
+    f.view.timers().PollClock();
     QCOMPARE(f.frame.StatusPane(1)->text(), QStringLiteral("Today: Exam   Next: exam bell 11:30:00"));
 
     f.trigger(Command::TodaySchedule);

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void init() { m_folder = std::make_unique<EditingFolder>(); }
     void cleanup() { m_folder.reset(); }
     void examWeekFromTheDialogAndATaskInIt();
+    void openingClickTicksNothing();
     void renameReachesTasksAndDates();
     void deleteAsksWhenUsed_data();
     void deleteAsksWhenUsed();
@@ -134,6 +135,24 @@ void TestDaySchedulesDialog::examWeekFromTheDialogAndATaskInIt()
     QCOMPARE(Schedules(ReadAllRows()), (QStringList{"", "Exam"}));
     QVERIFY(m_folder->bytes("song.ini")->contains("Name=Exam bell\r\n"));
     QVERIFY(m_folder->bytes("song.ini")->endsWith("Notes=\r\nSchedule=Exam\r\n"));
+}
+
+void TestDaySchedulesDialog::openingClickTicksNothing()
+{
+    ScheduleChoice choice;
+    choice.Offer({"Normal", "Exam"}, {"Normal"});
+    choice.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&choice));
+    // A real pointer releases the opening click over the list that opened under it.
+    QTest::mousePress(&choice, Qt::LeftButton);
+    QAbstractItemView* list = choice.view();
+    QTRY_VERIFY(list->isVisible());
+    const QPoint onNormal = list->visualRect(choice.model()->index(0, 0)).center();
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, onNormal);
+    QCOMPARE(choice.Ticked(), QStringList{"Normal"});
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(choice.model()->index(1, 0)).center());
+    QCOMPARE(choice.Ticked(), (QStringList{"Normal", "Exam"}));
 }
 
 void TestDaySchedulesDialog::renameReachesTasksAndDates()

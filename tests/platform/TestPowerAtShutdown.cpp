@@ -93,11 +93,10 @@ private Q_SLOTS:
                                          (boxChecked ? "1" : "0") + "\r\n");
         f.write("Timer time setting.ini", "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
         LogindPower power(bus, logind == "silent" ? 300ms : 2s);
-        f.view = std::make_unique<MainForm>(ViewServices{f.clock, f.messages, f.pickers, f.mixer, power,
-                                                         f.screenSaver, f.shell, f.media, f.log});
-        MainForm& view = *f.view;
+        MainForm& view = f.make(ViewServices{f.clock, f.messages, f.pickers, f.mixer, power, f.screenSaver,
+                                             f.shell, f.media, f.log});
         view.OnInitialUpdate();
-        TimerHost& timers = view.Timers();
+        TimerHost& timers = f.timers();
 
         for (int second = 1; second <= 2; ++second) { // up to the shutdown second
             f.clock.advance(1s);

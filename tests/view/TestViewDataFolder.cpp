@@ -48,7 +48,7 @@ void TestViewDataFolder::dataFolderProblemToldOnce()
     QCOMPARE(f.messages.shown.size(), named.isEmpty() ? 0 : 1);
     for (const QString& part : named)
         QVERIFY2(f.messages.shown[0].text.contains(part), qPrintable(f.messages.shown[0].text));
-    QVERIFY2(f.view->Timers().IsRunning(1), "the scheduler runs on with what could be loaded");
+    QVERIFY2(f.timers().IsRunning(1), "the scheduler runs on with what could be loaded");
     QCoreApplication::processEvents();
     QCOMPARE(f.messages.shown.size(), named.isEmpty() ? 0 : 1);
 }
@@ -99,7 +99,7 @@ void TestViewDataFolder::dataFolderBoxNobodyAnswers()
     f.messages.whileOpen = [&] {
         for (int i = 0; i < 3; ++i) {
             f.clock.advance(1s);
-            f.view->Timers().PollClock();
+            f.timers().PollClock();
         }
         playedWhileOpen = f.media.opened.contains(QStringLiteral("/media/bell.mp3"));
         f.view->ReportDataFolder(QStringLiteral("a second problem"));

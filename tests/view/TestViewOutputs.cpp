@@ -15,7 +15,7 @@ namespace {
 void Tick(ViewFixture& f)
 {
     f.clock.advance(1s);
-    f.view->Timers().PollClock();
+    f.timers().PollClock();
 }
 
 // Two bells at 10:00:01: one on the default output, one on "campus"; the campus one ends first.
@@ -48,15 +48,15 @@ private Q_SLOTS:
 void TestViewOutputs::eachOutputPlaysItsOwnTaskAtItsOwnVolume()
 {
     ViewFixture f;
-    MainForm& view = StartTwoBells(f);
+    StartTwoBells(f);
     QCOMPARE(f.media.opened, QStringList{"/media/main.wav"});
     QCOMPARE(f.mixer.sets, QList<std::uint32_t>{30000});
     QCOMPARE(f.outputs.engines.keys(), QStringList{"campus"});
     QCOMPARE(f.outputs.engines["campus"]->opened, QStringList{"/media/yard.wav"});
     QCOMPARE(f.outputs.mixers["campus"]->sets, QList<std::uint32_t>{50000});
     // The form's own controls keep showing the default output's task.
-    QCOMPARE(view.Playback().TaskName(), QStringLiteral("Main"));
-    QCOMPARE(view.Outputs()->PlaybackOn("campus")->TaskName(), QStringLiteral("Yard"));
+    QCOMPARE(f.playback().TaskName(), QStringLiteral("Main"));
+    QCOMPARE(f.host->Playback().PlaybackOn("campus")->TaskName(), QStringLiteral("Yard"));
     const QByteArray log = f.read(QStringLiteral("tocsin.log"));
     QVERIFY2(log.contains("task started: \"Yard\" (slot 1) on output \"campus\" at 2026-12-23 10:00:01"),
              log.constData());
@@ -65,13 +65,13 @@ void TestViewOutputs::eachOutputPlaysItsOwnTaskAtItsOwnVolume()
 void TestViewOutputs::anEndStopsOnlyItsOwnOutput()
 {
     ViewFixture f;
-    MainForm& view = StartTwoBells(f);
+    StartTwoBells(f);
     Tick(f);
     Tick(f); // 10:00:03: the campus bell's end
     QVERIFY(!f.outputs.engines["campus"]->active);
-    QVERIFY(!view.Outputs()->IsPlayingOn("campus"));
+    QVERIFY(!f.host->Playback().IsPlayingOn("campus"));
     QVERIFY(f.media.active);
-    QVERIFY(view.Timers().IsRunning(9));
+    QVERIFY(f.timers().IsRunning(9));
 }
 
 void TestViewOutputs::stopButtonServesTheDefaultOutput()
@@ -81,7 +81,7 @@ void TestViewOutputs::stopButtonServesTheDefaultOutput()
     QTest::mouseClick(view.Control(FormId::StopPlaying), Qt::LeftButton);
     QVERIFY(!f.media.active);
     QVERIFY(f.outputs.engines["campus"]->active);
-    QVERIFY(view.Outputs()->IsPlayingOn("campus"));
+    QVERIFY(f.host->Playback().IsPlayingOn("campus"));
 }
 
 void TestViewOutputs::shutdownSilencesEveryOutput()
@@ -90,13 +90,13 @@ void TestViewOutputs::shutdownSilencesEveryOutput()
     f.power.offOk = true;
     f.write(QStringLiteral("Check control.ini"), "[Check control]\r\nWhether to perform shutdown time=1\r\n");
     f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
-    MainForm& view = StartTwoBells(f, QStringLiteral("10:00:30"));
+    StartTwoBells(f, QStringLiteral("10:00:30"));
     QVERIFY(f.outputs.engines["campus"]->active);
     Tick(f); // 10:00:02
     QCOMPARE(f.power.powerOffs, 1);
     QVERIFY(!f.media.active);
     QVERIFY(!f.outputs.engines["campus"]->active);
-    QVERIFY(!view.Outputs()->IsPlayingOn("campus"));
+    QVERIFY(!f.host->Playback().IsPlayingOn("campus"));
 }
 
 void TestViewOutputs::anOutputThatIsNotThereRingsNowhere()
@@ -106,14 +106,14 @@ void TestViewOutputs::anOutputThatIsNotThereRingsNowhere()
     f.write(QStringLiteral("song.ini"),
             SongIni({{"Yard", "10:00:01", "10:00:09", "50000", "Every day", "Loop Playback", "campus"}}));
     QVERIFY(WritePlaylist(QStringLiteral("Yard"), {QStringLiteral("/media/yard.wav")}));
-    MainForm& view = f.start();
+    f.start();
     Tick(f);
     QVERIFY(f.media.opened.isEmpty());
     QVERIFY(f.mixer.sets.isEmpty());
     // Its player may stand ready, but opens nothing and sets no volume.
     QVERIFY(!f.outputs.engines.contains("campus") || f.outputs.engines["campus"]->opened.isEmpty());
     QVERIFY(!f.outputs.mixers.contains("campus") || f.outputs.mixers["campus"]->sets.isEmpty());
-    QVERIFY(!view.Outputs()->IsPlayingOn("campus"));
+    QVERIFY(!f.host->Playback().IsPlayingOn("campus"));
     const QByteArray log = f.read(QStringLiteral("tocsin.log"));
     QVERIFY2(log.contains("entry failed: output campus is not available"), log.constData());
 }

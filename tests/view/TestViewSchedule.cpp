@@ -2,7 +2,6 @@
 #include "playback/PlayerWidget.h"
 #include "schedule/TimerHost.h"
 #include "store/Playlist.h"
-#include "view/ViewScheduling.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +44,7 @@ const QByteArray kBellAt1 =
 void Tick(ViewFixture& f, std::chrono::seconds by = 1s)
 {
     f.clock.advance(by);
-    f.view->Timers().PollClock();
+    f.timers().PollClock();
 }
 
 } // namespace
@@ -55,11 +54,11 @@ void TestViewSchedule::noTimerBeforeStartUp()
     ViewFixture f;
     MainForm& view = f.make();
     for (int id : {0, 1, 3, 6, 9})
-        QVERIFY(!view.Timers().IsRunning(id));
+        QVERIFY(!f.timers().IsRunning(id));
     view.OnInitialUpdate();
     for (int id : {0, 1, 3, 6})
-        QVERIFY(view.Timers().IsRunning(id));
-    QVERIFY(!view.Timers().IsRunning(9));
+        QVERIFY(f.timers().IsRunning(id));
+    QVERIFY(!f.timers().IsRunning(9));
     // Slow answers are not waited for before the window is shown: asked from the event loop.
     QCOMPARE(f.screenSaver.inhibits, 0);
     QCOMPARE(f.mixer.reads, 0);
@@ -99,7 +98,7 @@ void TestViewSchedule::firstTickSeesStoredState()
                           : text);
     f.start();
     Tick(f);
-    QCOMPARE(f.view->Playback().TaskName(), starts ? QStringLiteral("Bell") : QString());
+    QCOMPARE(f.playback().TaskName(), starts ? QStringLiteral("Bell") : QString());
     QCOMPARE(f.power.powerOffs, shutsDown ? 1 : 0);
 }
 
@@ -110,12 +109,12 @@ void TestViewSchedule::taskPlaysFromItsSecondToItsEnd()
     QVERIFY(WritePlaylist(QStringLiteral("Bell"),
                           {QStringLiteral("/media/a.mp3"), QStringLiteral("/media/b.mp3")}));
     MainForm& view = f.start();
-    view.Timers().PollClock(); // 10:00:00: nothing yet
-    QVERIFY(view.Playback().TaskName().isEmpty());
+    f.timers().PollClock(); // 10:00:00: nothing yet
+    QVERIFY(f.playback().TaskName().isEmpty());
 
     Tick(f); // 10:00:01
-    QCOMPARE(view.Playback().TaskName(), QStringLiteral("Bell"));
-    QVERIFY(view.Timers().IsRunning(9));
+    QCOMPARE(f.playback().TaskName(), QStringLiteral("Bell"));
+    QVERIFY(f.timers().IsRunning(9));
     QVERIFY(f.control<QRadioButton>(FormId::LoopRadio)->isChecked());
     auto* playlist = f.control<QListWidget>(FormId::Playlist);
     QCOMPARE(playlist->count(), 2);
@@ -128,15 +127,15 @@ void TestViewSchedule::taskPlaysFromItsSecondToItsEnd()
     QCOMPARE(f.control<QLabel>(FormId::VolumeLabel)->text(), QStringLiteral("30000"));
 
     f.clock.advance(3s);
-    view.Timers().FireTimer(9); // a is still playing: the poll leaves it
+    f.timers().FireTimer(9); // a is still playing: the poll leaves it
     QCOMPARE(f.media.opened, QStringList{QStringLiteral("/media/a.mp3")});
     f.media.active = false; // a ended
     f.clock.advance(3s);
-    view.Timers().FireTimer(9);
+    f.timers().FireTimer(9);
     QCOMPARE(f.media.opened, (QStringList{QStringLiteral("/media/a.mp3"), QStringLiteral("/media/b.mp3")}));
 
     Tick(f, 26s); // 10:00:30: the seconds up to the end second are caught up in order
-    QVERIFY(!view.Timers().IsRunning(9));
+    QVERIFY(!f.timers().IsRunning(9));
     QCOMPARE(view.Player().currentPosition(), 0.0);
 }
 
@@ -152,7 +151,7 @@ void TestViewSchedule::oneSecondTaskIsHeard()
     QVERIFY(view.Player().currentPosition() > 0);
     Tick(f); // 10:00:02: its end second stops it
     QCOMPARE(view.Player().currentPosition(), 0.0);
-    QVERIFY(!view.Timers().IsRunning(9));
+    QVERIFY(!f.timers().IsRunning(9));
     const QByteArray log = f.read(QStringLiteral("tocsin.log"));
     QVERIFY2(log.contains("10:00:01 entry opened: /media/bell.wav"), log.constData());
 }
@@ -166,9 +165,9 @@ void TestViewSchedule::stopButton()
     Tick(f);
     QVERIFY(view.Player().currentPosition() > 0);
     QTest::mouseClick(view.Control(FormId::StopPlaying), Qt::LeftButton);
-    QVERIFY(!view.Timers().IsRunning(9));
+    QVERIFY(!f.timers().IsRunning(9));
     QCOMPARE(view.Player().currentPosition(), 0.0);
-    QVERIFY2(view.Timers().IsRunning(0), "the scheduler goes on");
+    QVERIFY2(f.timers().IsRunning(0), "the scheduler goes on");
 }
 
 void TestViewSchedule::playModeClickSteersThePlayingTask_data()
@@ -191,7 +190,7 @@ void TestViewSchedule::playModeClickSteersThePlayingTask()
     f.write(QStringLiteral("song.ini"),
             SongIni({{"Bell", "10:00:01", "10:00:30", "30000", "Every day", mode}}));
     QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3")}));
-    MainForm& view = f.start();
+    f.start();
     Tick(f);
     QCOMPARE(f.media.opened.size(), qsizetype(1));
     QTest::mouseClick(f.control<QRadioButton>(radio), Qt::LeftButton);
@@ -201,10 +200,10 @@ void TestViewSchedule::playModeClickSteersThePlayingTask()
     const int polls = mode == QLatin1String("Loop Playback") ? 2 : 1;
     for (int i = 0; i < polls; ++i) {
         f.clock.advance(3s);
-        view.Timers().FireTimer(9);
+        f.timers().FireTimer(9);
         f.media.active = false;
     }
-    QCOMPARE(view.Timers().IsRunning(9), playsOn);
+    QCOMPARE(f.timers().IsRunning(9), playsOn);
     QCOMPARE(f.media.opened.size(), qsizetype(playsOn ? 2 : polls));
 }
 
@@ -230,9 +229,9 @@ void TestViewSchedule::shutdown()
     Tick(f); // 10:00:02
     QCOMPARE(f.power.powerOffs, 1);
     QCOMPARE(view.Player().currentPosition(), 0.0);
-    QVERIFY(!view.Timers().IsRunning(9));
+    QVERIFY(!f.timers().IsRunning(9));
     for (int id : {0, 1, 3})
-        QCOMPARE(view.Timers().IsRunning(id), !accepted);
+        QCOMPARE(f.timers().IsRunning(id), !accepted);
     if (accepted) {
         QVERIFY(f.messages.shown.isEmpty());
         return;
@@ -255,7 +254,7 @@ void TestViewSchedule::refusalBoxNobodyAnswers()
     f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
     QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/bell.mp3")}));
     QVERIFY(WritePlaylist(QStringLiteral("Later"), {QStringLiteral("/media/later.mp3")}));
-    MainForm& view = f.start();
+    f.start();
     int boxesWhileOpen = -1;
     QStringList openedWhileOpen;
     f.messages.whileOpen = [&] {
@@ -275,7 +274,7 @@ void TestViewSchedule::refusalBoxNobodyAnswers()
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.read(QStringLiteral("tocsin.log")).count("shutdown refused"), 2);
     for (int id : {0, 1, 3})
-        QVERIFY(view.Timers().IsRunning(id));
+        QVERIFY(f.timers().IsRunning(id));
 }
 
 void TestViewSchedule::acceptedShutdownThatNeverCame()
@@ -288,18 +287,18 @@ void TestViewSchedule::acceptedShutdownThatNeverCame()
     f.write(QStringLiteral("Check control.ini"), "[Check control]\r\nWhether to perform shutdown time=1\r\n");
     f.write(QStringLiteral("Timer time setting.ini"), "[Timer time setting]\r\nShutdown time=10:00:02\r\n");
     QVERIFY(WritePlaylist(QStringLiteral("Later"), {QStringLiteral("/media/later.mp3")}));
-    MainForm& view = f.start();
+    f.start();
     Tick(f);
     Tick(f); // 10:00:02: accepted
     QCOMPARE(f.power.powerOffs, 1);
-    QVERIFY(!view.Timers().IsRunning(0));
+    QVERIFY(!f.timers().IsRunning(0));
     Tick(f, 120s);
     QVERIFY(f.media.opened.isEmpty());
-    view.Timers().FireTimer(kPowerOffOverdueTimer);
-    view.Timers().PollClock();
+    f.timers().FireTimer(kPowerOffOverdueTimer);
+    f.timers().PollClock();
     for (int id : {0, 1, 3})
-        QVERIFY(view.Timers().IsRunning(id));
-    QVERIFY(!view.Timers().IsRunning(kPowerOffOverdueTimer));
+        QVERIFY(f.timers().IsRunning(id));
+    QVERIFY(!f.timers().IsRunning(kPowerOffOverdueTimer));
     QCOMPARE(f.media.opened, QStringList{QStringLiteral("/media/later.mp3")});
     QVERIFY(f.read(QStringLiteral("tocsin.log")).contains("shutdown accepted, but the computer is still on"));
     QCOMPARE(f.power.powerOffs, 1);
@@ -335,18 +334,18 @@ void TestViewSchedule::lateAnswerToShutdown()
         Tick(f); // up to 10:00:07, no answer yet
     QVERIFY(f.media.opened.isEmpty());
     f.power.answerOff();
-    view.Timers().PollClock();
+    f.timers().PollClock();
     Tick(f);
     Tick(f); // 10:00:09
 
     const QByteArray log = f.read(QStringLiteral("tocsin.log"));
     QCOMPARE(f.power.powerOffs, 1);
     for (int id : {0, 1, 3})
-        QCOMPARE(view.Timers().IsRunning(id), !accepted);
+        QCOMPARE(f.timers().IsRunning(id), !accepted);
     if (accepted) {
         QVERIFY2(!log.contains("task started"), log.constData());
         QVERIFY(f.media.opened.isEmpty());
-        QVERIFY(view.Playback().TaskName().isEmpty());
+        QVERIFY(f.playback().TaskName().isEmpty());
         return;
     }
     // Each once, at its own second, in order; the short one also ended at its own second.
@@ -358,7 +357,7 @@ void TestViewSchedule::lateAnswerToShutdown()
     QVERIFY2(log.contains("task ended: end second 2026-12-23 10:00:04 of \"Short\""), log.constData());
     QVERIFY2(log.contains("task started: \"Bell\" (slot 0) at 2026-12-23 10:00:05, by catch-up"),
              log.constData());
-    QCOMPARE(view.Playback().TaskName(), QStringLiteral("Bell"));
+    QCOMPARE(f.playback().TaskName(), QStringLiteral("Bell"));
     QVERIFY(view.Player().currentPosition() > 0);
 }
 
@@ -395,7 +394,7 @@ void TestViewSchedule::clicksCountFromTheNextEvent()
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
     }
     Tick(f); // 10:00:01
-    QCOMPARE(view.Playback().TaskName(), starts ? QStringLiteral("Bell") : QString());
+    QCOMPARE(f.playback().TaskName(), starts ? QStringLiteral("Bell") : QString());
     QCOMPARE(f.power.powerOffs, shutsDown ? 1 : 0);
 }
 
@@ -435,29 +434,30 @@ void TestViewSchedule::restartInsideTheWindow()
     QVERIFY(WritePlaylist(QStringLiteral("Bell"),
                           {QStringLiteral("/media/a.mp3"), QStringLiteral("/media/b.mp3")}));
     MainForm& first = f.start();
-    first.Timers().PollClock(); // 10:00:00
-    Tick(f);                    // 10:00:01: the first entry opens
+    f.timers().PollClock(); // 10:00:00
+    Tick(f);                // 10:00:01: the first entry opens
     QCOMPARE(f.media.opened.size(), 1);
     if (before == "pass over") {
         for (int poll = 0; poll < 2; ++poll) { // the second entry, then the end of the pass
             f.media.active = false;
             f.clock.advance(3s);
-            first.Timers().FireTimer(9);
+            f.timers().FireTimer(9);
         }
         QCOMPARE(f.media.opened.size(), 2);
-        QVERIFY(!first.Timers().IsRunning(9));
+        QVERIFY(!f.timers().IsRunning(9));
     } else if (before == "stopped") {
         QTest::mouseClick(first.Control(FormId::StopPlaying), Qt::LeftButton);
     }
+    const std::unique_ptr<SchedulingHost> crashedHost = std::move(f.host);
     const std::unique_ptr<MainForm> crashed = std::move(f.view);
     for (int id : {0, 1, 3, 6, 9})
-        crashed->Timers().KillTimer(id); // a dead process ticks no more
-    f.media.active = false;              // and its sound died with it
+        crashedHost->Timers().KillTimer(id); // a dead process ticks no more
+    f.media.active = false;                  // and its sound died with it
 
     f.clock.advance(5s);
-    MainForm& second = f.start();
-    second.Timers().PollClock();
-    QCOMPARE(second.Playback().TaskName(), resumed ? QStringLiteral("Bell") : QString());
+    f.start();
+    f.timers().PollClock();
+    QCOMPARE(f.playback().TaskName(), resumed ? QStringLiteral("Bell") : QString());
     QCOMPARE(f.read(QStringLiteral("tocsin.log")).count("by resume"), resumed ? 1 : 0);
 }
 

@@ -308,7 +308,7 @@ void TestViewSettings::shutdownTimeAtStart()
     QCOMPARE(f.control<QTimeEdit>(FormId::ShutdownTime)->time(), shown);
     // The scheduler compares the text as stored.
     const QString stored = QString::fromLatin1(file).section(u'=', 1).trimmed();
-    QCOMPARE(f.view->ShutdownTime(), stored);
+    QCOMPARE(f.settings.ShutdownTime(), stored);
 }
 
 void TestViewSettings::setShutdownTime()
@@ -322,7 +322,7 @@ void TestViewSettings::setShutdownTime()
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.shown[0].text, QStringLiteral("The shutdown time has been set."));
     QVERIFY(!f.messages.shown[0].question);
-    QCOMPARE(f.view->ShutdownTime(), QStringLiteral("17:30:00"));
+    QCOMPARE(f.settings.ShutdownTime(), QStringLiteral("17:30:00"));
 }
 
 void TestViewSettings::failedShutdownWrite_data()
@@ -348,7 +348,7 @@ void TestViewSettings::failedShutdownWrite()
     QCOMPARE(f.messages.shown.size(), 1);
     QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("Timer time setting.ini")));
     QVERIFY(f.messages.shown[0].text != QStringLiteral("The shutdown time has been set."));
-    QCOMPARE(f.view->ShutdownTime(), QString::fromLatin1(stored));
+    QCOMPARE(f.settings.ShutdownTime(), QString::fromLatin1(stored));
     QCOMPARE(f.control<QTimeEdit>(FormId::ShutdownTime)->time(),
              inForce); // the picker shows the time in force
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "app/SchedulingHost.h"
 #include "platform/AsRunLog.h"
 #include "platform/Clock.h"
 #include "platform/Shell.h"
 #include "platform/SoundOutputs.h"
+#include "playback/TaskPlayback.h"
 #include "schedule/Calendar.h"
 #include "store/AppFolder.h"
+#include "store/Holidays.h"
+#include "store/Settings.h"
+#include "store/TaskStore.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeMediaEngine.h"
 #include "support/FakeMixer.h"
@@ -83,12 +88,28 @@ struct ViewFixture {
     // A folder standing where a data file belongs makes every write of that file fail.
     void blockWrites(const QString& name) const { QVERIFY(QDir(folder.path()).mkdir(name)); }
 
-    MainForm& make()
+    ViewServices services()
     {
-        view = std::make_unique<MainForm>(
-            ViewServices{clock, messages, pickers, mixer, power, screenSaver, shell, media, log, &outputs});
+        return {clock, messages, pickers, mixer, power, screenSaver, shell, media, log, &outputs};
+    }
+    // The form with the stored settings and the scheduling host beside it, wired as the
+    // composition root wires them.
+    MainForm& make() { return make(services()); }
+    MainForm& make(const ViewServices& with)
+    {
+        view.reset();
+        host = std::make_unique<SchedulingHost>(with, g_tasks, g_holidays, settings);
+        view = std::make_unique<MainForm>(with, host->Playback(), settings);
+        host->SetWindow(view.get());
+        QObject::connect(view.get(), &MainForm::Loaded, host.get(), &SchedulingHost::StartTimers);
+        QObject::connect(view.get(), &MainForm::RingRequested, host.get(), &SchedulingHost::Ring);
+        QObject::connect(view.get(), &MainForm::DaySchedulesReplaced, host.get(),
+                         &SchedulingHost::SetDaySchedules);
         return *view;
     }
+    TimerHost& timers() { return host->Timers(); }
+    // The default output's playback, as the form shows it.
+    const TaskPlayback& playback() { return *host->Playback().PlaybackOn(QString()); }
     MainForm& start()
     {
         make().OnInitialUpdate();
@@ -108,6 +129,8 @@ struct ViewFixture {
     FakeMediaEngine media;
     FakeSoundOutputs outputs;
     AsRunLog log;
+    Settings settings;
+    std::unique_ptr<SchedulingHost> host;
     std::unique_ptr<MainForm> view;
 };
 
