@@ -27,7 +27,7 @@ struct Fixture : FrameFixture {
     void tick(std::chrono::seconds by = 1s)
     {
         view.clock.advance(by);
-        view.view->Timers().PollClock();
+        view.timers().PollClock();
     }
     QLabel* pane() const { return frame.StatusPane(0); }
     QString trayTip() const { return frame.Tray()->findChild<QSystemTrayIcon*>()->toolTip(); }
