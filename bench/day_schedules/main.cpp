@@ -1,6 +1,7 @@
 // Day schedules against the same run without them (the peer): the cost of one scheduler second
 // with 1,000 tasks, planning every day of a year, and planning one other day (what opening the
 // Today window on another date computes). Usage: bench_day_schedules [seconds, 3600]
+#include "QuietSchedulerHost.h"
 #include "platform/Clock.h"
 #include "schedule/DayPlan.h"
 #include "schedule/SchedulerCore.h"
@@ -14,25 +15,6 @@
 using namespace std::chrono;
 
 namespace {
-
-struct QuietHost : SchedulerHost, OutputPlayers {
-    bool WeekdayBoxChecked(int) const override { return false; }
-    bool ShutdownBoxChecked() const override { return true; }
-    QString ShutdownTime() const override { return QStringLiteral("23:30:00"); }
-    void ShutDownComputer() override {}
-    bool PlaysNamedOutputs() const override { return false; }
-    bool IsPlayingOn(const QString&) const override { return playing; }
-    void StartTaskOn(const QString&, int, StartReason) override
-    {
-        ++starts;
-        playing = true;
-    }
-    void StopPlaybackOn(const QString&) override { playing = false; }
-    bool OnOutputTimer(int) override { return true; }
-    void Prepare(const QStringList&) override {}
-    bool playing = false;
-    long starts = 0;
-};
 
 const QStringList kNames = {QStringLiteral("Late start"), QStringLiteral("Exam"), QStringLiteral("Half day"),
                             QStringLiteral("B week")};

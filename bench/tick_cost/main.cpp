@@ -1,5 +1,6 @@
 // Cost of one scheduler second (ticker, the four timer events, the decisions) against task
 // tables of growing size, driven by a fake clock. Usage: tick_cost [seconds to run, 3600]
+#include "QuietSchedulerHost.h"
 #include "platform/Clock.h"
 #include "schedule/SchedulerCore.h"
 #include "schedule/TimerHost.h"
@@ -11,25 +12,6 @@
 using namespace std::chrono;
 
 namespace {
-
-struct QuietHost : SchedulerHost, OutputPlayers {
-    bool WeekdayBoxChecked(int) const override { return false; }
-    bool ShutdownBoxChecked() const override { return true; }
-    QString ShutdownTime() const override { return QStringLiteral("23:30:00"); }
-    void ShutDownComputer() override {}
-    bool PlaysNamedOutputs() const override { return false; }
-    bool IsPlayingOn(const QString&) const override { return playing; }
-    void StartTaskOn(const QString&, int, StartReason) override
-    {
-        ++starts;
-        playing = true;
-    }
-    void StopPlaybackOn(const QString&) override { playing = false; }
-    bool OnOutputTimer(int) override { return true; }
-    void Prepare(const QStringList&) override {}
-    bool playing = false;
-    long starts = 0;
-};
 
 QList<TaskRecord> Table(int size)
 {
