@@ -10,6 +10,7 @@
 #include "app/SchedulingHost.h"
 #include "app/SingleInstance.h"
 #include "app/Translations.h"
+#include "controls/ControlAccessibility.h"
 #include "platform/BusProbe.h"
 #include "platform/ServiceNotifier.h"
 #include "schedule/TimerHost.h"
@@ -160,6 +161,7 @@ int Application::Run()
     // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), before any window exists.
     InstallTranslations(*m_app, QLocale::system(),
                         TranslationFolders(QCoreApplication::applicationDirPath()));
+    InstallControlAccessibility();
     if (!InitInstance())
         return EXIT_SUCCESS;
     return m_app->exec();
