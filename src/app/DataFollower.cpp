@@ -1,6 +1,7 @@
 #include "app/DataFollower.h"
 
 #include "view/MainForm.h"
+#include "view/TaskTablePanel.h"
 
 DataFollower::DataFollower(QString folder, MainForm& view, Settings& settings, AsRunLog& log,
                            MessageBoxes& messages, DataWatch::Millis now, QObject* parent)
@@ -12,7 +13,7 @@ DataFollower::DataFollower(QString folder, MainForm& view, Settings& settings, A
       m_refusalBox(messages)
 {
     connect(&m_watch, &DataWatch::Changed, &m_reload, &DataReload::Reload);
-    connect(&m_reload, &DataReload::TasksReplaced, &view, &MainForm::ShowTasksInForce);
+    connect(&m_reload, &DataReload::TasksReplaced, &view.Table(), &TaskTablePanel::ShowStored);
     connect(&m_reload, &DataReload::HolidaysReplaced, &view, &MainForm::ShowHolidaysInForce);
     connect(&m_reload, &DataReload::SettingsReplaced, &view, &MainForm::ShowSettingsInForce);
     connect(&m_reload, &DataReload::Refused, &view, [this, &view](const QString& text) {

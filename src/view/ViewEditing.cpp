@@ -7,7 +7,7 @@ void MainForm::OnAddTask()
 {
     if (!m_scheduleEditable)
         return;
-    Editing::OnAddTask(this, *this, m_services.messages, m_services.pickers, m_services.clock,
+    Editing::OnAddTask(this, *m_table, m_services.messages, m_services.pickers, m_services.clock,
                        m_services.outputs, m_daySchedules.names);
 }
 
@@ -15,7 +15,7 @@ void MainForm::OnModifyTask()
 {
     if (!m_scheduleEditable)
         return;
-    Editing::OnModifyTask(this, *this, m_services.messages, m_services.pickers, m_services.clock,
+    Editing::OnModifyTask(this, *m_table, m_services.messages, m_services.pickers, m_services.clock,
                           m_services.outputs, m_daySchedules.names);
 }
 
@@ -24,9 +24,9 @@ void MainForm::OnDeleteTask()
     if (!m_scheduleEditable)
         return;
     // The command removes the deleted record's row only once song.ini no longer holds it.
-    m_deleteCommandRunning = true;
-    Editing::OnDeleteTask(this, *this, m_services.messages);
-    m_deleteCommandRunning = false;
+    m_table->SetRemovingStored(true);
+    Editing::OnDeleteTask(this, *m_table, m_services.messages);
+    m_table->SetRemovingStored(false);
 }
 
 void MainForm::OnStopPlaying()

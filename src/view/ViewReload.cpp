@@ -1,27 +1,8 @@
-#include "controls/TaskListWidget.h"
-#include "editing/TaskWrites.h"
 #include "store/Holidays.h"
 #include "view/MainForm.h"
 
 #include <QAbstractButton>
 #include <QListWidget>
-
-void MainForm::ShowTasksInForce()
-{
-    const int shown = m_selectedRow >= 0 && m_selectedRow < RowCount() ? m_selectedRow : -1;
-    const std::optional<TaskRecord> chosen =
-        shown >= 0 ? std::optional<TaskRecord>(RowOf(*this, shown)) : std::nullopt;
-    RefillAll();
-    m_selectedRow = -1;
-    m_selectedRecord = -1;
-    m_taskList->clearSelection();
-    if (!chosen)
-        return;
-    if (const int row = RowOfTask(*this, *chosen, RecordOfRow(shown)); row >= 0) {
-        m_taskList->selectRow(row);
-        OnRowClick(row);
-    }
-}
 
 void MainForm::ShowHolidaysInForce()
 {
