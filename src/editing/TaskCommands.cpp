@@ -29,6 +29,16 @@ int RowOfSelectedRecord(const TaskTableView& table)
     return -1;
 }
 
+void Offer(TaskDialog& dialog, SoundOutputs* outputs, const QStringList& schedules,
+           const EntryPreview::BellOn& bellOn)
+{
+    if (outputs) {
+        dialog.OfferOutputs(outputs->List());
+        dialog.OfferPreview(*outputs, bellOn);
+    }
+    dialog.OfferSchedules(schedules);
+}
+
 } // namespace
 
 void TellTaskGone(QWidget* parent, MessageBoxes& messages, const QString& name, bool modifying)
@@ -47,17 +57,17 @@ void TellTaskGone(QWidget* parent, MessageBoxes& messages, const QString& name, 
 }
 
 void OnAddTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
-               const Clock& clock, SoundOutputs* outputs, const QStringList& schedules)
+               const Clock& clock, SoundOutputs* outputs, const QStringList& schedules,
+               const EntryPreview::BellOn& bellOn)
 {
     AddTaskDialog dialog(table, messages, pickers, clock, parent);
-    if (outputs)
-        dialog.OfferOutputs(outputs->List());
-    dialog.OfferSchedules(schedules);
+    Offer(dialog, outputs, schedules, bellOn);
     dialog.exec();
 }
 
 void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
-                  const Clock& clock, SoundOutputs* outputs, const QStringList& schedules)
+                  const Clock& clock, SoundOutputs* outputs, const QStringList& schedules,
+                  const EntryPreview::BellOn& bellOn)
 {
     const int record = table.SelectedRecord();
     const int row = RowOfSelectedRecord(table);
@@ -65,9 +75,7 @@ void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages,
         return;
     const TaskRecord handOver = RowOf(table, row);
     ModifyTaskDialog dialog(handOver, record, table, messages, pickers, clock, parent);
-    if (outputs)
-        dialog.OfferOutputs(outputs->List());
-    dialog.OfferSchedules(schedules);
+    Offer(dialog, outputs, schedules, bellOn);
     dialog.exec();
 }
 

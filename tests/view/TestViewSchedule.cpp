@@ -22,6 +22,7 @@ private Q_SLOTS:
     void taskPlaysFromItsSecondToItsEnd();
     void oneSecondTaskIsHeard();
     void stopButton();
+    void embeddedPlayerFollowsTheScheduledTask();
     void playModeClickSteersThePlayingTask_data();
     void playModeClickSteersThePlayingTask();
     void shutdown_data();
@@ -169,6 +170,35 @@ void TestViewSchedule::stopButton()
     QVERIFY(!f.timers().IsRunning(TimerId::DefaultOutput));
     QCOMPARE(view.Player().currentPosition(), 0.0);
     QVERIFY2(f.timers().IsRunning(TimerId::StartCheck), "the scheduler goes on");
+}
+
+// The player in the form shows what the scheduler plays on the default output, not only what its
+// own play button started: its position moves with the bell's.
+void TestViewSchedule::embeddedPlayerFollowsTheScheduledTask()
+{
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"), kBellAt1);
+    QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3")}));
+    MainForm& view = f.start();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* slider = view.Player().findChild<QSlider*>();
+    QVERIFY(slider);
+    auto* time = view.Player().findChild<QLabel*>();
+    QVERIFY(time);
+    QCOMPARE(time->text(), QStringLiteral("0:00"));
+    f.media.duration = 95;
+    Tick(f); // 10:00:01: the scheduler starts the bell
+    QCOMPARE(f.media.opened, QStringList{QStringLiteral("/media/a.mp3")});
+    QCOMPARE(slider->maximum(), 95);
+    for (const double at : {12.4, 71.0}) {
+        f.media.position = at;
+        QTRY_COMPARE(slider->value(), static_cast<int>(at));
+    }
+    QCOMPARE(time->text(), QStringLiteral("1:11"));
+    Tick(f, 29s); // 10:00:30: its end second
+    QCOMPARE(slider->value(), 0);
+    QCOMPARE(time->text(), QStringLiteral("0:00"));
 }
 
 void TestViewSchedule::playModeClickSteersThePlayingTask_data()
