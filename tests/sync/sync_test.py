@@ -180,11 +180,11 @@ def main(binary):
         else:
             time.sleep(2)  # the reload line may come in parts
             new = reload_lines(d.read_log(school))[count:]
-            print("\n".join(new))
+            print("\n".join(line[:200] for line in new))
             if not any(str(BIG_TASKS) in line for line in new):
                 failures.append("no reload of the large song.ini names all %d tasks" % BIG_TASKS)
         recorder.stop()
-        print(d.read_log(school))
+        print("\n".join(line[:200] for line in d.read_log(school).splitlines()))
         return d.verdict(failures, "sync test")
     finally:
         d.stop()
