@@ -112,6 +112,7 @@ void MainWindow::CreateActions()
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     MakeAction(Command::ModifyTask, QStringLiteral("Modify.."));
     MakeAction(Command::DeleteRow, QStringLiteral("Delete.."));
+    MakeAction(Command::RingNow, tr("Ring now"));
     MakeAction(Command::DeleteTask, QStringLiteral("Delete"));
     MakeAction(Command::ShowToday, QStringLiteral("Today"));
     MakeAction(Command::ShowWeek, QStringLiteral("This Week.."));
@@ -147,7 +148,7 @@ void MainWindow::CreateActions()
 void MainWindow::CreateMenus()
 {
     QMenu* operation = menuBar()->addMenu(tr("Operation(&O)"));
-    for (int id : {Command::AddTask, Command::ModifyTask, Command::DeleteRow})
+    for (int id : {Command::AddTask, Command::ModifyTask, Command::DeleteRow, Command::RingNow})
         operation->addAction(Action(id));
     operation->addSeparator();
     for (int id : {Command::ShowToday, Command::ShowWeek, Command::ShowMonth, Command::ShowAll})
