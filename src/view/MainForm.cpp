@@ -85,9 +85,10 @@ void Tag(QWidget* w, FormId id)
 
 } // namespace
 
-MainForm::MainForm(const ViewServices& services, ::Playback& playback, Settings& settings, QWidget* parent)
-    : QWidget(parent), m_services(services), m_playback(playback), m_settings(settings),
-      m_dataFolderBox(services.messages), m_logFailureBox(services.messages)
+MainForm::MainForm(const ViewServices& services, ::Playback& playback, Settings& settings, TaskStore& tasks,
+                   HolidayStore& holidays, QWidget* parent)
+    : QWidget(parent), m_services(services), m_playback(playback), m_settings(settings), m_tasks(tasks),
+      m_holidays(holidays), m_dataFolderBox(services.messages), m_logFailureBox(services.messages)
 {
     setFont(FormFont());
     CreateControls();
@@ -140,7 +141,7 @@ void MainForm::CreateControls()
         }
         case ControlKind::ReportList: {
             auto* list = new TaskListWidget(this);
-            m_table = new TaskTablePanel(*list, m_services.clock, this);
+            m_table = new TaskTablePanel(*list, m_services.clock, m_tasks, this);
             w = list;
             break;
         }
@@ -293,7 +294,7 @@ void MainForm::OnInitialUpdate(const EarlierDataCopy& copied)
     m_table->Configure();
     m_table->Show(TaskFilter::All);
     LoadCheckControl();
-    LoadTasks();
+    m_tasks.Load();
     ReplaceDaySchedules(LoadScheduleCalendar());
     CalendarSubscriptions().Start();
     m_groupCheck->setChecked(false);

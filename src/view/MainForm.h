@@ -18,6 +18,7 @@
 class CalendarSubscriber;
 class DigitClockWidget;
 class GroupCheckBox;
+class HolidayStore;
 class TaskListWidget;
 class TaskTablePanel;
 class ScrollingTextWidget;
@@ -35,6 +36,7 @@ class QSlider;
 class QTimeEdit;
 class Playback;
 class TaskPlayback;
+class TaskStore;
 class ToolTipRelay;
 struct TaskRecord;
 struct WriteResult;
@@ -49,9 +51,9 @@ struct WriteResult;
 class MainForm : public QWidget {
     Q_OBJECT
 public:
-    // playback and settings outlive the form.
-    MainForm(const ViewServices& services, ::Playback& playback, Settings& settings,
-             QWidget* parent = nullptr);
+    // playback, settings, the task table and the holidays outlive the form.
+    MainForm(const ViewServices& services, ::Playback& playback, Settings& settings, TaskStore& tasks,
+             HolidayStore& holidays, QWidget* parent = nullptr);
     ~MainForm() override;
 
     // copied: what start-up found of an earlier version's data, said together with any
@@ -120,6 +122,8 @@ public:
     void SaveShutdownTime();
     // The day schedules in force; replaced as one when saved by the dialog or read again.
     const ScheduleCalendar& DaySchedules() const { return m_daySchedules; }
+    const TaskStore& Tasks() const { return m_tasks; }
+    const HolidayStore& Holidays() const { return m_holidays; }
     void ReplaceDaySchedules(const ScheduleCalendar& calendar);
 
 Q_SIGNALS:
@@ -163,6 +167,8 @@ private:
     ViewServices m_services;
     ::Playback& m_playback;
     Settings& m_settings;
+    TaskStore& m_tasks;
+    HolidayStore& m_holidays;
     UnattendedBox m_dataFolderBox;
     UnattendedBox m_logFailureBox;
 

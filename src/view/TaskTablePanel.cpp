@@ -56,8 +56,8 @@ std::time_t ToTimeT(Clock::TimePoint t)
 
 } // namespace
 
-TaskTablePanel::TaskTablePanel(TaskListWidget& list, const Clock& clock, QObject* parent)
-    : QObject(parent), m_list(list), m_clock(clock), m_rowMenu(new QMenu(&list))
+TaskTablePanel::TaskTablePanel(TaskListWidget& list, const Clock& clock, TaskStore& stored, QObject* parent)
+    : QObject(parent), m_list(list), m_clock(clock), m_stored(stored), m_rowMenu(new QMenu(&list))
 {
     m_rowMenu->setObjectName(QStringLiteral("rowMenu"));
     QAction* ring = m_rowMenu->addAction(tr("Ring now"));

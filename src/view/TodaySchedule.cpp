@@ -25,14 +25,14 @@ constexpr int kBellNear = 5 * 60;
 
 } // namespace
 
-DayInputs TodayInputs(const Settings& settings, const Playback& playback, const AsRunLog& log,
-                      const ScheduleCalendar* calendar, const QString& nowText)
+DayInputs TodayInputs(const Settings& settings, const HolidayStore& holidays, const Playback& playback,
+                      const AsRunLog& log, const ScheduleCalendar* calendar, const QString& nowText)
 {
     DayInputs in;
     in.nowText = nowText;
     for (int i = 0; i < static_cast<int>(in.boxes.size()); ++i)
         in.boxes[static_cast<std::size_t>(i)] = settings.WeekdayOff(i);
-    in.holidays = g_holidays;
+    in.holidays = holidays.Dates();
     in.shutdownTime = settings.ShutdownTime();
     in.shutdownBox = settings.IsChecked(Settings::Box::Shutdown);
     for (const QString& output : QStringList{QString()} + playback.OutputsPlayed())
@@ -97,7 +97,8 @@ void TodaySchedule::Replan(const QString& nowText)
     m_plannedAt = nowText.left(16);
     m_playing = DefaultPlaying();
     m_logSize = QFileInfo(m_log.Path()).size();
-    m_plan = PlanDay(g_tasks, TodayInputs(m_settings, m_playback, m_log, &m_view.DaySchedules(), nowText));
+    m_plan = PlanDay(m_view.Tasks().Rows(), TodayInputs(m_settings, m_view.Holidays(), m_playback, m_log,
+                                                        &m_view.DaySchedules(), nowText));
     m_nextDue.clear();
     if (m_plan.next >= 0) {
         m_nextDue = m_plan.dateText + u' ' + ClockText(m_plan.bars.at(m_plan.next).start);
@@ -128,7 +129,7 @@ void TodaySchedule::ShowWindow(const QString& nowText)
     in.playing.clear();
     in.anotherDay = true;
     m_window->ShowDay(m_day);
-    m_window->ShowPlan(PlanDay(g_tasks, in), false);
+    m_window->ShowPlan(PlanDay(m_view.Tasks().Rows(), in), false);
     m_window->ShowNow(-1);
 }
 

@@ -16,9 +16,9 @@ CalendarSubscriber& MainForm::CalendarSubscriptions()
         return *made;
     const auto holidaysChanged = [this] {
         m_holidayBox->clear();
-        m_holidayBox->addItems(g_holidays);
+        m_holidayBox->addItems(m_holidays.Dates());
     };
-    return *new CalendarSubscriber({m_services.clock, m_services.messages, m_services.log,
+    return *new CalendarSubscriber({m_services.clock, m_services.messages, m_services.log, m_holidays,
                                     [this] { ReplaceDaySchedules(LoadScheduleCalendar()); }, holidaysChanged,
                                     [this](const WriteResult& failed) { ReportFailedWrite(failed); }},
                                    this);

@@ -3,7 +3,7 @@
 
 void MainForm::OnDaySchedules()
 {
-    DaySchedulesDialog dialog(m_daySchedules, ReadAllRows(), m_services.messages, this);
+    DaySchedulesDialog dialog(m_daySchedules, ReadAllRows(), m_tasks, m_services.messages, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     ReplaceDaySchedules(dialog.Calendar());

@@ -80,7 +80,7 @@ void MainForm::OnImportHolidays()
     // Saves what the choices give: date.ini and schedules.ini, each once, and says what happened.
     const auto save = [this, files](const CalendarImportResult& read, const QList<CalendarChoice>& choices) {
         const CalendarOutcome outcome = ApplyCalendarChoices(read.events, choices);
-        const HolidayMerge merge = MergeHolidays(g_holidays, outcome.holidays);
+        const HolidayMerge merge = MergeHolidays(m_holidays.Dates(), outcome.holidays);
         if (merge.lines.size() > kMaxHolidays) {
             m_services.messages.tell(
                 this, QString(),
@@ -90,13 +90,13 @@ void MainForm::OnImportHolidays()
         }
         // Nothing new leaves date.ini as it stands, in its own order.
         if (merge.added > 0) {
-            const WriteResult written = SaveHolidays(merge.lines);
+            const WriteResult written = m_holidays.Save(merge.lines);
             if (!written) {
                 ReportFailedWrite(written);
                 return;
             }
             m_holidayBox->clear();
-            m_holidayBox->addItems(g_holidays);
+            m_holidayBox->addItems(m_holidays.Dates());
         }
         if (!outcome.schedules.isEmpty()) {
             const WriteResult written = SaveImportedScheduleDays(outcome.schedules);
@@ -137,7 +137,8 @@ void MainForm::OnImportHolidays()
                     return;
                 }
                 auto* preview = new CalendarPreviewDlg(
-                    {read.events, read.timedEvents, ImportScheduleNames(), g_holidays, today, {}}, this);
+                    {read.events, read.timedEvents, ImportScheduleNames(), m_holidays.Dates(), today, {}},
+                    this);
                 preview->setAttribute(Qt::WA_DeleteOnClose);
                 preview->setWindowModality(Qt::WindowModal);
                 connect(preview, &QDialog::accepted, this,

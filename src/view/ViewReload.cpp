@@ -7,7 +7,7 @@
 void MainForm::ShowHolidaysInForce()
 {
     m_holidayBox->clear();
-    m_holidayBox->addItems(g_holidays);
+    m_holidayBox->addItems(m_holidays.Dates());
 }
 
 void MainForm::ShowSettingsInForce()

@@ -66,7 +66,7 @@ void MainForm::SaveShutdownTime()
 void MainForm::LoadHolidayBox()
 {
     m_holidayBox->clear();
-    m_holidayBox->addItems(LoadHolidays());
+    m_holidayBox->addItems(m_holidays.Load());
 }
 
 void MainForm::OnAddHoliday()
@@ -96,12 +96,12 @@ void MainForm::OnDeleteHoliday()
 
 void MainForm::SaveHolidayBox()
 {
-    const WriteResult written = SaveHolidays(LinesOf(m_holidayBox));
+    const WriteResult written = m_holidays.Save(LinesOf(m_holidayBox));
     if (written)
         return;
     // The box goes back to the dates in force, which are the ones the file still holds.
     m_holidayBox->clear();
-    m_holidayBox->addItems(g_holidays);
+    m_holidayBox->addItems(m_holidays.Dates());
     ReportFailedWrite(written);
 }
 

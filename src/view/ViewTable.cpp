@@ -10,7 +10,7 @@ void MainForm::OnModifyRecord(int record)
 
 DayInputs MainForm::TodayInputs(const QString& nowText) const
 {
-    return ::TodayInputs(m_settings, m_playback, m_services.log, &m_daySchedules, nowText);
+    return ::TodayInputs(m_settings, m_holidays, m_playback, m_services.log, &m_daySchedules, nowText);
 }
 
 bool MainForm::IsPlaying() const
@@ -31,8 +31,8 @@ void MainForm::RingTask(int slot, const QStringList& outputs)
 
 void MainForm::RingOnItsOutput(int slot)
 {
-    if (slot >= 0 && slot < g_tasks.size())
-        RingTask(slot, {g_tasks.at(slot).Output});
+    if (slot >= 0 && slot < m_tasks.Rows().size())
+        RingTask(slot, {m_tasks.Rows().at(slot).Output});
 }
 
 void MainForm::OnRingNow()
