@@ -7,6 +7,8 @@
 #include "platform/MessageBoxes.h"
 #include "store/Playlist.h"
 
+#include <QCoreApplication>
+
 namespace Editing {
 namespace {
 
@@ -75,7 +77,8 @@ void OnDeleteTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages)
     const int record = table.SelectedRecord();
     if (record < 0)
         return;
-    if (messages.ask(parent, QStringLiteral("Delete"), QStringLiteral("Are you sure you want to delete it?"),
+    if (messages.ask(parent, QCoreApplication::translate("TaskCommands", "Delete"),
+                     QCoreApplication::translate("TaskCommands", "Are you sure you want to delete it?"),
                      MessageBoxes::Icon::Question, MessageBoxes::Answer::Yes) != MessageBoxes::Answer::Yes)
         return;
     table.RefillAll();
