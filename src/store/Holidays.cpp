@@ -47,7 +47,7 @@ QString UnreadText(qsizetype unread, int quantity)
 
 } // namespace
 
-QStringList LoadHolidays()
+QStringList ReadHolidays()
 {
     const QString path = AppFile(kDateFile);
     const IniDocument doc = LoadDataFile(path);
@@ -60,8 +60,13 @@ QStringList LoadHolidays()
     QStringList lines;
     for (int i = 0; i < n; ++i)
         lines.append(doc.string(kDateSection, DateKey(i)));
-    g_holidays = lines;
     return lines;
+}
+
+QStringList LoadHolidays()
+{
+    g_holidays = ReadHolidays();
+    return g_holidays;
 }
 
 WriteResult SaveHolidays(const QStringList& lines)

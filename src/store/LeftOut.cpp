@@ -51,6 +51,11 @@ QString CapRefusal(qsizetype held, qsizetype read, const QString& rows)
         .arg(rows);
 }
 
+QStringList LeftOutOf(const QString& path)
+{
+    return Notes().value(path);
+}
+
 QStringList LeftOutNotices()
 {
     QStringList notices;

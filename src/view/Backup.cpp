@@ -22,8 +22,6 @@ const char* const kBackupTitle = QT_TRANSLATE_NOOP(
 const char* const kImportTitle =
     QT_TRANSLATE_NOOP("Backup", "Please select the directory with scheduled playing task storage");
 const char* const kBackedUp = QT_TRANSLATE_NOOP("Backup", "The scheduled playback task has been backed up");
-const char* const kImported =
-    QT_TRANSLATE_NOOP("Backup", "The timed playback task has been imported, please restart the software");
 
 QString Tr(const char* text)
 {
@@ -111,12 +109,15 @@ QString FailureText(const QString& what, const QList<CopyFailure>& failures)
 }
 
 void CopyAndReport(QWidget* parent, MessageBoxes& messages, const QString& source, const QString& target,
-                   const QString& what, const QString& success)
+                   const QString& what, const QString& success, const std::function<void()>& copied = {})
 {
     QList<CopyFailure> failures;
     {
         WaitCursor wait;
         failures = CopyIniFiles(source, target);
+        // What did arrive is in force, also after a partial copy: it is on disk already.
+        if (copied)
+            copied();
     }
     if (failures.isEmpty())
         messages.tell(parent, QString(), success, MessageBoxes::Icon::Information);
@@ -145,13 +146,15 @@ void OnBackup(QWidget* parent, MessageBoxes& messages, FilePickers& pickers)
                   Tr(kBackedUp));
 }
 
-void OnImport(QWidget* parent, MessageBoxes& messages, FilePickers& pickers)
+void OnImport(QWidget* parent, MessageBoxes& messages, FilePickers& pickers,
+              const std::function<void()>& takeEffect)
 {
     const QString folder = pickers.existingDirectory(parent, {Tr(kImportTitle), QDir::homePath(), false});
     if (folder.isEmpty())
         return;
     CopyAndReport(parent, messages, folder, AppFolder(), Tr(QT_TRANSLATE_NOOP("Backup", "The import")),
-                  Tr(kImported));
+                  QCoreApplication::translate("Backup", "The timed playback task has been imported."),
+                  takeEffect);
 }
 
 } // namespace Backup
