@@ -259,6 +259,7 @@ void MainForm::ConnectControls()
     connect(list, &TaskListWidget::ColumnClicked, m_table, &TaskTablePanel::OnColumnClick);
     connect(m_table, &TaskTablePanel::ModifyAsked, this, &MainForm::OnModifyTask);
     connect(m_table, &TaskTablePanel::DeleteAsked, this, &MainForm::OnDeleteTask);
+    connect(m_table, &TaskTablePanel::RingAsked, this, &MainForm::OnRingNow);
     connect(m_volumeSlider, &QSlider::valueChanged, this, &MainForm::OnVolumeSlider);
 
     // Each stored box writes its own key the moment it is clicked.

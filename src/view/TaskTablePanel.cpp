@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QVariant>
 #include <array>
 
@@ -57,8 +58,29 @@ std::time_t ToTimeT(Clock::TimePoint t)
 } // namespace
 
 TaskTablePanel::TaskTablePanel(TaskListWidget& list, const Clock& clock, QObject* parent)
-    : QObject(parent), m_list(list), m_clock(clock)
+    : QObject(parent), m_list(list), m_clock(clock), m_rowMenu(new QMenu(&list))
 {
+    m_rowMenu->setObjectName(QStringLiteral("rowMenu"));
+    QAction* ring = m_rowMenu->addAction(tr("Ring now"));
+    ring->setObjectName(QStringLiteral("ringNow"));
+    connect(ring, &QAction::triggered, this, &TaskTablePanel::RingAsked);
+    m_list.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&m_list, &QWidget::customContextMenuRequested, this, &TaskTablePanel::OnContextMenu);
+}
+
+void TaskTablePanel::OnContextMenu(const QPoint& pos)
+{
+    // From the keyboard the menu belongs to the highlighted row, wherever the pointer is.
+    int row = m_list.rowAt(pos.y());
+    if (row < 0 && m_list.hasFocus())
+        row = m_list.currentRow();
+    if (row < 0)
+        return;
+    m_list.selectRow(row);
+    OnRowClick(row);
+    const QRect cell = m_list.visualRect(m_list.model()->index(row, 0));
+    const QPoint at = m_list.rowAt(pos.y()) == row ? pos : cell.center();
+    m_rowMenu->popup(m_list.viewport()->mapToGlobal(at));
 }
 
 void TaskTablePanel::Configure()
