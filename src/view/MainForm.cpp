@@ -19,7 +19,6 @@
 #include "view/DataFolderCheck.h"
 #include "view/FormLayout.h"
 #include "view/Product.h"
-#include "view/TaskSort.h"
 #include "view/ToolTipRelay.h"
 
 #include <QButtonGroup>
@@ -300,10 +299,9 @@ void MainForm::OnInitialUpdate(const EarlierDataCopy& copied)
     m_groupCheck->setChecked(false);
     m_groupCheck->AttachToFrame(m_groupBox, false);
 
-    m_statusText = WelcomeText();
     m_statusLine->SetBackColor(static_cast<int>(kStatusBackColor));
     m_statusLine->SetSpeed(kStatusSpeed);
-    m_statusLine->AddSegment(TextSegment(m_statusText, kStatusTextColor, -1));
+    m_statusLine->AddSegment(TextSegment(WelcomeText(), kStatusTextColor, -1));
 
     InstallToolTips();
     Q_EMIT Loaded();

@@ -67,8 +67,6 @@ public:
     QWidget* Control(FormId id) const;
     // Size of the form in pixels (549 x 370 dialog units in the form font).
     QSize sizeHint() const override;
-    // The area the frame keeps scrollable, in pixels.
-    static QSize ScrollSize() { return {800, 600}; }
 
     PlayerWidget& Player() const { return *m_player; }
     ToolTipRelay& ToolTips() const { return *m_toolTip; }
@@ -190,7 +188,6 @@ private:
     ToolTipRelay* m_toolTip = nullptr;
 
     ScheduleCalendar m_daySchedules;
-    QString m_statusText;
     bool m_scheduleEditable = true;
     WindowDrag m_drag;
 };

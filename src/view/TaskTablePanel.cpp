@@ -102,8 +102,7 @@ void TaskTablePanel::Configure()
     m_list.SetColumnTextColor(kScheduleColumn, kBlack);
     m_list.InsertColumn(kScheduleColumn, tr("Schedules"), 0, kScheduleWidth, -1);
 
-    g_sortColumn = -1;
-    g_sortDirection = 1;
+    m_sort = {};
     m_list.setProperty("SORT_COLUMN", 0);
     m_list.setProperty("SORT_DIRECTION", 1);
 }
@@ -182,7 +181,7 @@ void TaskTablePanel::OnRowDoubleClick(int row)
 
 void TaskTablePanel::OnColumnClick(int column)
 {
-    NextSortState(column);
+    m_sort.Next(column);
     const int count = m_list.GetItemCount();
     QStringList texts;
     texts.reserve(count);
@@ -190,7 +189,7 @@ void TaskTablePanel::OnColumnClick(int column)
         m_list.SetItemData(row, quintptr(row));
         texts.append(m_list.GetItemText(row, column));
     }
-    const int direction = g_sortDirection;
+    const int direction = m_sort.direction;
     m_list.SortItems([&texts, direction](quintptr a, quintptr b) {
         return CompareSortTexts(texts[qsizetype(a)], texts[qsizetype(b)], direction);
     });
