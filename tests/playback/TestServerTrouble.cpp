@@ -1,13 +1,16 @@
 // What the sound server does beside a playing output: a zone's sink unloaded mid-entry (its
-// stream must not go on at the default loudspeakers).
+// stream must not go on at the default loudspeakers) and a server stopped with SIGSTOP across a
+// bell's start second (nothing on the UI thread waits for it, and the late sound is said).
 #include "TestMedia.h"
 #include "ZoneRig.h"
 #include "platform/Clock.h"
+#include "platform/PulseMixer.h"
 #include "store/AppFolder.h"
 #include "store/Playlist.h"
 #include "support/PrivateServices.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
 
@@ -15,6 +18,9 @@ using namespace zones;
 
 namespace {
 
+// The most a call on the UI thread may take while the server does not answer.
+constexpr qint64 kMostPauseNs = 5'000'000;
+constexpr auto kStopped = 2500ms;
 // The test media's tone amplitude, heard as it is on a sink at full volume.
 constexpr double kFullLevel = 3000;
 // What may reach another sink between the server's move and the watch's end of the stream (a
@@ -35,6 +41,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void removedSinkSilencesItsOutputOnly();
+    void stoppedServerHoldsNoCallAndTheLateBellIsSaid();
 
 private:
     QString LogText() const { return ReadText(m_folder->filePath("tocsin.log")); }
@@ -114,6 +121,55 @@ void TestServerTrouble::removedSinkSilencesItsOutputOnly()
              qPrintable(log));
     // Gone from the list at once, so a later bell there fails rather than waits.
     QVERIFY(!zones.outputs.List().contains(SoundOutput{"campus", "Campus"}));
+}
+
+// A bell due while the server is stopped: the start second and the dialogs' list of outputs wait
+// for nothing, the volume the server missed is set once it answers, and the log says how late
+// the sound could begin.
+void TestServerTrouble::stoppedServerHoldsNoCallAndTheLateBellIsSaid()
+{
+    QVERIFY(m_pulse->pactlSucceeds({"load-module", "module-null-sink", "sink_name=hall", "rate=44100"}));
+    QVERIFY(m_pulse->pactlSucceeds({"set-sink-volume", "hall", "65536"}));
+    Zones zones(m_pulse->server(), {Task("Long", "40000", "hall")}, m_log.get());
+    QVERIFY(zones.WaitUntilListed());
+    zones.players.Prepare({"hall"});
+    QTest::qWait(500); // the output's engine and mixer made and connected while the server answers
+
+    QCOMPARE(::kill(pid_t(m_pulse->pid()), SIGSTOP), 0);
+    QElapsedTimer call;
+    call.start();
+    zones.StartSecond();
+    const qint64 start = call.nsecsElapsed();
+    qint64 listing = 0;
+    QList<SoundOutput> listed;
+    for (int i = 0; i < 10; ++i) {
+        call.start();
+        listed = zones.outputs.List();
+        listing = std::max(listing, call.nsecsElapsed());
+        QTest::qWait(20);
+    }
+    QVERIFY(std::any_of(listed.begin(), listed.end(), [](const SoundOutput& o) { return o.name == "hall"; }));
+    qInfo("with the server stopped: start second %.3f ms, longest list of outputs %.3f ms",
+          double(start) / 1e6, double(listing) / 1e6);
+    QVERIFY2(start <= kMostPauseNs, qPrintable(QString::number(start)));
+    QVERIFY2(listing <= kMostPauseNs, qPrintable(QString::number(listing)));
+    QVERIFY(zones.players.IsPlayingOn("hall"));
+    QTest::qWait(int(kStopped.count()));
+    QCOMPARE(::kill(pid_t(m_pulse->pid()), SIGCONT), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_pulse->sinkVolumes("hall").value(0), PulseMixer::toPulse(40000), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(LogText().contains(QStringLiteral("entry started late: ")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(LogText().contains(QStringLiteral("volume set: 40000 on output \"hall\", ")),
+                             10000);
+    const QString log = LogText();
+    const QRegularExpressionMatch late =
+        QRegularExpression(
+            QStringLiteral("entry started late: its sound began ([0-9.]+) s after it was opened: "
+                           ".*long\\.wav on output \"hall\""))
+            .match(log);
+    QVERIFY2(late.hasMatch(), qPrintable(log));
+    QVERIFY2(late.captured(1).toDouble() >= 2.0, qPrintable(late.captured(0)));
+    QVERIFY2(log.contains(QStringLiteral("volume not set: 40000 on output \"hall\"")), qPrintable(log));
 }
 
 QTEST_GUILESS_MAIN(TestServerTrouble)
