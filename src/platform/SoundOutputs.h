@@ -24,9 +24,10 @@ public:
     virtual ~SoundOutputs() = default;
     // The sinks the server lists, in its order; answered at once, never waiting on the server.
     virtual QList<SoundOutput> List() = 0;
-    // An audio-only engine whose sound goes to this sink and nowhere else.
+    // An audio-only engine whose sound goes to this sink and nowhere else; an empty name is the
+    // default output.
     virtual std::unique_ptr<MediaEngine> MakeEngine(const QString& sink) = 0;
-    // The volume of this sink on the master volume's scale.
+    // The volume of this sink on the master volume's scale; an empty name is the default output.
     virtual std::unique_ptr<Mixer> MakeMixer(const QString& sink) = 0;
     // Told on the caller's thread when an output's sink goes away, or when the server moved a
     // stream of that output to another one (and it was ended there): what plays on it must stop,
