@@ -182,11 +182,16 @@ void PulseWatch::OnInput(const pa_sink_input_info* info)
     const char* wanted = info->proplist ? pa_proplist_gets(info->proplist, kOutputProperty) : nullptr;
     if (!wanted)
         return;
+    // PipeWire makes a stream first and links it to its sink after.
+    if (info->sink == PA_INVALID_INDEX)
+        return;
     const QString sink = QString::fromUtf8(wanted);
-    const bool inPlace = std::any_of(m_known.begin(), m_known.end(), [&](const Sink& s) {
-        return s.index == info->sink && s.output.name == sink;
-    });
-    if (inPlace)
+    const auto byIndex = [&](const Sink& s) { return s.index == info->sink; };
+    const auto byName = [&](const Sink& s) { return s.output.name == sink; };
+    const auto on = std::find_if(m_known.begin(), m_known.end(), byIndex);
+    const bool named = std::any_of(m_known.begin(), m_known.end(), byName);
+    // On its own sink, or on one not listed yet while its own is still there: left alone.
+    if ((on != m_known.end() && on->output.name == sink) || (on == m_known.end() && named))
         return;
     // Ended by the server at once; the player that fed it is told and stops.
     Unref(pa_context_kill_sink_input(m_context, info->index, nullptr, nullptr));

@@ -40,10 +40,12 @@ class TestServerTrouble : public QObject {
 private Q_SLOTS:
     void init();
     void cleanup();
+    void removedSinkSilencesItsOutputOnly_data();
     void removedSinkSilencesItsOutputOnly();
     void stoppedServerHoldsNoCallAndTheLateBellIsSaid();
 
 private:
+    bool StartServer(PrivatePulse::Server kind = PrivatePulse::Server::PulseAudio);
     QString LogText() const { return ReadText(m_folder->filePath("tocsin.log")); }
 
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -60,21 +62,34 @@ void TestServerTrouble::init()
     QVERIFY(testmedia::MakeWav(m_folder->filePath("long.wav"), 12000ms, 440));
     QVERIFY(WritePlaylist("Long", {m_folder->filePath("long.wav")}));
     m_log = std::make_unique<AsRunLog>(m_wallClock, m_folder->filePath("tocsin.log"));
-    m_pulse = std::make_unique<PrivatePulse>(m_folder->filePath("server"));
-    QVERIFY(m_pulse->start());
+}
+
+bool TestServerTrouble::StartServer(PrivatePulse::Server kind)
+{
+    m_pulse = std::make_unique<PrivatePulse>(m_folder->filePath("server"), kind);
+    return m_pulse->start();
 }
 
 void TestServerTrouble::cleanup()
 {
-    if (m_pulse && m_pulse->pid() > 0)
+    if (m_pulse && m_pulse->pid() > 0) // a test that stopped it may have failed before going on
         ::kill(pid_t(m_pulse->pid()), SIGCONT);
     m_pulse.reset();
+}
+
+void TestServerTrouble::removedSinkSilencesItsOutputOnly_data()
+{
+    QTest::addColumn<bool>("pipeWire");
+    QTest::newRow("PulseAudio") << false;
+    QTest::newRow("PipeWire's PulseAudio server") << true;
 }
 
 // The server moves the streams of a sink that goes away to the default sink; a zone's must end
 // instead, said in the log, while the default output plays on.
 void TestServerTrouble::removedSinkSilencesItsOutputOnly()
 {
+    QFETCH(bool, pipeWire);
+    QVERIFY(StartServer(pipeWire ? PrivatePulse::Server::PipeWire : PrivatePulse::Server::PulseAudio));
     const QString module = m_pulse
                                ->pactl({"load-module", "module-null-sink", "sink_name=campus", "rate=44100",
                                         "sink_properties=device.description=Campus"})
@@ -128,6 +143,7 @@ void TestServerTrouble::removedSinkSilencesItsOutputOnly()
 // the sound could begin.
 void TestServerTrouble::stoppedServerHoldsNoCallAndTheLateBellIsSaid()
 {
+    QVERIFY(StartServer());
     QVERIFY(m_pulse->pactlSucceeds({"load-module", "module-null-sink", "sink_name=hall", "rate=44100"}));
     QVERIFY(m_pulse->pactlSucceeds({"set-sink-volume", "hall", "65536"}));
     Zones zones(m_pulse->server(), {Task("Long", "40000", "hall")}, m_log.get());
