@@ -100,7 +100,12 @@ void Playback::StopPlaybackOn(const QString& output)
 
 void Playback::OnOutputLost(const QString& output, const QString& why)
 {
-    if (m_log)
+    OutputPlayer* player = Find(output);
+    // What was playing there failed, and says so where every failure is shown (status bar, journal).
+    if (m_log && player && player->Playback().IsPlaying())
+        m_log->Write(QStringLiteral("entry failed: %1 (output lost: %2)%3")
+                         .arg(player->Player().URL(), why, OnOutputText(output)));
+    else if (m_log)
         m_log->Write(QStringLiteral("output lost: \"%1\": %2").arg(output, why));
     StopPlaybackOn(output);
 }

@@ -3,6 +3,7 @@ of it to the default loudspeakers; it must stop instead, with a line in the as-r
 default sink's monitor must stay silent."""
 import datetime
 import os
+import re
 import subprocess
 import sys
 import time
@@ -51,8 +52,8 @@ def main(binary):
             failures.append("%.2f s of the announcement came out of the default sink" % moved)
         log = d.read_log()
         print(log)
-        if 'output lost: "zone"' not in log:
-            failures.append("the log does not say that the zone's output was lost")
+        if not re.search(r'entry failed: .*tone\.wav \(output lost: .*\) on output "zone"', log):
+            failures.append("the log does not say that the entry failed because the zone's output was lost")
         if 'playback stopped: "zone call" on output "zone"' not in log:
             failures.append("the log does not say that the zone's playback stopped")
         if program.poll() is not None:

@@ -131,7 +131,11 @@ void TestServerTrouble::removedSinkSilencesItsOutputOnly()
              qPrintable(QStringLiteral("%1 ms of it on the default sink").arg(heardMs)));
 
     const QString log = LogText();
-    QVERIFY2(log.contains(QStringLiteral("output lost: \"campus\"")), qPrintable(log));
+    QVERIFY2(QRegularExpression(
+                 QStringLiteral("entry failed: .*long\\.wav \\(output lost: .*\\) on output \"campus\""))
+                 .match(log)
+                 .hasMatch(),
+             qPrintable(log));
     QVERIFY2(log.contains(QStringLiteral("playback stopped: \"Long\" on output \"campus\"")),
              qPrintable(log));
     // Gone from the list at once, so a later bell there fails rather than waits.
