@@ -19,7 +19,6 @@
 #include "view/DataFolderCheck.h"
 #include "view/FormLayout.h"
 #include "view/Product.h"
-#include "view/TaskSort.h"
 #include "view/ToolTipRelay.h"
 
 #include <QButtonGroup>
@@ -257,6 +256,7 @@ void MainForm::ConnectControls()
     connect(list, &TaskListWidget::ColumnClicked, m_table, &TaskTablePanel::OnColumnClick);
     connect(m_table, &TaskTablePanel::ModifyAsked, this, &MainForm::OnModifyTask);
     connect(m_table, &TaskTablePanel::DeleteAsked, this, &MainForm::OnDeleteTask);
+    connect(m_table, &TaskTablePanel::RingAsked, this, &MainForm::OnRingNow);
     connect(m_volumeSlider, &QSlider::valueChanged, this, &MainForm::OnVolumeSlider);
 
     // Each stored box writes its own key the moment it is clicked.
@@ -299,10 +299,9 @@ void MainForm::OnInitialUpdate(const EarlierDataCopy& copied)
     m_groupCheck->setChecked(false);
     m_groupCheck->AttachToFrame(m_groupBox, false);
 
-    m_statusText = WelcomeText();
     m_statusLine->SetBackColor(static_cast<int>(kStatusBackColor));
     m_statusLine->SetSpeed(kStatusSpeed);
-    m_statusLine->AddSegment(TextSegment(m_statusText, kStatusTextColor, -1));
+    m_statusLine->AddSegment(TextSegment(WelcomeText(), kStatusTextColor, -1));
 
     InstallToolTips();
     Q_EMIT Loaded();
