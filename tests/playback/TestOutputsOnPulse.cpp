@@ -5,7 +5,6 @@
 #include "ZoneRig.h"
 #include "store/AppFolder.h"
 #include "store/Playlist.h"
-#include "support/FakeClock.h"
 #include "support/PrivateServices.h"
 
 #include <QTemporaryDir>

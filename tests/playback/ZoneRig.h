@@ -11,6 +11,7 @@
 #include "schedule/SchedulerCore.h"
 #include "schedule/TimerHost.h"
 #include "store/TaskStore.h"
+#include "support/FakeClock.h"
 #include "support/SilentDefaultHost.h"
 
 #include <QElapsedTimer>
