@@ -220,7 +220,7 @@ private Q_SLOTS:
         d.letItStandStill();
         QCoreApplication::processEvents();
         QCOMPARE(d.f.view.messages.shown.size(), 1);
-        QCOMPARE(Names(g_tasks), QStringList({"Alpha", "Bravo", "Charlie"}));
+        QCOMPARE(Names(d.f.view.tasks.Rows()), QStringList({"Alpha", "Bravo", "Charlie"}));
         QCOMPARE(d.shownNames(), QStringList({"Alpha", "Bravo", "Charlie"}));
     }
 
