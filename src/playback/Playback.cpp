@@ -69,17 +69,21 @@ void Playback::StartOn(const QString& output, const TaskRecord& task)
     PlayerOf(output).Playback().StartTask(task);
 }
 
-bool Playback::Listed(const QString& output)
+QList<SoundOutput> Playback::ListedOutputs()
 {
     if (!m_outputs)
-        return false;
+        return {};
     const auto now = std::chrono::steady_clock::now();
     if (now - m_listedAt > kListKeptFor) {
         m_listed = m_outputs->List();
         m_listedAt = now;
     }
-    return std::any_of(m_listed.begin(), m_listed.end(),
-                       [&](const SoundOutput& o) { return o.name == output; });
+    return m_listed;
+}
+
+bool Playback::Listed(const QString& output)
+{
+    return OutputListed(output, ListedOutputs());
 }
 
 OutputPlayer& Playback::PlayerOf(const QString& output)

@@ -63,6 +63,8 @@ public:
     // The playback of an output that has played ("" is the default one), nullptr for one that
     // never has.
     const TaskPlayback* PlaybackOn(const QString& output) const;
+    // The sinks the sound server lists, as the starts find them (asked again after a moment).
+    QList<SoundOutput> ListedOutputs();
     // The other outputs that have a player, in name order.
     QStringList OutputsPlayed() const;
 
