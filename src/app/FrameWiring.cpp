@@ -38,12 +38,13 @@ TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewService
     on(Command::AddTask, [&view] { view.OnAddTask(); });
     on(Command::ModifyTask, [&view] { view.OnModifyTask(); });
     on(Command::DeleteTask, [&view] { view.OnDeleteTask(); });
-    on(Command::DeleteRow, [&view] { Editing::OnDeleteRowOnly(view); });
-    on(Command::ShowToday, [&view] { view.OnShowToday(); });
-    on(Command::ShowWeek, [&view] { view.OnShowWeek(); });
-    on(Command::ShowMonth, [&view] { view.OnShowMonth(); });
-    on(Command::ShowAll, [&view] { view.OnShowAll(); });
-    QObject::connect(&view, &MainForm::FilterShown, &frame, [&frame](TaskFilter filter) {
+    TaskTablePanel& table = view.Table();
+    on(Command::DeleteRow, [&table] { Editing::OnDeleteRowOnly(table); });
+    on(Command::ShowToday, [&table] { table.Show(TaskFilter::Today); });
+    on(Command::ShowWeek, [&table] { table.Show(TaskFilter::Week); });
+    on(Command::ShowMonth, [&table] { table.Show(TaskFilter::Month); });
+    on(Command::ShowAll, [&table] { table.Show(TaskFilter::All); });
+    QObject::connect(&table, &TaskTablePanel::FilterShown, &frame, [&frame](TaskFilter filter) {
         const int ids[] = {Command::ShowAll, Command::ShowToday, Command::ShowWeek, Command::ShowMonth};
         frame.Action(ids[static_cast<int>(filter)])->setChecked(true);
     });
@@ -81,6 +82,6 @@ TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewService
             watch->OnLogLine(FormatLocalTime(now, "%Y-%m-%d %H:%M:%S") + QLatin1Char(' ') + event);
         });
     QObject::connect(&scheduling.Timers(), &TimerHost::Timer, failures,
-                     [failures](int, const TickClock& tick) { failures->OnDay(tick.dateText); });
+                     [failures](TimerId, const TickClock& tick) { failures->OnDay(tick.dateText); });
     return *today;
 }
