@@ -60,7 +60,9 @@ TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewService
         about.exec();
     });
     on(Command::Backup, [&view, &messages, &pickers] { Backup::OnBackup(&view, messages, pickers); });
-    on(Command::Import, [&view, &messages, &pickers] { Backup::OnImport(&view, messages, pickers); });
+    on(Command::Import, [&view, &messages, &pickers] {
+        Backup::OnImport(&view, messages, pickers, [&view] { Q_EMIT view.BackupImported(); });
+    });
     on(Command::ImportHolidays, [&view] { view.OnImportHolidays(); });
     on(Command::SubscribeCalendar, [&view] { view.OnSubscribeCalendar(); });
     on(Command::DaySchedules, [&view] { view.OnDaySchedules(); });

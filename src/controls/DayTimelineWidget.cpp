@@ -1,5 +1,6 @@
 #include "controls/DayTimelineWidget.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>

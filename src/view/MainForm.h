@@ -94,6 +94,10 @@ public Q_SLOTS:
     void OnDaySchedules();
     // The Modify dialog on the task stored at this song.ini position, as a double-click on its row.
     void OnModifyRecord(int record);
+    // The holidays or the settings in force were read again (changed beside Tocsin): the
+    // controls show them.
+    void ShowHolidaysInForce();
+    void ShowSettingsInForce();
 
 public:
     // Everything the day's plan reads, as the scheduler would read it this second.
@@ -123,6 +127,8 @@ Q_SIGNALS:
     void DaySchedulesReplaced(const ScheduleCalendar* calendar);
     // A task is asked for now on this output ("" = the default one).
     void RingRequested(int slot, const QString& output);
+    // Backup > Import copied a backup into the data folder: every table is to be read again.
+    void BackupImported();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

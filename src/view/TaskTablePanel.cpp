@@ -3,6 +3,7 @@
 #include "controls/ListRemoval.h"
 #include "controls/TaskListWidget.h"
 #include "editing/TaskFormLogic.h"
+#include "editing/TaskWrites.h"
 #include "platform/Clock.h"
 #include "store/DaySchedules.h"
 #include "store/TaskStore.h"
@@ -92,6 +93,7 @@ void TaskTablePanel::Show(TaskFilter filter)
     m_list.horizontalHeader()->setSortIndicatorShown(false); // rows come in file order again
     m_rowRecords.clear();
     m_listsEveryTask = filter == TaskFilter::All;
+    m_filter = filter;
     Q_EMIT FilterShown(filter);
     const QList<TaskRecord> records = ReadAllRows();
     const FilterDay day = MakeFilterDay(filter, ToTimeT(m_clock.now()));
@@ -186,6 +188,23 @@ void TaskTablePanel::OnColumnClick(int column)
     m_list.horizontalHeader()->setSortIndicator(column,
                                                 direction == 1 ? Qt::AscendingOrder : Qt::DescendingOrder);
     m_list.horizontalHeader()->setSortIndicatorShown(true);
+}
+
+void TaskTablePanel::ShowStored()
+{
+    const int picked = m_selectedRow >= 0 && m_selectedRow < RowCount() ? m_selectedRow : -1;
+    const std::optional<TaskRecord> chosen = picked >= 0 ? std::optional(RowOf(*this, picked)) : std::nullopt;
+    const int likely = RecordOfRow(picked);
+    Show(m_filter);
+    m_selectedRow = -1;
+    m_selectedRecord = -1;
+    m_list.clearSelection();
+    if (const int row =
+            chosen ? RowOfTask(*this, *chosen, static_cast<int>(m_rowRecords.indexOf(likely))) : -1;
+        row >= 0) {
+        m_list.selectRow(row);
+        OnRowClick(row);
+    }
 }
 
 void TaskTablePanel::RefillAll()

@@ -26,6 +26,9 @@ public:
     // Picks the row showing the task stored at this song.ini position, showing every task when
     // the filter hides it; false when no row shows it.
     bool PickRecord(int record);
+    // song.ini was read again (changed beside Tocsin): the table shows it under the same filter,
+    // and the task that was picked stays picked, found by its content, while it is still stored.
+    void ShowStored();
     // While on, a removed row's record has just left song.ini (the Delete command's removal).
     void SetRemovingStored(bool on) { m_removingStored = on; }
 
@@ -64,5 +67,6 @@ private:
     int m_selectedRecord = -1; // song.ini position of the row last clicked
     QList<int> m_rowRecords;   // song.ini position per display row
     bool m_removingStored = false;
-    bool m_listsEveryTask = false; // the last fill was "All" and no stored row was removed since
+    bool m_listsEveryTask = false;         // the last fill was "All" and no stored row was removed since
+    TaskFilter m_filter = TaskFilter::All; // of the last fill
 };
