@@ -28,6 +28,7 @@ inline constexpr int TodaySchedule = 32807;
 inline constexpr int Autostart = 32810;
 inline constexpr int SubscribeCalendar = 32815;
 inline constexpr int DaySchedules = 32811;
+inline constexpr int RingNow = 32816;
 inline constexpr int About = 57664;
 inline constexpr int Exit = 57665;
 inline constexpr int ToggleToolBar = 59392;

@@ -40,6 +40,7 @@ TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewService
     on(Command::DeleteTask, [&view] { view.OnDeleteTask(); });
     TaskTablePanel& table = view.Table();
     on(Command::DeleteRow, [&table] { Editing::OnDeleteRowOnly(table); });
+    on(Command::RingNow, [&view] { view.OnRingNow(); });
     on(Command::ShowToday, [&table] { table.Show(TaskFilter::Today); });
     on(Command::ShowWeek, [&table] { table.Show(TaskFilter::Week); });
     on(Command::ShowMonth, [&table] { table.Show(TaskFilter::Month); });

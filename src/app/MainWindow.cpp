@@ -111,6 +111,7 @@ void MainWindow::CreateActions()
     MakeAction(Command::AddTask, tr("Add a play task"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     MakeAction(Command::ModifyTask, tr("Modify.."));
     MakeAction(Command::DeleteRow, tr("Delete.."));
+    MakeAction(Command::RingNow, tr("Ring now"));
     MakeAction(Command::DeleteTask, tr("Delete"));
     MakeAction(Command::ShowToday, tr("Today"));
     MakeAction(Command::ShowWeek, tr("This Week.."));
@@ -146,7 +147,7 @@ void MainWindow::CreateActions()
 void MainWindow::CreateMenus()
 {
     QMenu* operation = menuBar()->addMenu(tr("Operation(&O)"));
-    for (int id : {Command::AddTask, Command::ModifyTask, Command::DeleteRow})
+    for (int id : {Command::AddTask, Command::ModifyTask, Command::DeleteRow, Command::RingNow})
         operation->addAction(Action(id));
     operation->addSeparator();
     for (int id : {Command::ShowToday, Command::ShowWeek, Command::ShowMonth, Command::ShowAll})

@@ -17,9 +17,9 @@
 #include "store/TaskStore.h"
 #include "view/CalendarSubscriber.h"
 #include "view/DataFolderCheck.h"
+#include "view/FormAccessibility.h"
 #include "view/FormLayout.h"
 #include "view/Product.h"
-#include "view/TaskSort.h"
 #include "view/ToolTipRelay.h"
 
 #include <QButtonGroup>
@@ -108,7 +108,7 @@ MainForm::~MainForm()
 
 QString MainForm::WelcomeText()
 {
-    return QStringLiteral("Welcome to use Tocsin,web site: ") + kHomePage + QLatin1Char(' ');
+    return tr("Welcome to use Tocsin,web site: ") + kHomePage + QLatin1Char(' ');
 }
 
 QSize MainForm::sizeHint() const
@@ -128,7 +128,7 @@ void MainForm::CreateControls()
     const DialogUnits units = UnitsOf(font());
     auto* modeGroup = new QButtonGroup(this);
     for (const FormControl& c : FormControls()) {
-        const QString text = QString::fromUtf8(c.text);
+        const QString text = CaptionOf(c);
         QWidget* w = nullptr;
         switch (c.kind) {
         case ControlKind::Label: {
@@ -229,6 +229,7 @@ void MainForm::CreateControls()
         if (c.id == FormId::HolidayList)
             ArrangeHolidayColumns(*m_holidayBox);
     }
+    NameFormControls(*this);
     // The group frame lies under the controls it holds.
     m_groupBox->lower();
     m_toolTip = new ToolTipRelay(this);
@@ -257,6 +258,7 @@ void MainForm::ConnectControls()
     connect(list, &TaskListWidget::ColumnClicked, m_table, &TaskTablePanel::OnColumnClick);
     connect(m_table, &TaskTablePanel::ModifyAsked, this, &MainForm::OnModifyTask);
     connect(m_table, &TaskTablePanel::DeleteAsked, this, &MainForm::OnDeleteTask);
+    connect(m_table, &TaskTablePanel::RingAsked, this, &MainForm::OnRingNow);
     connect(m_volumeSlider, &QSlider::valueChanged, this, &MainForm::OnVolumeSlider);
 
     // Each stored box writes its own key the moment it is clicked.
@@ -299,10 +301,9 @@ void MainForm::OnInitialUpdate(const EarlierDataCopy& copied)
     m_groupCheck->setChecked(false);
     m_groupCheck->AttachToFrame(m_groupBox, false);
 
-    m_statusText = WelcomeText();
     m_statusLine->SetBackColor(static_cast<int>(kStatusBackColor));
     m_statusLine->SetSpeed(kStatusSpeed);
-    m_statusLine->AddSegment(TextSegment(m_statusText, kStatusTextColor, -1));
+    m_statusLine->AddSegment(TextSegment(WelcomeText(), kStatusTextColor, -1));
 
     InstallToolTips();
     Q_EMIT Loaded();
@@ -343,8 +344,8 @@ void MainForm::ReportDataFolder(const QString& text, MessageBoxes::Icon icon)
 void MainForm::ReportLogFailure(const QString& reason)
 {
     m_logFailureBox.Tell(this, QString(),
-                         QStringLiteral("Tocsin cannot write its log %1: %2.\nThe events are kept in memory "
-                                        "(the last %3) and written to the log once it can be written again.")
+                         tr("Tocsin cannot write its log %1: %2.\nThe events are kept in memory "
+                            "(the last %3) and written to the log once it can be written again.")
                              .arg(m_services.log.Path(), reason)
                              .arg(AsRunLog::kMaxPendingLines),
                          MessageBoxes::Icon::Warning);

@@ -67,8 +67,6 @@ public:
     QWidget* Control(FormId id) const;
     // Size of the form in pixels (549 x 370 dialog units in the form font).
     QSize sizeHint() const override;
-    // The area the frame keeps scrollable, in pixels.
-    static QSize ScrollSize() { return {800, 600}; }
 
     PlayerWidget& Player() const { return *m_player; }
     ToolTipRelay& ToolTips() const { return *m_toolTip; }
@@ -92,6 +90,8 @@ public Q_SLOTS:
     void OnSubscribeCalendar();
     // Operation > "Day schedules…": on OK the calendar in force is the one saved.
     void OnDaySchedules();
+    // "Ring now" (Operation menu, the table's menu): the task of the row picked, at once.
+    void OnRingNow();
     // The Modify dialog on the task stored at this song.ini position, as a double-click on its row.
     void OnModifyRecord(int record);
     // The holidays or the settings in force were read again (changed beside Tocsin): the
@@ -115,6 +115,8 @@ public:
     // Rings the task in this slot now on each of these outputs ("" = the default one), through
     // the scheduler's own start path (RingRequested, one per output).
     void RingTask(int slot, const QStringList& outputs);
+    // Rings the task in this slot now on its own output, as its start second would.
+    void RingOnItsOutput(int slot);
     void SaveShutdownTime();
     // The day schedules in force; replaced as one when saved by the dialog or read again.
     const ScheduleCalendar& DaySchedules() const { return m_daySchedules; }
@@ -186,7 +188,6 @@ private:
     ToolTipRelay* m_toolTip = nullptr;
 
     ScheduleCalendar m_daySchedules;
-    QString m_statusText;
     bool m_scheduleEditable = true;
     WindowDrag m_drag;
 };

@@ -2,17 +2,21 @@
 
 #include "editing/TaskTableView.h"
 #include "view/TaskFilters.h"
+#include "view/TaskSort.h"
 
 #include <QList>
 #include <QObject>
 
 class Clock;
+class QMenu;
+class QPoint;
 class TaskListWidget;
 struct TaskRecord;
 
 // The task table of the main form: its columns, the fills by filter, the sort by heading click,
 // the row the user picked and each row's song.ini position. Enter and Delete on a highlighted
-// row and a double-click ask the form's commands for Modify or Delete.
+// row and a double-click ask the form's commands for Modify or Delete; a row's context menu
+// offers "Ring now".
 class TaskTablePanel : public QObject, public TaskTableView {
     Q_OBJECT
 public:
@@ -40,6 +44,7 @@ public:
     void RemoveRow(int row) override;
     int SelectedRecord() const override { return m_selectedRecord; }
     int SelectedRow() const override { return m_selectedRow; }
+    const TaskSort& Sort() const { return m_sort; }
     // -1 for a row added by an edit to a filtered or sorted table.
     int RecordOfRow(int row) const override;
 
@@ -54,18 +59,23 @@ Q_SIGNALS:
     // The picked row is to be modified or deleted.
     void ModifyAsked();
     void DeleteAsked();
+    void RingAsked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void AppendRow(const TaskRecord& record, int recordIndex);
+    // A right-click (or the menu key) on a row picks it and opens its menu there.
+    void OnContextMenu(const QPoint& pos);
 
     TaskListWidget& m_list;
     const Clock& m_clock;
+    QMenu* m_rowMenu = nullptr;
     int m_selectedRow = -1;
     int m_selectedRecord = -1; // song.ini position of the row last clicked
     QList<int> m_rowRecords;   // song.ini position per display row
+    TaskSort m_sort;
     bool m_removingStored = false;
     bool m_listsEveryTask = false;         // the last fill was "All" and no stored row was removed since
     TaskFilter m_filter = TaskFilter::All; // of the last fill

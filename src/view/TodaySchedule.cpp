@@ -76,6 +76,7 @@ void TodaySchedule::OnOpen()
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_window, &TodayScheduleDialog::ModifyRequested, this, &TodaySchedule::OnModifyRequested);
         connect(m_window, &TodayScheduleDialog::StopRequested, this, &TodaySchedule::OnStopRequested);
+        connect(m_window, &TodayScheduleDialog::RingRequested, this, &TodaySchedule::OnRingRequested);
         connect(m_window, &TodayScheduleDialog::DayChosen, this, &TodaySchedule::OnDayChosen);
         connect(m_window, &TodayScheduleDialog::PrintRequested, this, &TodaySchedule::OnPrint);
         connect(m_window, &TodayScheduleDialog::ExportRequested, this, &TodaySchedule::OnExport);
@@ -206,6 +207,13 @@ void TodaySchedule::OnDayChosen(const QDate& day)
 void TodaySchedule::OnStopRequested(const QString& output)
 {
     m_playback.StopByUserOn(output);
+    if (!m_now.isEmpty())
+        Replan(m_now);
+}
+
+void TodaySchedule::OnRingRequested(int slot)
+{
+    m_view.RingOnItsOutput(slot);
     if (!m_now.isEmpty())
         Replan(m_now);
 }

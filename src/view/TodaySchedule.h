@@ -52,6 +52,7 @@ private:
     void Replan(const QString& nowText);
     bool DefaultPlaying() const;
     void OnModifyRequested(int slot);
+    void OnRingRequested(int slot);
     void OnStopRequested(const QString& output);
     void OnDayChosen(const QDate& day);
     void OnPrint();

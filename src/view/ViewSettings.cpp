@@ -173,7 +173,6 @@ void MainForm::WatchPlayback()
 
 void MainForm::ShowStatusText(const QString& text)
 {
-    m_statusText = text;
     m_statusLine->RemoveSegment(0);
     m_statusLine->AddSegment(TextSegment(text, kStatusTextColor, -1));
 }

@@ -28,3 +28,20 @@ void MainForm::RingTask(int slot, const QStringList& outputs)
     for (const QString& output : outputs)
         Q_EMIT RingRequested(slot, output);
 }
+
+void MainForm::RingOnItsOutput(int slot)
+{
+    if (slot >= 0 && slot < g_tasks.size())
+        RingTask(slot, {g_tasks.at(slot).Output});
+}
+
+void MainForm::OnRingNow()
+{
+    const int record = m_table->SelectedRecord();
+    if (record < 0) {
+        m_services.messages.tell(this, QString(), tr("Click the task to ring in the table first."),
+                                 MessageBoxes::Icon::Information);
+        return;
+    }
+    RingOnItsOutput(record);
+}

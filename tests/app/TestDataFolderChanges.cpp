@@ -8,8 +8,10 @@
 #include "editing/ModifyTaskDialog.h"
 #include "store/Playlist.h"
 
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -199,6 +201,22 @@ private Q_SLOTS:
         QVERIFY(
             QString::fromUtf8(d.f.view.read("tocsin.log"))
                 .contains("reloaded song.ini (changed outside Tocsin): 2 tasks, were 3; removed \"Alpha\""));
+    }
+
+    // Boxes, shutdown time and day schedules written by another program: the window shows them
+    // and the scheduler decides by them.
+    void settingsAndDaySchedulesAreInForce()
+    {
+        Folder d;
+        WriteOutside(d.f.view.folder.filePath("Check control.ini"), "[Check control]\r\nWednesday=1\r\n");
+        WriteOutside(d.f.view.folder.filePath("schedules.ini"), "[Names]\r\nName0=Exam\r\n[Dates]\r\n"
+                                                                "2026-12-23=Exam\r\n");
+        QSignalSpy toScheduler(d.f.view.view.get(), &MainForm::DaySchedulesReplaced);
+        d.letItStandStill();
+        QVERIFY(d.f.view.control<QCheckBox>(FormId::Wednesday)->isChecked());
+        QVERIFY(d.f.view.settings.WeekdayOff(3));
+        QCOMPARE(d.f.view.view->DaySchedules().names, QStringList{"Exam"});
+        QCOMPARE(toScheduler.size(), 1);
     }
 
     // After Backup > Import the next holiday Add starts from the imported dates.
