@@ -7,7 +7,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <chrono>
 #include <map>
 #include <memory>
 
@@ -59,8 +58,8 @@ public:
     // The playback of an output that has played ("" is the default one), nullptr for one that
     // never has.
     const TaskPlayback* PlaybackOn(const QString& output) const;
-    // The sinks the sound server lists, as the starts find them (asked again after a moment).
-    QList<SoundOutput> ListedOutputs();
+    // The sinks the sound server lists now, as the starts find them (from memory, never a wait).
+    QList<SoundOutput> ListedOutputs() const;
     // The other outputs that have a player, in name order.
     QStringList OutputsPlayed() const;
 
@@ -73,6 +72,8 @@ private:
     OutputPlayer& PlayerOf(const QString& output);
     void Watch(OutputPlayer& player, const QString& output);
     bool Listed(const QString& output);
+    // The output's sink went away or its stream was moved off it: it falls silent at once, said.
+    void OnOutputLost(const QString& output, const QString& why);
 
     TimerHost& m_timers;
     const QList<TaskRecord>& m_tasks;
@@ -80,7 +81,4 @@ private:
     SoundOutputs* m_outputs;
     std::unique_ptr<OutputPlayer> m_default;
     std::map<QString, std::unique_ptr<OutputPlayer>> m_players;
-    // The server's list as the last start found it: the starts of one second share one question.
-    QList<SoundOutput> m_listed;
-    std::chrono::steady_clock::time_point m_listedAt{};
 };

@@ -30,7 +30,7 @@ constexpr int kBellNear = 5 * 60;
 
 } // namespace
 
-DayInputs TodayInputs(const Settings& settings, Playback& playback, const AsRunLog& log,
+DayInputs TodayInputs(const Settings& settings, const Playback& playback, const AsRunLog& log,
                       const ScheduleCalendar* calendar, const QString& nowText)
 {
     DayInputs in;
@@ -46,11 +46,10 @@ DayInputs TodayInputs(const Settings& settings, Playback& playback, const AsRunL
     in.events = ReadTodaysEvents(log.Path(), nowText.left(10));
     in.playlist = [](const QString& name) { return CheckPlaylist(name); };
     in.calendar = calendar;
-    // The server is asked only where a task names an output, and as seldom as the starts ask it.
-    if (!OutputsInUse(g_tasks).isEmpty()) {
-        const QList<SoundOutput> listed = playback.ListedOutputs();
-        in.outputAvailable = [listed](const QString& output) { return OutputListed(output, listed); };
-    }
+    // As the starts will find it: a task on an output the server does not list plays nowhere.
+    in.outputAvailable = [listed = playback.ListedOutputs()](const QString& output) {
+        return OutputListed(output, listed);
+    };
     return in;
 }
 

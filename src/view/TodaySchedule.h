@@ -21,7 +21,7 @@ struct TickClock;
 // Everything the day's plan reads, as the scheduler would read it this second: the stored
 // settings, the holidays, what plays on each output, the outputs the sound server lists and
 // today's as-run log.
-DayInputs TodayInputs(const Settings& settings, Playback& playback, const AsRunLog& log,
+DayInputs TodayInputs(const Settings& settings, const Playback& playback, const AsRunLog& log,
                       const ScheduleCalendar* calendar, const QString& nowText);
 
 // Today at a glance: the "Next:" pane of the status bar, always, and the "Today's schedule"
