@@ -49,13 +49,13 @@ int main(int argc, char** argv)
     f.write(QStringLiteral("song.ini"), ManyTasks());
     MainForm& view = f.start();
     view.show();
-    std::printf("rows after start-up: %d\n", view.RowCount());
+    std::printf("rows after start-up: %d\n", view.Table().RowCount());
     Report("All with 10,000 tasks (target < 200 ms)", [&] {
-        view.OnShowAll();
+        view.Table().Show(TaskFilter::All);
         QCoreApplication::processEvents();
     });
     Report("Today's task with 10,000 tasks", [&] {
-        view.OnShowToday();
+        view.Table().Show(TaskFilter::Today);
         QCoreApplication::processEvents();
     });
     auto* list = qobject_cast<TaskListWidget*>(view.Control(FormId::TaskList));

@@ -38,12 +38,14 @@ TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewService
     on(Command::AddTask, [&view] { view.OnAddTask(); });
     on(Command::ModifyTask, [&view] { view.OnModifyTask(); });
     on(Command::DeleteTask, [&view] { view.OnDeleteTask(); });
-    on(Command::DeleteRow, [&view] { Editing::OnDeleteRowOnly(view); });
-    on(Command::ShowToday, [&view] { view.OnShowToday(); });
-    on(Command::ShowWeek, [&view] { view.OnShowWeek(); });
-    on(Command::ShowMonth, [&view] { view.OnShowMonth(); });
-    on(Command::ShowAll, [&view] { view.OnShowAll(); });
-    QObject::connect(&view, &MainForm::FilterShown, &frame, [&frame](TaskFilter filter) {
+    TaskTablePanel& table = view.Table();
+    on(Command::DeleteRow, [&table] { Editing::OnDeleteRowOnly(table); });
+    on(Command::RingNow, [&view] { view.OnRingNow(); });
+    on(Command::ShowToday, [&table] { table.Show(TaskFilter::Today); });
+    on(Command::ShowWeek, [&table] { table.Show(TaskFilter::Week); });
+    on(Command::ShowMonth, [&table] { table.Show(TaskFilter::Month); });
+    on(Command::ShowAll, [&table] { table.Show(TaskFilter::All); });
+    QObject::connect(&table, &TaskTablePanel::FilterShown, &frame, [&frame](TaskFilter filter) {
         const int ids[] = {Command::ShowAll, Command::ShowToday, Command::ShowWeek, Command::ShowMonth};
         frame.Action(ids[static_cast<int>(filter)])->setChecked(true);
     });
@@ -59,7 +61,9 @@ TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewService
         about.exec();
     });
     on(Command::Backup, [&view, &messages, &pickers] { Backup::OnBackup(&view, messages, pickers); });
-    on(Command::Import, [&view, &messages, &pickers] { Backup::OnImport(&view, messages, pickers); });
+    on(Command::Import, [&view, &messages, &pickers] {
+        Backup::OnImport(&view, messages, pickers, [&view] { Q_EMIT view.BackupImported(); });
+    });
     on(Command::ImportHolidays, [&view] { view.OnImportHolidays(); });
     on(Command::SubscribeCalendar, [&view] { view.OnSubscribeCalendar(); });
     on(Command::DaySchedules, [&view] { view.OnDaySchedules(); });
@@ -81,6 +85,6 @@ TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewService
             watch->OnLogLine(FormatLocalTime(now, "%Y-%m-%d %H:%M:%S") + QLatin1Char(' ') + event);
         });
     QObject::connect(&scheduling.Timers(), &TimerHost::Timer, failures,
-                     [failures](int, const TickClock& tick) { failures->OnDay(tick.dateText); });
+                     [failures](TimerId, const TickClock& tick) { failures->OnDay(tick.dateText); });
     return *today;
 }

@@ -19,7 +19,6 @@
 #include "view/DataFolderCheck.h"
 #include "view/FormLayout.h"
 #include "view/Product.h"
-#include "view/TaskSort.h"
 #include "view/ToolTipRelay.h"
 
 #include <QButtonGroup>
@@ -139,9 +138,12 @@ void MainForm::CreateControls()
             w = label;
             break;
         }
-        case ControlKind::ReportList:
-            w = m_taskList = new TaskListWidget(this);
+        case ControlKind::ReportList: {
+            auto* list = new TaskListWidget(this);
+            m_table = new TaskTablePanel(*list, m_services.clock, this);
+            w = list;
             break;
+        }
         case ControlKind::Button:
             w = new QPushButton(text, this);
             break;
@@ -237,18 +239,24 @@ void MainForm::ConnectControls()
     connect(button(FormId::AddTask), &QPushButton::clicked, this, &MainForm::OnAddTask);
     connect(button(FormId::ModifyTask), &QPushButton::clicked, this, &MainForm::OnModifyTask);
     connect(button(FormId::DeleteTask), &QPushButton::clicked, this, &MainForm::OnDeleteTask);
-    connect(button(FormId::ShowToday), &QPushButton::clicked, this, &MainForm::OnShowToday);
-    connect(button(FormId::ShowWeek), &QPushButton::clicked, this, &MainForm::OnShowWeek);
-    connect(button(FormId::ShowMonth), &QPushButton::clicked, this, &MainForm::OnShowMonth);
-    connect(button(FormId::ShowAll), &QPushButton::clicked, this, &MainForm::OnShowAll);
+    const std::pair<FormId, TaskFilter> fills[] = {{FormId::ShowToday, TaskFilter::Today},
+                                                   {FormId::ShowWeek, TaskFilter::Week},
+                                                   {FormId::ShowMonth, TaskFilter::Month},
+                                                   {FormId::ShowAll, TaskFilter::All}};
+    for (const auto& [id, filter] : fills)
+        connect(button(id), &QPushButton::clicked, m_table, [this, filter] { m_table->Show(filter); });
     connect(button(FormId::AddHoliday), &QPushButton::clicked, this, &MainForm::OnAddHoliday);
     connect(button(FormId::DeleteHoliday), &QPushButton::clicked, this, &MainForm::OnDeleteHoliday);
     connect(button(FormId::StopPlaying), &QPushButton::clicked, this, &MainForm::OnStopPlaying);
     connect(button(FormId::SaveShutdown), &QPushButton::clicked, this, &MainForm::SaveShutdownTime);
 
-    connect(m_taskList, &TaskListWidget::RowClicked, this, &MainForm::OnRowClick);
-    connect(m_taskList, &TaskListWidget::RowDoubleClicked, this, &MainForm::OnRowDoubleClick);
-    connect(m_taskList, &TaskListWidget::ColumnClicked, this, &MainForm::OnColumnClick);
+    auto* list = static_cast<TaskListWidget*>(Control(FormId::TaskList));
+    connect(list, &TaskListWidget::RowClicked, m_table, &TaskTablePanel::OnRowClick);
+    connect(list, &TaskListWidget::RowDoubleClicked, m_table, &TaskTablePanel::OnRowDoubleClick);
+    connect(list, &TaskListWidget::ColumnClicked, m_table, &TaskTablePanel::OnColumnClick);
+    connect(m_table, &TaskTablePanel::ModifyAsked, this, &MainForm::OnModifyTask);
+    connect(m_table, &TaskTablePanel::DeleteAsked, this, &MainForm::OnDeleteTask);
+    connect(m_table, &TaskTablePanel::RingAsked, this, &MainForm::OnRingNow);
     connect(m_volumeSlider, &QSlider::valueChanged, this, &MainForm::OnVolumeSlider);
 
     // Each stored box writes its own key the moment it is clicked.
@@ -282,8 +290,8 @@ void MainForm::OnInitialUpdate(const EarlierDataCopy& copied)
             form->ShowMasterVolume();
     });
 
-    ConfigureTaskList();
-    OnShowAll();
+    m_table->Configure();
+    m_table->Show(TaskFilter::All);
     LoadCheckControl();
     LoadTasks();
     ReplaceDaySchedules(LoadScheduleCalendar());
@@ -291,10 +299,9 @@ void MainForm::OnInitialUpdate(const EarlierDataCopy& copied)
     m_groupCheck->setChecked(false);
     m_groupCheck->AttachToFrame(m_groupBox, false);
 
-    m_statusText = WelcomeText();
     m_statusLine->SetBackColor(static_cast<int>(kStatusBackColor));
     m_statusLine->SetSpeed(kStatusSpeed);
-    m_statusLine->AddSegment(TextSegment(m_statusText, kStatusTextColor, -1));
+    m_statusLine->AddSegment(TextSegment(WelcomeText(), kStatusTextColor, -1));
 
     InstallToolTips();
     Q_EMIT Loaded();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editing/TaskTableView.h"
 #include "platform/UnattendedBox.h"
 #include "playback/TaskPlayback.h"
 #include "schedule/DayPlan.h"
@@ -8,7 +7,7 @@
 #include "store/Settings.h"
 #include "view/EarlierData.h"
 #include "view/FormLayout.h"
-#include "view/TaskFilters.h"
+#include "view/TaskTablePanel.h"
 #include "view/ViewServices.h"
 #include "view/WindowDrag.h"
 
@@ -20,6 +19,7 @@ class CalendarSubscriber;
 class DigitClockWidget;
 class GroupCheckBox;
 class TaskListWidget;
+class TaskTablePanel;
 class ScrollingTextWidget;
 class PlayerWidget;
 class QAbstractButton;
@@ -46,7 +46,7 @@ struct WriteResult;
 // once before showing the window; it says Loaded() once every stored state is loaded, when the
 // scheduler may start. The mixer and the screen saver are asked from the event loop, once the
 // window is up.
-class MainForm : public QWidget, public TaskTableView {
+class MainForm : public QWidget {
     Q_OBJECT
 public:
     // playback and settings outlive the form.
@@ -67,34 +67,17 @@ public:
     QWidget* Control(FormId id) const;
     // Size of the form in pixels (549 x 370 dialog units in the form font).
     QSize sizeHint() const override;
-    // The area the frame keeps scrollable, in pixels.
-    static QSize ScrollSize() { return {800, 600}; }
 
     PlayerWidget& Player() const { return *m_player; }
     ToolTipRelay& ToolTips() const { return *m_toolTip; }
-    int SelectedRow() const override { return m_selectedRow; }
+    // The task table: its fills, sort, picked row and the rows the editing commands change.
+    TaskTablePanel& Table() const { return *m_table; }
     static QString WelcomeText();
-
-    // Task table (TaskTableView).
-    void RefillAll() override;
-    int RowCount() const override;
-    int AppendEmptyRow() override;
-    void SetCell(int row, int column, const QString& text) override;
-    QString Cell(int row, int column) const override;
-    void RemoveRow(int row) override;
-    int SelectedRecord() const override;
-    // song.ini position of the record shown in this row, -1 for a row added by an edit to a
-    // filtered or sorted table.
-    int RecordOfRow(int row) const;
 
     // The volume slider and its label show this volume; the mixer is not told.
     void ShowVolume(int volume);
 
 public Q_SLOTS:
-    void OnShowAll();
-    void OnShowToday();
-    void OnShowWeek();
-    void OnShowMonth();
     void OnAddTask();
     void OnModifyTask();
     void OnDeleteTask();
@@ -107,8 +90,14 @@ public Q_SLOTS:
     void OnSubscribeCalendar();
     // Operation > "Day schedules…": on OK the calendar in force is the one saved.
     void OnDaySchedules();
+    // "Ring now" (Operation menu, the table's menu): the task of the row picked, at once.
+    void OnRingNow();
     // The Modify dialog on the task stored at this song.ini position, as a double-click on its row.
     void OnModifyRecord(int record);
+    // The holidays or the settings in force were read again (changed beside Tocsin): the
+    // controls show them.
+    void ShowHolidaysInForce();
+    void ShowSettingsInForce();
 
 public:
     // Everything the day's plan reads, as the scheduler would read it this second.
@@ -126,23 +115,24 @@ public:
     // Rings the task in this slot now on each of these outputs ("" = the default one), through
     // the scheduler's own start path (RingRequested, one per output).
     void RingTask(int slot, const QStringList& outputs);
+    // Rings the task in this slot now on its own output, as its start second would.
+    void RingOnItsOutput(int slot);
     void SaveShutdownTime();
     // The day schedules in force; replaced as one when saved by the dialog or read again.
     const ScheduleCalendar& DaySchedules() const { return m_daySchedules; }
     void ReplaceDaySchedules(const ScheduleCalendar& calendar);
 
 Q_SIGNALS:
-    // The table was filled with this filter's tasks (an edit's refill shows them all).
-    void FilterShown(TaskFilter filter);
     // Every stored state is loaded: the scheduler's timers may start.
     void Loaded();
     // The day schedules in force were replaced; the calendar stays where it is until the next.
     void DaySchedulesReplaced(const ScheduleCalendar* calendar);
     // A task is asked for now on this output ("" = the default one).
     void RingRequested(int slot, const QString& output);
+    // Backup > Import copied a backup into the data folder: every table is to be read again.
+    void BackupImported();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -155,7 +145,6 @@ private:
     // The manual-play area shows the default output's model and sends it the user's play mode.
     void WatchPlayback();
     void ShowStatusText(const QString& text);
-    void ConfigureTaskList();
     void InstallToolTips();
     void LoadShutdownTimeIntoPicker();
     void ShowShutdownTimeInForce();
@@ -169,11 +158,6 @@ private:
     void LoadCheckControl();
     void SaveCheckBox(Settings::Box key, QAbstractButton* box);
     void ReportFailedWrite(const WriteResult& result);
-    void FillTable(TaskFilter filter);
-    void AppendRow(const TaskRecord& record, int recordIndex);
-    void OnRowClick(int row);
-    void OnRowDoubleClick(int row);
-    void OnColumnClick(int column);
     void OnVolumeSlider(int position);
 
     ViewServices m_services;
@@ -182,7 +166,7 @@ private:
     UnattendedBox m_dataFolderBox;
     UnattendedBox m_logFailureBox;
 
-    TaskListWidget* m_taskList = nullptr;
+    TaskTablePanel* m_table = nullptr;
     GroupCheckBox* m_groupCheck = nullptr;
     QGroupBox* m_groupBox = nullptr;
     QCheckBox* m_weekdayBoxes[7] = {}; // Mon..Sun
@@ -204,12 +188,6 @@ private:
     ToolTipRelay* m_toolTip = nullptr;
 
     ScheduleCalendar m_daySchedules;
-    QString m_statusText;
-    int m_selectedRow = -1;
-    int m_selectedRecord = -1; // song.ini position of the row last clicked
-    QList<int> m_rowRecords;   // song.ini position per display row
-    bool m_deleteCommandRunning = false;
     bool m_scheduleEditable = true;
-    bool m_listsEveryTask = false; // the last fill was "All" and no stored row was removed since
     WindowDrag m_drag;
 };

@@ -18,8 +18,6 @@
 
 namespace {
 
-// Timer 6 comes once a second, after the end, start and shutdown checks of that second.
-constexpr int kAfterTheChecks = 6;
 // Far enough ahead that the media framework is loaded (half a second on a new account) long before
 // the bell, with a plan made every minute; near enough that a computer with a few bells a day does
 // not hold it from start-up on.
@@ -68,6 +66,7 @@ void TodaySchedule::OnOpen()
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_window, &TodayScheduleDialog::ModifyRequested, this, &TodaySchedule::OnModifyRequested);
         connect(m_window, &TodayScheduleDialog::StopRequested, this, &TodaySchedule::OnStopRequested);
+        connect(m_window, &TodayScheduleDialog::RingRequested, this, &TodaySchedule::OnRingRequested);
         connect(m_window, &TodayScheduleDialog::DayChosen, this, &TodaySchedule::OnDayChosen);
         m_day = {};
         if (!m_now.isEmpty())
@@ -78,9 +77,9 @@ void TodaySchedule::OnOpen()
     m_window->activateWindow();
 }
 
-void TodaySchedule::OnTimer(int id, const TickClock& tick)
+void TodaySchedule::OnTimer(TimerId id, const TickClock& tick)
 {
-    if (id != kAfterTheChecks)
+    if (id != TimerId::ResumeCheck) // the last of the second's checks
         return;
     m_now = tick.dateTimeText;
     const bool playing = DefaultPlaying();
@@ -143,6 +142,13 @@ void TodaySchedule::OnDayChosen(const QDate& day)
 void TodaySchedule::OnStopRequested(const QString& output)
 {
     m_playback.StopByUserOn(output);
+    if (!m_now.isEmpty())
+        Replan(m_now);
+}
+
+void TodaySchedule::OnRingRequested(int slot)
+{
+    m_view.RingOnItsOutput(slot);
     if (!m_now.isEmpty())
         Replan(m_now);
 }

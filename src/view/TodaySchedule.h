@@ -1,6 +1,7 @@
 #pragma once
 
 #include "schedule/DayPlan.h"
+#include "schedule/TimerId.h"
 #include "view/TodayScheduleDialog.h"
 
 #include <QDate>
@@ -45,10 +46,11 @@ Q_SIGNALS:
     void BellNear();
 
 private:
-    void OnTimer(int id, const TickClock& tick);
+    void OnTimer(TimerId id, const TickClock& tick);
     void Replan(const QString& nowText);
     bool DefaultPlaying() const;
     void OnModifyRequested(int slot);
+    void OnRingRequested(int slot);
     void OnStopRequested(const QString& output);
     void OnDayChosen(const QDate& day);
     // The window's plan: today's, or that of the day chosen in it, as the scheduler will run it.

@@ -8,5 +8,5 @@ void MainForm::OnDaySchedules()
         return;
     ReplaceDaySchedules(dialog.Calendar());
     // A rename or a delete may have changed tasks' schedules: the table shows them.
-    RefillAll();
+    m_table->RefillAll();
 }

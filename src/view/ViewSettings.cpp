@@ -59,7 +59,7 @@ void MainForm::SaveShutdownTime()
         ReportFailedWrite(written);
         return;
     }
-    m_services.messages.tell(this, QString(), QStringLiteral("The shutdown time has been set."),
+    m_services.messages.tell(this, QString(), tr("The shutdown time has been set."),
                              MessageBoxes::Icon::Information);
 }
 
@@ -76,10 +76,10 @@ void MainForm::OnAddHoliday()
     const QString date = m_holidayDate->date().toString(kDateFormat);
     if (date.isEmpty())
         return;
-    const auto answer = m_services.messages.ask(
-        this, QStringLiteral("Add a date that does not require timing play"),
-        QStringLiteral("Do you really want to add") + date + QStringLiteral("this date?"),
-        MessageBoxes::Icon::Question, MessageBoxes::Answer::Yes);
+    const auto answer = m_services.messages.ask(this, tr("Add a date that does not require timing play"),
+                                                // The missing spaces are the program's own wording.
+                                                tr("Do you really want to add%1this date?").arg(date),
+                                                MessageBoxes::Icon::Question, MessageBoxes::Answer::Yes);
     if (answer != MessageBoxes::Answer::Yes)
         return;
     m_holidayBox->addItem(date);
@@ -173,7 +173,6 @@ void MainForm::WatchPlayback()
 
 void MainForm::ShowStatusText(const QString& text)
 {
-    m_statusText = text;
     m_statusLine->RemoveSegment(0);
     m_statusLine->AddSegment(TextSegment(text, kStatusTextColor, -1));
 }

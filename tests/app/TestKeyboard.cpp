@@ -132,7 +132,7 @@ void TestKeyboard::filterInForceIsChecked()
     QVERIFY(f.frame.Action(Command::ShowMonth)->isChecked());
     QVERIFY(!f.frame.Action(Command::ShowToday)->isChecked());
     // An edit refills the table with every task: "All" is what it then shows.
-    f.view.view->RefillAll();
+    f.view.view->Table().RefillAll();
     QVERIFY(f.frame.Action(Command::ShowAll)->isChecked());
 }
 

@@ -34,7 +34,7 @@ struct Windows : FrameFixture {
     // The window of this name, shown; the frame itself for "main window".
     QWidget* open(const QString& which)
     {
-        MainForm& form = *view.view;
+        TaskTablePanel& form = view.view->Table();
         if (which == u"main window")
             return &frame;
         if (which == u"today window") {

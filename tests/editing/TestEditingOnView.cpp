@@ -70,7 +70,7 @@ void TestEditingOnView::addButtonAppendsTask()
 {
     ViewFixture f;
     MainForm& view = Start(f);
-    view.OnShowToday();
+    view.Table().Show(TaskFilter::Today);
     bool seen = false;
     OnNextDialog<AddTaskDialog>(
         [](AddTaskDialog& d) {
@@ -81,8 +81,8 @@ void TestEditingOnView::addButtonAppendsTask()
     QTest::mouseClick(f.control<QPushButton>(FormId::AddTask), Qt::LeftButton);
     QVERIFY(seen);
     QCOMPARE(StoredNames(), QStringList({"Monday bell", "Wednesday bell", "Daily bell", "Evening bell"}));
-    QCOMPARE(view.RowCount(), 4);
-    QCOMPARE(view.Cell(3, 0), QStringLiteral("Evening bell"));
+    QCOMPARE(view.Table().RowCount(), 4);
+    QCOMPARE(view.Table().Cell(3, 0), QStringLiteral("Evening bell"));
     QCOMPARE(g_tasks.size(), 4);
 }
 
@@ -90,9 +90,9 @@ void TestEditingOnView::doubleClickUnderFilterModifiesThatTask()
 {
     ViewFixture f; // a Wednesday: today's filter hides the Monday bell
     MainForm& view = Start(f);
-    view.OnShowToday();
-    QCOMPARE(view.RowCount(), 2);
-    QCOMPARE(view.Cell(1, 0), QStringLiteral("Daily bell"));
+    view.Table().Show(TaskFilter::Today);
+    QCOMPARE(view.Table().RowCount(), 2);
+    QCOMPARE(view.Table().Cell(1, 0), QStringLiteral("Daily bell"));
     auto* list = f.control<TaskListWidget>(FormId::TaskList);
     Q_EMIT list->RowClicked(1);
     bool seen = false;
@@ -119,14 +119,14 @@ void TestEditingOnView::deleteButtonAfterSortDeletesThatTask()
     auto* list = f.control<TaskListWidget>(FormId::TaskList);
     Q_EMIT list->ColumnClicked(0); // Daily, Monday, Wednesday
     Q_EMIT list->RowClicked(1);
-    QCOMPARE(view.Cell(1, 0), QStringLiteral("Monday bell"));
+    QCOMPARE(view.Table().Cell(1, 0), QStringLiteral("Monday bell"));
     f.messages.answers = {MessageBoxes::Answer::Yes};
     QTest::mouseClick(f.control<QPushButton>(FormId::DeleteTask), Qt::LeftButton);
     QCOMPARE(f.messages.shown.value(0).text, QStringLiteral("Are you sure you want to delete it?"));
     QCOMPARE(StoredNames(), QStringList({"Wednesday bell", "Daily bell"}));
     QVERIFY(!QFile::exists(PlaylistPath("Monday bell")));
-    QCOMPARE(view.RowCount(), 2);
-    QCOMPARE(view.Cell(0, 0), QStringLiteral("Wednesday bell")); // every stored task, in file order
+    QCOMPARE(view.Table().RowCount(), 2);
+    QCOMPARE(view.Table().Cell(0, 0), QStringLiteral("Wednesday bell")); // every stored task, in file order
 }
 
 void TestEditingOnView::deleteRowOnlyLeavesStore()
@@ -135,12 +135,12 @@ void TestEditingOnView::deleteRowOnlyLeavesStore()
     MainForm& view = Start(f);
     const QByteArray before = f.read("song.ini");
     Q_EMIT f.control<TaskListWidget>(FormId::TaskList)->RowClicked(0);
-    Editing::OnDeleteRowOnly(view);
-    QCOMPARE(view.RowCount(), 2);
-    QCOMPARE(view.Cell(0, 0), QStringLiteral("Wednesday bell"));
+    Editing::OnDeleteRowOnly(view.Table());
+    QCOMPARE(view.Table().RowCount(), 2);
+    QCOMPARE(view.Table().Cell(0, 0), QStringLiteral("Wednesday bell"));
     QCOMPARE(f.read("song.ini"), before);
-    view.OnShowAll();
-    QCOMPARE(view.RowCount(), 3);
+    view.Table().Show(TaskFilter::All);
+    QCOMPARE(view.Table().RowCount(), 3);
 }
 
 // Edits refill the table in file order (and "Delete.." drops a row), so the clicked row's
@@ -167,7 +167,7 @@ void TestEditingOnView::modifyFollowsClickedTask()
     QFETCH(QStringList, stored);
     ViewFixture f; // a Wednesday: today shows the Wednesday and the daily bell
     MainForm& view = Start(f);
-    view.OnShowToday();
+    view.Table().Show(TaskFilter::Today);
     Q_EMIT f.control<TaskListWidget>(FormId::TaskList)->RowClicked(clickedRow);
     bool seen = false;
     if (between == "add") {
@@ -180,7 +180,7 @@ void TestEditingOnView::modifyFollowsClickedTask()
         QTest::mouseClick(f.control<QPushButton>(FormId::AddTask), Qt::LeftButton);
         QVERIFY(seen);
     } else {
-        Editing::OnDeleteRowOnly(view);
+        Editing::OnDeleteRowOnly(view.Table());
     }
     seen = false;
     QString shown;
@@ -220,7 +220,7 @@ void TestEditingOnView::outputsSurviveEdits()
     QList<TaskRecord> rows = ReadAllRows();
     rows[1].Output = QStringLiteral("campus");
     QVERIFY(SaveTasks(rows));
-    view.OnShowAll();
+    view.Table().Show(TaskFilter::All);
     auto* list = f.control<TaskListWidget>(FormId::TaskList);
     Q_EMIT list->ColumnClicked(0); // Daily, Monday, Wednesday
     bool seen = false;

@@ -10,6 +10,7 @@
 #include "schedule/TimerHost.h"
 #include "store/AppFolder.h"
 #include "store/Playlist.h"
+#include "support/FakeClock.h"
 #include "support/PrivateServices.h"
 #include "support/SilentDefaultHost.h"
 
@@ -85,7 +86,8 @@ struct Zones {
     {
         QObject::connect(&timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);
         core.SetOutputPlayers(&players);
-        for (int id : {0, 1, 3, 6})
+        for (TimerId id :
+             {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck, TimerId::ResumeCheck})
             timers.SetTimer(id, 1000);
         timers.PollClock();
     }

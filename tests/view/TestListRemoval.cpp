@@ -32,8 +32,8 @@ bool NothingHighlighted(const QAbstractItemView* v)
 QStringList Names(const MainForm& view)
 {
     QStringList names;
-    for (int row = 0; row < view.RowCount(); ++row)
-        names << view.Cell(row, 0);
+    for (int row = 0; row < view.Table().RowCount(); ++row)
+        names << view.Table().Cell(row, 0);
     return names;
 }
 
@@ -88,11 +88,11 @@ void TestListRemoval::rowOnlyDelete()
     ViewFixture f;
     MainForm& view = StartWithFirstRowClicked(f);
     auto* list = f.control<TaskListWidget>(FormId::TaskList);
-    QCOMPARE(view.SelectedRow(), 0);
-    Editing::OnDeleteRowOnly(view); // "Delete.." (32787)
+    QCOMPARE(view.Table().SelectedRow(), 0);
+    Editing::OnDeleteRowOnly(view.Table()); // "Delete.." (32787)
     QCOMPARE(Names(view), (QStringList{"B", "C"}));
     QVERIFY(NothingHighlighted(list));
-    Editing::OnDeleteRowOnly(view);
+    Editing::OnDeleteRowOnly(view.Table());
     QCOMPARE(Names(view), (QStringList{"B", "C"}));
 
     // Modify and Delete do nothing, and nothing is highlighted that would say otherwise.
@@ -103,7 +103,7 @@ void TestListRemoval::rowOnlyDelete()
 
     // A row picked afterwards is the one acted on.
     ClickRow(list, 1);
-    Editing::OnDeleteRowOnly(view);
+    Editing::OnDeleteRowOnly(view.Table());
     QCOMPARE(Names(view), QStringList{"B"});
     QVERIFY(NothingHighlighted(list));
 }
@@ -118,7 +118,7 @@ void TestListRemoval::taskDelete()
     ClickOn(remove);
     QCOMPARE(Names(view), (QStringList{"B", "C"}));
     QVERIFY(NothingHighlighted(list));
-    QCOMPARE(view.SelectedRow(), -1);
+    QCOMPARE(view.Table().SelectedRow(), -1);
     ClickOn(remove);
     QCOMPARE(f.messages.shown.size(), 1); // no second question: nothing is selected
     QCOMPARE(ReadAllRows().size(), 2);

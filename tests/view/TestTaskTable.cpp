@@ -29,8 +29,8 @@ namespace {
 QStringList Column(const MainForm& view, int column)
 {
     QStringList texts;
-    for (int row = 0; row < view.RowCount(); ++row)
-        texts.append(view.Cell(row, column));
+    for (int row = 0; row < view.Table().RowCount(); ++row)
+        texts.append(view.Table().Cell(row, column));
     return texts;
 }
 
@@ -65,8 +65,8 @@ void TestTaskTable::filterButtons()
     QTest::mouseClick(view.Control(button), Qt::LeftButton);
     QCOMPARE(Column(view, 0), names);
     // Each row knows its record's position in song.ini.
-    for (int row = 0; row < view.RowCount(); ++row)
-        QCOMPARE(kFourTasks.value(view.RecordOfRow(row)).value(0), names[row]);
+    for (int row = 0; row < view.Table().RowCount(); ++row)
+        QCOMPARE(kFourTasks.value(view.Table().RecordOfRow(row)).value(0), names[row]);
 }
 
 void TestTaskTable::sortByHeadings()
@@ -75,7 +75,7 @@ void TestTaskTable::sortByHeadings()
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
     MainForm& view = f.start();
     auto* list = f.control<TaskListWidget>(FormId::TaskList);
-    QCOMPARE(g_sortColumn, -1);
+    QCOMPARE(view.Table().Sort().column, -1);
 
     Q_EMIT list->ColumnClicked(3);
     QCOMPARE(Column(view, 3), (QStringList{"10000", "30000", "65535", "7"}));
@@ -100,21 +100,21 @@ void TestTaskTable::selectedRow()
     MainForm& view = f.start();
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QCOMPARE(view.SelectedRow(), -1);
-    QCOMPARE(view.SelectedRecord(), -1);
+    QCOMPARE(view.Table().SelectedRow(), -1);
+    QCOMPARE(view.Table().SelectedRecord(), -1);
 
     auto* list = f.control<TaskListWidget>(FormId::TaskList);
     QWidget* rows = list->viewport();
     const QRect second = list->visualRect(list->model()->index(1, 1));
     QTest::mouseClick(rows, Qt::LeftButton, {}, second.center());
-    QCOMPARE(view.SelectedRow(), 1);
-    QCOMPARE(view.SelectedRecord(), 1);
+    QCOMPARE(view.Table().SelectedRow(), 1);
+    QCOMPARE(view.Table().SelectedRecord(), 1);
 
-    const QRect last = list->visualRect(list->model()->index(view.RowCount() - 1, 1));
+    const QRect last = list->visualRect(list->model()->index(view.Table().RowCount() - 1, 1));
     QVERIFY(last.bottom() + 10 < rows->height());
     QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(second.center().x(), last.bottom() + 10));
-    QCOMPARE(view.SelectedRow(), -1);
-    QCOMPARE(view.SelectedRecord(), -1);
+    QCOMPARE(view.Table().SelectedRow(), -1);
+    QCOMPARE(view.Table().SelectedRecord(), -1);
 }
 
 void TestTaskTable::sortKeepsRecords()
@@ -126,18 +126,18 @@ void TestTaskTable::sortKeepsRecords()
     MainForm& view = f.start();
     auto* list = f.control<TaskListWidget>(FormId::TaskList);
     Q_EMIT list->ColumnClicked(0); // Alarm, Break, Closing, Morning
-    QCOMPARE(view.RecordOfRow(0), 1);
-    QCOMPARE(view.RecordOfRow(3), 0);
+    QCOMPARE(view.Table().RecordOfRow(0), 1);
+    QCOMPARE(view.Table().RecordOfRow(3), 0);
     Q_EMIT list->RowClicked(2);
-    QCOMPARE(view.SelectedRow(), 2);
-    QCOMPARE(view.SelectedRecord(), 3);
-    view.RefillAll();
-    QCOMPARE(view.SelectedRecord(), 3);
-    QCOMPARE(view.Cell(view.SelectedRecord(), 0), QStringLiteral("Closing"));
+    QCOMPARE(view.Table().SelectedRow(), 2);
+    QCOMPARE(view.Table().SelectedRecord(), 3);
+    view.Table().RefillAll();
+    QCOMPARE(view.Table().SelectedRecord(), 3);
+    QCOMPARE(view.Table().Cell(view.Table().SelectedRecord(), 0), QStringLiteral("Closing"));
 
     QTest::mouseClick(view.Control(FormId::ShowToday), Qt::LeftButton); // Morning, Alarm
     Q_EMIT list->RowClicked(1);
-    QCOMPARE(view.SelectedRecord(), 1);
+    QCOMPARE(view.Table().SelectedRecord(), 1);
 }
 
 void TestTaskTable::keysPickTheHighlightedRow_data()
@@ -163,12 +163,12 @@ void TestTaskTable::keysPickTheHighlightedRow()
     Q_EMIT list->ColumnClicked(0); // Alarm, Break, Closing, Morning
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(1, 1)).center());
-    QCOMPARE(view.SelectedRow(), 1);
+    QCOMPARE(view.Table().SelectedRow(), 1);
     for (int key : keys)
         QTest::keyClick(list, Qt::Key(key));
     QCOMPARE(list->currentRow(), selectedRow);
-    QCOMPARE(view.SelectedRow(), selectedRow);
-    QCOMPARE(kFourTasks.value(view.SelectedRecord()).value(0), view.Cell(selectedRow, 0));
+    QCOMPARE(view.Table().SelectedRow(), selectedRow);
+    QCOMPARE(kFourTasks.value(view.Table().SelectedRecord()).value(0), view.Table().Cell(selectedRow, 0));
 }
 
 void TestTaskTable::taskTableLook()
@@ -200,7 +200,7 @@ void TestTaskTable::taskTableLook()
         QCOMPARE(list->CellBackColor(0, col), columns[col].back);
         QCOMPARE(list->CellTextColor(0, col), QColor(Qt::black));
         // Values as stored, Notes left out.
-        QCOMPARE(view.Cell(0, col), kFourTasks[1][col]);
+        QCOMPARE(view.Table().Cell(0, col), kFourTasks[1][col]);
     }
 }
 
@@ -263,16 +263,16 @@ void TestTaskTable::selectionAfterRowRemoval()
     if (sortByName == "before")
         Q_EMIT list->ColumnClicked(0);
     Q_EMIT list->RowClicked(clickedRow);
-    const QString clicked = view.Cell(clickedRow, 0);
+    const QString clicked = view.Table().Cell(clickedRow, 0);
     if (sortByName == "after")
         Q_EMIT list->ColumnClicked(0); // the selection follows its row, as the highlight does
-    view.RemoveRow(removedRow);
-    QCOMPARE(view.SelectedRow(), selectedRow);
+    view.Table().RemoveRow(removedRow);
+    QCOMPARE(view.Table().SelectedRow(), selectedRow);
     if (selectedRow >= 0) {
-        QCOMPARE(view.Cell(selectedRow, 0), clicked);
-        QCOMPARE(kFourTasks.value(view.SelectedRecord()).value(0), clicked);
+        QCOMPARE(view.Table().Cell(selectedRow, 0), clicked);
+        QCOMPARE(kFourTasks.value(view.Table().SelectedRecord()).value(0), clicked);
     } else {
-        QCOMPARE(view.SelectedRecord(), -1);
+        QCOMPARE(view.Table().SelectedRecord(), -1);
     }
 
     f.messages.answers = {MessageBoxes::Answer::Yes};
@@ -297,9 +297,9 @@ void TestTaskTable::deleteRenumbersRows()
     Q_EMIT list->RowClicked(1);
     view.OnDeleteTask(); // Alarm
     QCOMPARE(Column(view, 0), (QStringList{"Morning", "Break", "Closing"}));
-    for (int row = 0; row < view.RowCount(); ++row)
-        QCOMPARE(view.RecordOfRow(row), row);
-    QCOMPARE(view.SelectedRecord(), -1);
+    for (int row = 0; row < view.Table().RowCount(); ++row)
+        QCOMPARE(view.Table().RecordOfRow(row), row);
+    QCOMPARE(view.Table().SelectedRecord(), -1);
     Q_EMIT list->RowClicked(1);
     view.OnDeleteTask(); // Break
     QCOMPARE(ReadAllRows().size(), 2);
@@ -327,13 +327,13 @@ void TestTaskTable::appendedRowRecord()
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
     MainForm& view = f.start();
     if (before == "today")
-        view.OnShowToday();
+        view.Table().Show(TaskFilter::Today);
     else if (before == "sort")
         Q_EMIT f.control<TaskListWidget>(FormId::TaskList)->ColumnClicked(0);
     else if (before == "remove")
-        view.RemoveRow(0);
-    const int row = view.AppendEmptyRow();
-    QCOMPARE(view.RecordOfRow(row), record);
+        view.Table().RemoveRow(0);
+    const int row = view.Table().AppendEmptyRow();
+    QCOMPARE(view.Table().RecordOfRow(row), record);
 }
 
 QTEST_MAIN(TestTaskTable)
