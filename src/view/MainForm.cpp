@@ -17,6 +17,7 @@
 #include "store/TaskStore.h"
 #include "view/CalendarSubscriber.h"
 #include "view/DataFolderCheck.h"
+#include "view/FormAccessibility.h"
 #include "view/FormLayout.h"
 #include "view/Product.h"
 #include "view/ToolTipRelay.h"
@@ -107,7 +108,7 @@ MainForm::~MainForm()
 
 QString MainForm::WelcomeText()
 {
-    return QStringLiteral("Welcome to use Tocsin,web site: ") + kHomePage + QLatin1Char(' ');
+    return tr("Welcome to use Tocsin,web site: ") + kHomePage + QLatin1Char(' ');
 }
 
 QSize MainForm::sizeHint() const
@@ -127,7 +128,7 @@ void MainForm::CreateControls()
     const DialogUnits units = UnitsOf(font());
     auto* modeGroup = new QButtonGroup(this);
     for (const FormControl& c : FormControls()) {
-        const QString text = QString::fromUtf8(c.text);
+        const QString text = CaptionOf(c);
         QWidget* w = nullptr;
         switch (c.kind) {
         case ControlKind::Label: {
@@ -150,9 +151,12 @@ void MainForm::CreateControls()
         case ControlKind::CheckBox: {
             if (c.id == FormId::HolidayCheck) {
                 m_groupCheck = new GroupCheckBox(text, this);
+                // Red while it can be clicked; switched off (a managed schedule) it greys as any box.
                 QPalette red = m_groupCheck->palette();
-                red.setColor(QPalette::WindowText, ColorFromBgr(kGroupCaptionColor));
-                red.setColor(QPalette::ButtonText, ColorFromBgr(kGroupCaptionColor));
+                for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+                    red.setColor(group, QPalette::WindowText, ColorFromBgr(kGroupCaptionColor));
+                    red.setColor(group, QPalette::ButtonText, ColorFromBgr(kGroupCaptionColor));
+                }
                 m_groupCheck->setPalette(red);
                 w = m_groupCheck;
                 break;
@@ -228,6 +232,7 @@ void MainForm::CreateControls()
         if (c.id == FormId::HolidayList)
             ArrangeHolidayColumns(*m_holidayBox);
     }
+    NameFormControls(*this);
     // The group frame lies under the controls it holds.
     m_groupBox->lower();
     m_toolTip = new ToolTipRelay(this);
@@ -342,8 +347,8 @@ void MainForm::ReportDataFolder(const QString& text, MessageBoxes::Icon icon)
 void MainForm::ReportLogFailure(const QString& reason)
 {
     m_logFailureBox.Tell(this, QString(),
-                         QStringLiteral("Tocsin cannot write its log %1: %2.\nThe events are kept in memory "
-                                        "(the last %3) and written to the log once it can be written again.")
+                         tr("Tocsin cannot write its log %1: %2.\nThe events are kept in memory "
+                            "(the last %3) and written to the log once it can be written again.")
                              .arg(m_services.log.Path(), reason)
                              .arg(AsRunLog::kMaxPendingLines),
                          MessageBoxes::Icon::Warning);
