@@ -21,6 +21,8 @@ struct TaskRecord {
     bool operator==(const TaskRecord&) const = default;
 };
 
+// AppFolder's song.ini.
+QString SongIniPath();
 // Every record of song.ini in section order.
 QList<TaskRecord> ReadAllRows();
 // Replaces song.ini with these rows (FileInfo0..n-1, Notes empty) in one step.

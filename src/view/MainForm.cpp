@@ -296,10 +296,11 @@ void MainForm::OnInitialUpdate(const EarlierDataCopy& copied)
             form->ShowMasterVolume();
     });
 
+    // The scheduler's table first: the task table shows it when song.ini cannot be read whole.
+    m_tasks.Load();
     m_table->Configure();
     m_table->Show(TaskFilter::All);
     LoadCheckControl();
-    m_tasks.Load();
     ReplaceDaySchedules(LoadScheduleCalendar());
     CalendarSubscriptions().Start();
     m_groupCheck->setChecked(false);
