@@ -62,15 +62,15 @@ QString BarStateWords(BarState state)
 {
     switch (state) {
     case BarState::Done:
-        return QStringLiteral("Done");
+        return TodayScheduleDialog::tr("Done");
     case BarState::Playing:
-        return QStringLiteral("Playing now");
+        return TodayScheduleDialog::tr("Playing now");
     case BarState::ToCome:
-        return QStringLiteral("To come");
+        return TodayScheduleDialog::tr("To come");
     case BarState::WillNotRing:
-        return QStringLiteral("Will not ring");
+        return TodayScheduleDialog::tr("Will not ring");
     case BarState::Failed:
-        return QStringLiteral("Failed");
+        return TodayScheduleDialog::tr("Failed");
     }
     return {};
 }
@@ -127,6 +127,7 @@ TodayScheduleDialog::TodayScheduleDialog(QWidget* parent) : QDialog(parent)
     m_scroll->setWidget(m_timeline);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setAccessibleName(tr("Time line of the day"));
     column->addWidget(m_scroll, 1);
     m_stops = new QWidget(this);
     auto* stopRow = new QHBoxLayout(m_stops);
@@ -140,7 +141,7 @@ TodayScheduleDialog::TodayScheduleDialog(QWidget* parent) : QDialog(parent)
 
 QString TodayScheduleDialog::Title()
 {
-    return QStringLiteral("Today's schedule");
+    return tr("Today's schedule");
 }
 
 QWidget* TodayScheduleDialog::CreateDayRow()
@@ -205,8 +206,8 @@ void TodayScheduleDialog::ShowPlan(const DayPlan& plan, bool isToday)
     m_timeline->SetBars(TimelineBarsOf(plan));
     QString shutdown;
     if (plan.shutdownSecond >= 0)
-        shutdown = QStringLiteral("shutdown ") + ClockText(plan.shutdownSecond) +
-                   (plan.skipReason.isEmpty() ? QString() : QStringLiteral(" (not today)"));
+        shutdown = tr("shutdown ") + ClockText(plan.shutdownSecond) +
+                   (plan.skipReason.isEmpty() ? QString() : tr(" (not today)"));
     m_timeline->SetMarker(plan.shutdownSecond, shutdown);
     ShowStopButtons(plan);
 }
@@ -224,7 +225,7 @@ void TodayScheduleDialog::ShowStopButtons(const DayPlan& plan)
     for (QPushButton* old : m_stops->findChildren<QPushButton*>())
         delete old;
     for (const QString& output : outputs) {
-        auto* stop = new QPushButton(QStringLiteral("Stop on %1").arg(output), m_stops);
+        auto* stop = new QPushButton(tr("Stop on %1").arg(output), m_stops);
         stop->setObjectName(QStringLiteral("stop:") + output);
         row->insertWidget(row->count() - 1, stop);
         connect(stop, &QPushButton::clicked, this, [this, output] { Q_EMIT StopRequested(output); });
