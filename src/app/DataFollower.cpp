@@ -16,9 +16,14 @@ DataFollower::DataFollower(QString folder, MainForm& view, Settings& settings, A
     connect(&m_reload, &DataReload::TasksReplaced, &view.Table(), &TaskTablePanel::ShowStored);
     connect(&m_reload, &DataReload::HolidaysReplaced, &view, &MainForm::ShowHolidaysInForce);
     connect(&m_reload, &DataReload::SettingsReplaced, &view, &MainForm::ShowSettingsInForce);
-    connect(&m_reload, &DataReload::Refused, &view, [this, &view](const QString& text) {
-        m_refusalBox.Tell(&view, QString(), text, MessageBoxes::Icon::Warning);
-    });
+    // From the event loop: the box is modal, and the look at the folder that found the file must
+    // not wait inside it.
+    connect(
+        &m_reload, &DataReload::Refused, &view,
+        [this, &view](const QString& text) {
+            m_refusalBox.Tell(&view, QString(), text, MessageBoxes::Icon::Warning);
+        },
+        Qt::QueuedConnection);
     // Before the import's message, so that the next edit already works on what was imported.
     connect(&view, &MainForm::BackupImported, &m_reload, &DataReload::ReloadAll);
 }

@@ -151,9 +151,12 @@ void MainForm::CreateControls()
         case ControlKind::CheckBox: {
             if (c.id == FormId::HolidayCheck) {
                 m_groupCheck = new GroupCheckBox(text, this);
+                // Red while it can be clicked; switched off (a managed schedule) it greys as any box.
                 QPalette red = m_groupCheck->palette();
-                red.setColor(QPalette::WindowText, ColorFromBgr(kGroupCaptionColor));
-                red.setColor(QPalette::ButtonText, ColorFromBgr(kGroupCaptionColor));
+                for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+                    red.setColor(group, QPalette::WindowText, ColorFromBgr(kGroupCaptionColor));
+                    red.setColor(group, QPalette::ButtonText, ColorFromBgr(kGroupCaptionColor));
+                }
                 m_groupCheck->setPalette(red);
                 w = m_groupCheck;
                 break;
