@@ -199,7 +199,7 @@ QWidget* TodayScheduleDialog::CreateSummaryRow()
     m_zoom = new QButtonGroup(rowWidget);
     const std::tuple<const char*, QString, TimelineZoom> zooms[] = {
         {"wholeDay", tr("W&hole day"), TimelineZoom::WholeDay},
-        {"schoolHours", tr("&School hours 06:00\u201318:00"), TimelineZoom::SchoolHours},
+        {"schoolHours", tr("&School hours 06:00–18:00"), TimelineZoom::SchoolHours},
         {"nextTwoHours", tr("Next t&wo hours"), TimelineZoom::NextTwoHours}};
     for (const auto& [name, text, zoom] : zooms) {
         auto* button = new QPushButton(text, rowWidget);
