@@ -7,6 +7,8 @@
 #include "store/Settings.h"
 #include "view/EarlierData.h"
 #include "view/FormLayout.h"
+#include "view/PlayAreaPanel.h"
+#include "view/SettingsPanel.h"
 #include "view/TaskTablePanel.h"
 #include "view/ViewServices.h"
 #include "view/WindowDrag.h"
@@ -16,24 +18,10 @@
 #include <memory>
 
 class CalendarSubscriber;
-class DigitClockWidget;
-class GroupCheckBox;
-class TaskListWidget;
-class TaskTablePanel;
-class ScrollingTextWidget;
+class PlayAreaPanel;
 class PlayerWidget;
-class QAbstractButton;
-class QCheckBox;
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QSlider;
-class QTimeEdit;
 class Playback;
+class SettingsPanel;
 class TaskPlayback;
 class ToolTipRelay;
 struct TaskRecord;
@@ -76,16 +64,15 @@ public:
     TaskTablePanel& Table() const { return *m_table; }
     static QString WelcomeText();
 
-    // The volume slider and its label show this volume; the mixer is not told.
-    void ShowVolume(int volume);
+    // The weekday boxes, the daily shutdown and the holiday dates.
+    SettingsPanel& SettingsArea() const { return *m_settingsPanel; }
+    // What the default output plays, the master volume and the status line.
+    PlayAreaPanel& PlayArea() const { return *m_playArea; }
 
 public Q_SLOTS:
     void OnAddTask();
     void OnModifyTask();
     void OnDeleteTask();
-    void OnStopPlaying();
-    void OnAddHoliday();
-    void OnDeleteHoliday();
     // "Import holidays from a calendar file…": whole days of .ics files join the holiday list.
     void OnImportHolidays();
     // "Subscribe to a calendar address…": a calendar fetched now, at every start and daily.
@@ -98,8 +85,6 @@ public Q_SLOTS:
 public:
     // Everything the day's plan reads, as the scheduler would read it this second.
     DayInputs TodayInputs(const QString& nowText) const;
-    // The scheduler's own answer: a task's playlist runs or the player has media open.
-    bool IsPlaying() const;
     // The playing of every output.
     const ::Playback* Outputs() const { return &m_playback; }
     // What "Stop the Currently Playing" does, for an output other than the default one.
@@ -111,7 +96,6 @@ public:
     // Rings the task in this slot now on each of these outputs ("" = the default one), through
     // the scheduler's own start path (RingRequested, one per output).
     void RingTask(int slot, const QStringList& outputs);
-    void SaveShutdownTime();
     // The day schedules in force; replaced as one when saved by the dialog or read again.
     const ScheduleCalendar& DaySchedules() const { return m_daySchedules; }
     void ReplaceDaySchedules(const ScheduleCalendar& calendar);
@@ -134,23 +118,7 @@ private:
 
     void CreateControls();
     void ConnectControls(); // every control to its handler
-    // The manual-play area shows the default output's model and sends it the user's play mode.
-    void WatchPlayback();
-    void ShowStatusText(const QString& text);
     void InstallToolTips();
-    void LoadShutdownTimeIntoPicker();
-    void ShowShutdownTimeInForce();
-    void LoadHolidayBox();
-    void ShowMasterVolume();
-    // The volume label and, under it, the sound server's per cent; -1: no mixer.
-    void ShowVolumeNumber(int volume); // as read from the mixer
-    void SaveHolidayBox();
-    // The stored check boxes and their keys, in the file's key order.
-    QList<std::pair<QAbstractButton*, Settings::Box>> StoredBoxes() const;
-    void LoadCheckControl();
-    void SaveCheckBox(Settings::Box key, QAbstractButton* box);
-    void ReportFailedWrite(const WriteResult& result);
-    void OnVolumeSlider(int position);
 
     ViewServices m_services;
     ::Playback& m_playback;
@@ -159,28 +127,13 @@ private:
     UnattendedBox m_logFailureBox;
 
     TaskTablePanel* m_table = nullptr;
-    GroupCheckBox* m_groupCheck = nullptr;
-    QGroupBox* m_groupBox = nullptr;
-    QCheckBox* m_weekdayBoxes[7] = {}; // Mon..Sun
-    QCheckBox* m_shutdownBox = nullptr;
-    QCheckBox* m_fullScreenBox = nullptr; // never shown
-    QCheckBox* m_setVolumeBox = nullptr;  // never shown
-    QListWidget* m_holidayBox = nullptr;
-    QDateEdit* m_holidayDate = nullptr;
-    QTimeEdit* m_shutdownClock = nullptr;
-    QSlider* m_volumeSlider = nullptr;
-    QLabel* m_volumeLabel = nullptr;
-    QRadioButton* m_modeRadios[3] = {}; // Sequential, Loop, Random
-    QListWidget* m_playlistBox = nullptr;
-    QLineEdit* m_currentTask = nullptr;
+    SettingsPanel* m_settingsPanel = nullptr;
+    PlayAreaPanel* m_playArea = nullptr;
     PlayerWidget* m_player = nullptr;
-    DigitClockWidget* m_clock = nullptr;
-    ScrollingTextWidget* m_statusLine = nullptr;
 
     ToolTipRelay* m_toolTip = nullptr;
 
     ScheduleCalendar m_daySchedules;
-    QString m_statusText;
     bool m_scheduleEditable = true;
     WindowDrag m_drag;
 };

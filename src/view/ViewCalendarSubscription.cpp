@@ -14,12 +14,9 @@ CalendarSubscriber& MainForm::CalendarSubscriptions()
 {
     if (auto* made = findChild<CalendarSubscriber*>(QString(), Qt::FindDirectChildrenOnly))
         return *made;
-    const auto holidaysChanged = [this] {
-        m_holidayBox->clear();
-        m_holidayBox->addItems(g_holidays);
-    };
-    return *new CalendarSubscriber({m_services.clock, m_services.messages, m_services.log,
-                                    [this] { ReplaceDaySchedules(LoadScheduleCalendar()); }, holidaysChanged,
-                                    [this](const WriteResult& failed) { ReportFailedWrite(failed); }},
-                                   this);
+    return *new CalendarSubscriber(
+        {m_services.clock, m_services.messages, m_services.log,
+         [this] { ReplaceDaySchedules(LoadScheduleCalendar()); }, [this] { m_settingsPanel->ShowHolidays(); },
+         [this](const WriteResult& failed) { m_settingsPanel->ReportFailedWrite(failed); }},
+        this);
 }

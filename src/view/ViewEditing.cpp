@@ -28,8 +28,3 @@ void MainForm::OnDeleteTask()
     Editing::OnDeleteTask(this, *m_table, m_services.messages);
     m_table->SetRemovingStored(false);
 }
-
-void MainForm::OnStopPlaying()
-{
-    m_playback.StopByUserOn(QString());
-}

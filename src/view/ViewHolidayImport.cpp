@@ -92,16 +92,15 @@ void MainForm::OnImportHolidays()
         if (merge.added > 0) {
             const WriteResult written = SaveHolidays(merge.lines);
             if (!written) {
-                ReportFailedWrite(written);
+                m_settingsPanel->ReportFailedWrite(written);
                 return;
             }
-            m_holidayBox->clear();
-            m_holidayBox->addItems(g_holidays);
+            m_settingsPanel->ShowHolidays();
         }
         if (!outcome.schedules.isEmpty()) {
             const WriteResult written = SaveImportedScheduleDays(outcome.schedules);
             if (!written) {
-                ReportFailedWrite(written);
+                m_settingsPanel->ReportFailedWrite(written);
                 return;
             }
             ReplaceDaySchedules(LoadScheduleCalendar());

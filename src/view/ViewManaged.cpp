@@ -6,16 +6,7 @@
 void MainForm::SetScheduleEditable(bool editable)
 {
     m_scheduleEditable = editable;
-    const FormId editing[] = {FormId::AddTask,      FormId::ModifyTask,    FormId::DeleteTask,
-                              FormId::AddHoliday,   FormId::DeleteHoliday, FormId::HolidayDate,
-                              FormId::HolidayList,  FormId::HolidayCheck,  FormId::ShutdownBox,
-                              FormId::ShutdownTime, FormId::SaveShutdown};
-    for (FormId id : editing) {
-        if (QWidget* control = Control(id))
-            control->setEnabled(editable);
-    }
-    for (int day = 0; day < 7; ++day) {
-        if (QWidget* box = Control(WeekdayBox(day)))
-            box->setEnabled(editable);
-    }
+    for (FormId id : {FormId::AddTask, FormId::ModifyTask, FormId::DeleteTask})
+        Control(id)->setEnabled(editable);
+    m_settingsPanel->SetEditable(editable);
 }

@@ -13,14 +13,15 @@ DayInputs MainForm::TodayInputs(const QString& nowText) const
     return ::TodayInputs(m_settings, m_playback, m_services.log, &m_daySchedules, nowText);
 }
 
-bool MainForm::IsPlaying() const
-{
-    return m_playback.IsPlayingOn(QString());
-}
-
 void MainForm::OnStopOutput(const QString& output)
 {
     m_playback.StopByUserOn(output);
+}
+
+void MainForm::ReplaceDaySchedules(const ScheduleCalendar& calendar)
+{
+    m_daySchedules = calendar;
+    Q_EMIT DaySchedulesReplaced(&m_daySchedules);
 }
 
 void MainForm::RingTask(int slot, const QStringList& outputs)
