@@ -6,7 +6,7 @@
 #include "store/DaySchedules.h"
 #include "store/Holidays.h"
 #include "store/ImportedSchedules.h"
-#include "view/CalendarPreviewDlg.h"
+#include "view/CalendarPreviewDialog.h"
 #include "view/MainForm.h"
 
 #include <QDir>
@@ -54,7 +54,7 @@ void MainForm::OnImportHolidays()
 {
     if (!m_scheduleEditable)
         return;
-    if (findChild<CalendarImport*>() != nullptr || findChild<CalendarPreviewDlg*>() != nullptr)
+    if (findChild<CalendarImport*>() != nullptr || findChild<CalendarPreviewDialog*>() != nullptr)
         return; // one import at a time
     const QStringList files =
         m_services.pickers.openFiles(this, tr("Import holidays from a calendar file"),
@@ -135,7 +135,7 @@ void MainForm::OnImportHolidays()
                     save(read, {});
                     return;
                 }
-                auto* preview = new CalendarPreviewDlg(
+                auto* preview = new CalendarPreviewDialog(
                     {read.events, read.timedEvents, ImportScheduleNames(), g_holidays, today, {}}, this);
                 preview->setAttribute(Qt::WA_DeleteOnClose);
                 preview->setWindowModality(Qt::WindowModal);
