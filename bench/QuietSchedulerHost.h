@@ -16,7 +16,7 @@ struct QuietHost : SchedulerHost, OutputPlayers {
         playing = true;
     }
     void StopPlaybackOn(const QString&) override { playing = false; }
-    bool OnOutputTimer(int) override { return true; }
+    bool OnOutputTimer(TimerId) override { return true; }
     void Prepare(const QStringList&) override {}
     bool playing = false;
     long starts = 0;

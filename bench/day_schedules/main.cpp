@@ -69,7 +69,7 @@ double MicrosPerSecond(const QList<TaskRecord>& tasks, const ScheduleCalendar* c
     core.SetOutputPlayers(&host);
     core.SetDaySchedules(calendar);
     QObject::connect(&timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);
-    for (int id : {0, 1, 3, 6})
+    for (TimerId id : {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck, TimerId::ResumeCheck})
         timers.SetTimer(id, 1000);
     const auto begin = steady_clock::now();
     timers.PollClock();

@@ -144,7 +144,7 @@ int main(int argc, char** argv)
             f.clock.advance(1s);
             f.timers().PollClock();
             if (s % 3 == 0)
-                f.timers().FireTimer(kAdvanceTimer);
+                f.timers().FireTimer(TimerId::DefaultOutput);
         }
         Run(kRealPerStart);
     };

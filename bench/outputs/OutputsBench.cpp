@@ -117,16 +117,16 @@ int RunOnce(int outputs)
     // What the start second's start check costs the UI thread, around the scheduler's own handler.
     QElapsedTimer startCheck;
     double startCheckMs = 0;
-    QObject::connect(&timers, &TimerHost::Timer, &core, [&](int id, const TickClock& tick) {
-        if (id == 0 && tick.dateTimeText == start.dateTimeText)
+    QObject::connect(&timers, &TimerHost::Timer, &core, [&](TimerId id, const TickClock& tick) {
+        if (id == TimerId::StartCheck && tick.dateTimeText == start.dateTimeText)
             startCheck.start();
     });
     QObject::connect(&timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);
-    QObject::connect(&timers, &TimerHost::Timer, &core, [&](int id, const TickClock& tick) {
-        if (id == 0 && tick.dateTimeText == start.dateTimeText)
+    QObject::connect(&timers, &TimerHost::Timer, &core, [&](TimerId id, const TickClock& tick) {
+        if (id == TimerId::StartCheck && tick.dateTimeText == start.dateTimeText)
             startCheckMs = double(startCheck.nsecsElapsed()) / 1e6;
     });
-    for (int id : {0, 1, 3, 6})
+    for (TimerId id : {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck, TimerId::ResumeCheck})
         timers.SetTimer(id, 1000);
 
     std::vector<double> onset(static_cast<size_t>(outputs), -1);

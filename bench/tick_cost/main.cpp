@@ -45,7 +45,8 @@ int main(int argc, char** argv)
         SchedulerCore core(host, tasks, holidays);
         core.SetOutputPlayers(&host);
         QObject::connect(&timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);
-        for (int id : {0, 1, 3, 6})
+        for (TimerId id :
+             {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck, TimerId::ResumeCheck})
             timers.SetTimer(id, 1000);
         const auto begin = steady_clock::now();
         timers.PollClock();

@@ -73,8 +73,8 @@ int main(int argc, char** argv)
     std::atomic<bool> spin{false};
     std::vector<std::thread> load;
 
-    QObject::connect(&timers, &TimerHost::Timer, &app, [&](int id, const TickClock& tick) {
-        if (id != 1 || current >= phases.size())
+    QObject::connect(&timers, &TimerHost::Timer, &app, [&](TimerId id, const TickClock& tick) {
+        if (id != TimerId::EndCheck || current >= phases.size())
             return;
         // The first second is the one the ticker starts in, handed out at once: no boundary.
         if (std::exchange(startSecond, false))
@@ -136,7 +136,7 @@ int main(int argc, char** argv)
         phaseTimer.start(seconds * 1000);
     });
 
-    for (int id : {0, 1, 3, 6})
+    for (TimerId id : {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck, TimerId::ResumeCheck})
         timers.SetTimer(id, 1000);
     phaseTimer.start(seconds * 1000);
     std::printf("tick_precision: %d s per phase\n", seconds);

@@ -102,7 +102,7 @@ int main(int argc, char** argv)
         "a second, window closed (per second)",
         [&] {
             for (int i = 0; i < kSecondsPerRun; ++i)
-                Q_EMIT f.view.timers().Timer(6, tick);
+                Q_EMIT f.view.timers().Timer(TimerId::ResumeCheck, tick);
         },
         1000.0 / kSecondsPerRun, "us");
     f.trigger(Command::TodaySchedule);
@@ -111,7 +111,7 @@ int main(int argc, char** argv)
         "a second, window open (per second, no repaint)",
         [&] {
             for (int i = 0; i < kSecondsPerRun; ++i)
-                Q_EMIT f.view.timers().Timer(6, tick);
+                Q_EMIT f.view.timers().Timer(TimerId::ResumeCheck, tick);
         },
         1000.0 / kSecondsPerRun, "us");
     Report("a new minute: plan again and show it", [&] {

@@ -82,6 +82,6 @@ TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewService
             watch->OnLogLine(FormatLocalTime(now, "%Y-%m-%d %H:%M:%S") + QLatin1Char(' ') + event);
         });
     QObject::connect(&scheduling.Timers(), &TimerHost::Timer, failures,
-                     [failures](int, const TickClock& tick) { failures->OnDay(tick.dateText); });
+                     [failures](TimerId, const TickClock& tick) { failures->OnDay(tick.dateText); });
     return *today;
 }

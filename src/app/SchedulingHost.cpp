@@ -17,9 +17,11 @@ using namespace std::chrono_literals;
 
 constexpr auto kTickPeriod = 1000ms;
 // The ticker serves these ids once per wall-clock second: end, start, shutdown, resume.
-constexpr int kTickTimers[] = {0, 1, 3, 6};
+constexpr TimerId kTickTimers[] = {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck,
+                                   TimerId::ResumeCheck};
 // What a shutdown stops, in this order; a refused shutdown starts the tick timers again.
-constexpr int kShutdownStops[] = {1, 3, 0, 9};
+constexpr TimerId kShutdownStops[] = {TimerId::EndCheck, TimerId::ShutdownCheck, TimerId::StartCheck,
+                                      TimerId::DefaultOutput};
 // logind said yes, yet we still run this long after: the power-off is not coming.
 constexpr auto kPowerOffOverdue = 120s;
 
@@ -36,15 +38,15 @@ SchedulingHost::SchedulingHost(const ViewServices& services, const QList<TaskRec
     connect(&m_timers, &TimerHost::Timer, &m_core, &SchedulerCore::OnTimer);
     connect(&m_timers, &TimerHost::ClockStepped, &m_core, &SchedulerCore::OnClockStepped);
     connect(&m_timers, &TimerHost::ClockCorrected, &m_core, &SchedulerCore::OnClockCorrected);
-    connect(&m_timers, &TimerHost::Timer, this, [this](int id, const TickClock&) {
-        if (id == kPowerOffOverdueTimer)
+    connect(&m_timers, &TimerHost::Timer, this, [this](TimerId id, const TickClock&) {
+        if (id == TimerId::PowerOffOverdue)
             OnPowerOffOverdue();
     });
 }
 
 void SchedulingHost::StartTimers()
 {
-    for (int id : kTickTimers)
+    for (TimerId id : kTickTimers)
         m_timers.SetTimer(id, int(kTickPeriod.count()));
 }
 
@@ -79,7 +81,7 @@ void SchedulingHost::ShutDownComputer()
     // Held, not dropped: the answer may take seconds, and if the computer stays on, a bell whose
     // second came meanwhile must still ring.
     m_timers.HoldSeconds();
-    for (int id : kShutdownStops)
+    for (TimerId id : kShutdownStops)
         m_timers.KillTimer(id);
     m_power.powerOff([host = QPointer<SchedulingHost>(this)](bool ok, const QString& why) {
         if (host)
@@ -90,7 +92,7 @@ void SchedulingHost::ShutDownComputer()
 void SchedulingHost::OnPowerOffAnswer(bool ok, const QString& why)
 {
     if (ok) {
-        m_timers.SetTimer(kPowerOffOverdueTimer, int(std::chrono::milliseconds(kPowerOffOverdue).count()));
+        m_timers.SetTimer(TimerId::PowerOffOverdue, int(std::chrono::milliseconds(kPowerOffOverdue).count()));
         return;
     }
     // Without this the program would run on with no timers: no bell would ring again.
@@ -104,7 +106,7 @@ void SchedulingHost::OnPowerOffAnswer(bool ok, const QString& why)
 
 void SchedulingHost::OnPowerOffOverdue()
 {
-    m_timers.KillTimer(kPowerOffOverdueTimer);
+    m_timers.KillTimer(TimerId::PowerOffOverdue);
     // An inhibitor, a hung unit or a polkit agent nobody answers: without this no bell would ring
     // again for the rest of the run.
     m_log.Write(QStringLiteral("shutdown accepted, but the computer is still on after %1 s: "

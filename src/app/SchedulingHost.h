@@ -21,9 +21,6 @@ struct ViewServices;
 // The scheduler's side of the program, owned by the composition root: the timers and their
 // second ticker, the tick decisions, the playing of every output and the daily shutdown. It reads
 // the stored settings afresh at every event; windows watch its playback and send it commands.
-// Started when a power-off was accepted; if it fires, the computer stayed on.
-inline constexpr int kPowerOffOverdueTimer = 10;
-
 class SchedulingHost final : public QObject, public SchedulerHost {
     Q_OBJECT
 public:

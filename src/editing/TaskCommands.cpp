@@ -27,20 +27,30 @@ int RowOfSelectedRecord(const TaskTableView& table)
     return -1;
 }
 
+void Offer(TaskDialog& dialog, SoundOutputs* outputs, const QStringList& schedules,
+           const EntryPreview::BellOn& bellOn)
+{
+    if (outputs) {
+        dialog.OfferOutputs(outputs->List());
+        dialog.OfferPreview(*outputs, bellOn);
+    }
+    dialog.OfferSchedules(schedules);
+}
+
 } // namespace
 
 void OnAddTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
-               const Clock& clock, SoundOutputs* outputs, const QStringList& schedules)
+               const Clock& clock, SoundOutputs* outputs, const QStringList& schedules,
+               const EntryPreview::BellOn& bellOn)
 {
     AddTaskDialog dialog(table, messages, pickers, clock, parent);
-    if (outputs)
-        dialog.OfferOutputs(outputs->List());
-    dialog.OfferSchedules(schedules);
+    Offer(dialog, outputs, schedules, bellOn);
     dialog.exec();
 }
 
 void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
-                  const Clock& clock, SoundOutputs* outputs, const QStringList& schedules)
+                  const Clock& clock, SoundOutputs* outputs, const QStringList& schedules,
+                  const EntryPreview::BellOn& bellOn)
 {
     const int record = table.SelectedRecord();
     const int row = RowOfSelectedRecord(table);
@@ -56,9 +66,7 @@ void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages,
                               table.Cell(row, ColOutput),
                               table.Cell(row, ColSchedule)};
     ModifyTaskDialog dialog(handOver, record, table, messages, pickers, clock, parent);
-    if (outputs)
-        dialog.OfferOutputs(outputs->List());
-    dialog.OfferSchedules(schedules);
+    Offer(dialog, outputs, schedules, bellOn);
     dialog.exec();
 }
 

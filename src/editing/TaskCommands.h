@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editing/EntryPreview.h"
+
 #include <QStringList>
 
 class Clock;
@@ -24,16 +26,19 @@ class TaskTableView;
 namespace Editing {
 
 // Runs the modal "Add new task of timed playback" dialog; on OK the new task is stored last.
-// outputs (may be null) lists the sinks its output drop-down offers, schedules the day schedules
-// its "Schedules:" offers besides "Normal".
+// outputs (may be null) lists the sinks its output drop-down offers and plays its "Preview" (which
+// gives way to a bell wherever bellOn says one plays), schedules the day schedules its
+// "Schedules:" offers besides "Normal".
 void OnAddTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
-               const Clock& clock, SoundOutputs* outputs = nullptr, const QStringList& schedules = {});
+               const Clock& clock, SoundOutputs* outputs = nullptr, const QStringList& schedules = {},
+               const EntryPreview::BellOn& bellOn = {});
 
 // Runs the modal modify dialog on the cells of the row that shows the selected record (the
 // clicked row, or where a refill has since put it; nothing when the table no longer shows it);
 // on OK that record is rewritten in place and its playlist written under the (possibly new) name.
 void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
-                  const Clock& clock, SoundOutputs* outputs = nullptr, const QStringList& schedules = {});
+                  const Clock& clock, SoundOutputs* outputs = nullptr, const QStringList& schedules = {},
+                  const EntryPreview::BellOn& bellOn = {});
 
 // Asks "Are you sure you want to delete it?"; on Yes removes the selected record from song.ini,
 // renumbers the rest and deletes its playlist file unless another task still uses that name.

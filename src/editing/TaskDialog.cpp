@@ -70,6 +70,7 @@ constexpr Name kNames[] = {
     {TaskDialogId::SequentialRadio, "sequentialRadio"},
     {TaskDialogId::RandomRadio, "randomRadio"},
     {TaskDialogId::Output, "output"},
+    {TaskDialogId::Preview, "preview"},
 };
 
 template <typename W> W* Named(W* widget, TaskDialogId id)
@@ -204,10 +205,14 @@ void TaskDialog::CreateControls(const TaskDialogTexts& texts)
     m_addMedia = Named(new QPushButton(QStringLiteral("Add media file"), listBox), TaskDialogId::AddMedia);
     m_deleteEntry = Named(new QPushButton(QStringLiteral("Delete"), listBox), TaskDialogId::DeleteEntry);
     m_deleteAll = Named(new QPushButton(QStringLiteral("Delete All"), listBox), TaskDialogId::DeleteAll);
-    listLayout->addWidget(m_mediaList, 0, 0, 3, 1);
+    // Under the list's own buttons: it plays the entry chosen there.
+    m_preview = Named(new QPushButton(tr("Preview"), listBox), TaskDialogId::Preview);
+    m_preview->setEnabled(false);
+    listLayout->addWidget(m_mediaList, 0, 0, 4, 1);
     listLayout->addWidget(m_addMedia, 0, 1);
     listLayout->addWidget(m_deleteEntry, 1, 1);
     listLayout->addWidget(m_deleteAll, 2, 1);
+    listLayout->addWidget(m_preview, 3, 1, Qt::AlignTop);
     top->addWidget(listBox);
 
     if (texts.withAddress) {
@@ -246,6 +251,7 @@ void TaskDialog::ConnectControls()
     if (m_addAddress)
         connect(m_addAddress, &QPushButton::clicked, this, &TaskDialog::OnAddAddress);
     connect(m_volume, &QComboBox::currentTextChanged, this, &TaskDialog::OnVolumeText);
+    connect(m_preview, &QPushButton::clicked, this, &TaskDialog::OnPreview);
     connect(m_ok, &QPushButton::clicked, this, &TaskDialog::OnOK);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

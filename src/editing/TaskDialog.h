@@ -1,11 +1,13 @@
 #pragma once
 
+#include "editing/EntryPreview.h"
 #include "editing/TaskFormLogic.h"
 #include "platform/SoundOutputs.h"
 
 #include <QDialog>
 #include <QMetaType>
 #include <array>
+#include <memory>
 
 class Clock;
 class FilePickers;
@@ -53,6 +55,7 @@ enum class TaskDialogId : int {
     SequentialRadio = 1117,
     RandomRadio = 1118,
     Output = 1201,
+    Preview = 1202,
 };
 
 Q_DECLARE_METATYPE(TaskDialogId)
@@ -89,6 +92,10 @@ public:
     void OfferSchedules(const QStringList& names);
     // The sink name chosen or typed; empty for the default output.
     QString ChosenOutput() const;
+    // Lets "Preview" play on the outputs (the default one and these sinks); until then it is off.
+    void OfferPreview(SoundOutputs& outputs, EntryPreview::BellOn bellOn);
+    // Closing the dialog, by any button or key, ends a preview.
+    void done(int result) override;
 
 protected:
     TaskDialog(const TaskDialogTexts& texts, TaskTableView& table, MessageBoxes& messages,
@@ -152,6 +159,9 @@ private:
     void OnDeleteAll();
     void OnAddAddress();
     void OnVolumeText(const QString& text);
+    void OnPreview(); // starts the selected (or first) entry, or stops it
+    void OnPreviewFinished(const QString& reason);
+    void ShowPreviewStopped();
 
     FilePickers& m_pickers;
     const Clock& m_clock;
@@ -161,6 +171,8 @@ private:
     QPushButton* m_deleteEntry = nullptr;
     QPushButton* m_deleteAll = nullptr;
     QPushButton* m_addAddress = nullptr;
-    QPushButton* m_ok = nullptr;     // 1
-    QPushButton* m_cancel = nullptr; // 2
+    QPushButton* m_preview = nullptr;
+    std::unique_ptr<EntryPreview> m_entryPreview; // once offered
+    QPushButton* m_ok = nullptr;                  // 1
+    QPushButton* m_cancel = nullptr;              // 2
 };

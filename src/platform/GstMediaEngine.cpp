@@ -384,7 +384,11 @@ void GstMediaEngine::PollBus()
 
 std::unique_ptr<GstMediaEngine> GstMediaEngine::ForOutput(const QString& sinkName, const QString& server)
 {
-    std::unique_ptr<GstMediaEngine> engine(new GstMediaEngine(QString(), QString(), sinkName, server));
+    // The default output as the default engine plays it, but with no window for a video's picture.
+    std::unique_ptr<GstMediaEngine> engine(
+        sinkName.isEmpty()
+            ? new GstMediaEngine(DefaultAudioSink(), QStringLiteral("fakesink sync=true"), QString(), server)
+            : new GstMediaEngine(QString(), QString(), sinkName, server));
     engine->Prepare();
     return engine;
 }

@@ -30,7 +30,8 @@ public:
     ~GstMediaEngine() override;
     // Audio only, into the sound server's sink of this name (server: an address, empty for the
     // usual one). The name is set as the sink's device property, never parsed as part of a
-    // pipeline description.
+    // pipeline description. An empty name plays into the default output, as the default engine
+    // does, still without a picture.
     // It is prepared at once: an output is made when a task needs it.
     static std::unique_ptr<GstMediaEngine> ForOutput(const QString& sinkName, const QString& server = {});
 

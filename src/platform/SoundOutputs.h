@@ -21,8 +21,9 @@ public:
     virtual ~SoundOutputs() = default;
     // The sinks the server lists now, in its order; empty when it does not answer in time.
     virtual QList<SoundOutput> List() = 0;
-    // An audio-only engine whose sound goes to this sink and nowhere else.
+    // An audio-only engine whose sound goes to this sink and nowhere else; an empty name is the
+    // default output.
     virtual std::unique_ptr<MediaEngine> MakeEngine(const QString& sink) = 0;
-    // The volume of this sink on the master volume's scale.
+    // The volume of this sink on the master volume's scale; an empty name is the default output.
     virtual std::unique_ptr<Mixer> MakeMixer(const QString& sink) = 0;
 };

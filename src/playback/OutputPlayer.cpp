@@ -5,8 +5,8 @@
 
 #include <QTimer>
 
-OutputPlayer::OutputPlayer(MediaEngine& engine, Mixer& mixer, TimerHost& timers, AsRunLog* log, int timerId,
-                           const QString& output)
+OutputPlayer::OutputPlayer(MediaEngine& engine, Mixer& mixer, TimerHost& timers, AsRunLog* log,
+                           TimerId timerId, const QString& output)
     : m_player(engine, log, output), m_playback(m_player, mixer, timers, log, timerId, output),
       m_timerId(timerId)
 {
@@ -14,7 +14,7 @@ OutputPlayer::OutputPlayer(MediaEngine& engine, Mixer& mixer, TimerHost& timers,
 }
 
 OutputPlayer::OutputPlayer(std::unique_ptr<MediaEngine> engine, std::unique_ptr<Mixer> mixer,
-                           TimerHost& timers, AsRunLog* log, int timerId, const QString& output)
+                           TimerHost& timers, AsRunLog* log, TimerId timerId, const QString& output)
     : m_ownEngine(std::move(engine)), m_ownMixer(std::move(mixer)), m_player(*m_ownEngine, log, output),
       m_playback(m_player, *m_ownMixer, timers, log, timerId, output), m_timerId(timerId)
 {

@@ -18,17 +18,17 @@ class TimerHost;
 class OutputPlayer {
 public:
     // engine, mixer, timers and log (may be null) outlive the player.
-    OutputPlayer(MediaEngine& engine, Mixer& mixer, TimerHost& timers, AsRunLog* log, int timerId,
+    OutputPlayer(MediaEngine& engine, Mixer& mixer, TimerHost& timers, AsRunLog* log, TimerId timerId,
                  const QString& output);
     // An output whose engine and mixer are its own.
     OutputPlayer(std::unique_ptr<MediaEngine> engine, std::unique_ptr<Mixer> mixer, TimerHost& timers,
-                 AsRunLog* log, int timerId, const QString& output);
+                 AsRunLog* log, TimerId timerId, const QString& output);
     ~OutputPlayer();
 
     EnginePlayer& Player() { return m_player; }
     TaskPlayback& Playback() { return m_playback; }
     const TaskPlayback& Playback() const { return m_playback; }
-    int TimerId() const { return m_timerId; }
+    TimerId Timer() const { return m_timerId; }
 
 private:
     // Each end of an entry moves the output's task on at once.
@@ -38,5 +38,5 @@ private:
     std::unique_ptr<Mixer> m_ownMixer;
     EnginePlayer m_player;
     TaskPlayback m_playback;
-    int m_timerId;
+    TimerId m_timerId;
 };

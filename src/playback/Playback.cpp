@@ -22,8 +22,8 @@ constexpr auto kListKeptFor = std::chrono::milliseconds(500);
 Playback::Playback(MediaEngine& defaultEngine, Mixer& defaultMixer, TimerHost& timers,
                    const QList<TaskRecord>& tasks, AsRunLog* log, SoundOutputs* outputs, QObject* parent)
     : QObject(parent), m_timers(timers), m_tasks(tasks), m_log(log), m_outputs(outputs),
-      m_default(std::make_unique<OutputPlayer>(defaultEngine, defaultMixer, timers, log, kDefaultTimerId,
-                                               QString()))
+      m_default(std::make_unique<OutputPlayer>(defaultEngine, defaultMixer, timers, log,
+                                               TimerId::DefaultOutput, QString()))
 {
     Watch(*m_default, QString());
 }
@@ -86,7 +86,7 @@ OutputPlayer& Playback::PlayerOf(const QString& output)
 {
     if (OutputPlayer* player = Find(output))
         return *player;
-    const int timer = kFirstTimerId + static_cast<int>(m_players.size());
+    const TimerId timer = OutputTimer(static_cast<int>(m_players.size()));
     auto made = std::make_unique<OutputPlayer>(m_outputs->MakeEngine(output), m_outputs->MakeMixer(output),
                                                m_timers, m_log, timer, output);
     Watch(*made, output);
@@ -119,14 +119,14 @@ void Playback::SetPlayModeOn(const QString& output, PlayMode mode)
         player->Playback().SetPlayMode(mode);
 }
 
-bool Playback::OnOutputTimer(int id)
+bool Playback::OnOutputTimer(TimerId id)
 {
-    if (m_default->TimerId() == id) {
+    if (m_default->Timer() == id) {
         m_default->Playback().AdvancePlayback();
         return true;
     }
     for (auto& [name, player] : m_players) {
-        if (player->TimerId() == id) {
+        if (player->Timer() == id) {
             player->Playback().AdvancePlayback();
             return true;
         }

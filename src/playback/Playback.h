@@ -28,10 +28,6 @@ struct TaskRecord;
 class Playback final : public QObject, public OutputPlayers {
     Q_OBJECT
 public:
-    // Id of the default output's poll; the other outputs' are kFirstTimerId, then upwards.
-    static constexpr int kDefaultTimerId = 9;
-    static constexpr int kFirstTimerId = 100;
-
     // All references outlive this object; tasks is the scheduler's table; log may be null;
     // without outputs, tasks that name an output do not play.
     Playback(MediaEngine& defaultEngine, Mixer& defaultMixer, TimerHost& timers,
@@ -45,7 +41,7 @@ public:
     // is worse than none. What played there before stops either way.
     void StartTaskOn(const QString& output, int slot, StartReason why) override;
     void StopPlaybackOn(const QString& output) override;
-    bool OnOutputTimer(int id) override;
+    bool OnOutputTimer(TimerId id) override;
     void Prepare(const QStringList& outputs) override;
 
     // Starts this task on this output now, as a start second does.

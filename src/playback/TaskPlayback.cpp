@@ -34,7 +34,7 @@ void SeedRandomOnce()
 } // namespace
 
 TaskPlayback::TaskPlayback(MediaPlayer& player, Mixer& mixer, TimerHost& timers, AsRunLog* log,
-                           int advanceTimer, const QString& output)
+                           TimerId advanceTimer, const QString& output)
     : m_player(player), m_mixer(mixer), m_timers(timers), m_log(log), m_advanceTimer(advanceTimer),
       m_onOutput(OnOutputText(output))
 {
@@ -55,7 +55,7 @@ void TaskPlayback::LoadTaskPlaylist(const QString& name, const QString& mode)
 {
     if (const auto playMode = PlayModeFromWord(mode))
         m_model.SetMode(*playMode);
-    m_timers.KillTimer(kStartCheckTimer);
+    m_timers.KillTimer(TimerId::StartCheck);
     const QStringList lines = ReadPlaylist(name);
     m_model.SetPlaylist(lines);
     // Otherwise a task that rings nothing would look, in the log, like one that rang.
@@ -63,7 +63,7 @@ void TaskPlayback::LoadTaskPlaylist(const QString& name, const QString& mode)
         Log((state == PlaylistState::Empty ? QStringLiteral("playlist empty: %1")
                                            : QStringLiteral("playlist missing: %1"))
                 .arg(PlaylistPath(name)));
-    m_timers.SetTimer(kStartCheckTimer, Milliseconds(kStartCheckPeriod));
+    m_timers.SetTimer(TimerId::StartCheck, Milliseconds(kStartCheckPeriod));
     m_player.close();
     m_timers.SetTimer(m_advanceTimer, Milliseconds(kAdvancePeriod));
     // The first entry plays now, at the start second: waiting for the first poll made every

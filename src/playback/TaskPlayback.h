@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playback/PlaybackModel.h"
+#include "schedule/TimerId.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,8 +29,6 @@ QString MediaTitle(const QString& entry);
 std::optional<PlayMode> PlayModeFromWord(const QString& word);
 
 // Timer ids and periods of the view that playback starts and stops.
-inline constexpr int kStartCheckTimer = 0;
-inline constexpr int kAdvanceTimer = 9;
 inline constexpr std::chrono::milliseconds kStartCheckPeriod{1000};
 inline constexpr std::chrono::milliseconds kAdvancePeriod{3000};
 
@@ -39,10 +38,10 @@ inline constexpr std::chrono::milliseconds kAdvancePeriod{3000};
 class TaskPlayback {
 public:
     // All references outlive this object; log may be null. advanceTimer is the id of this
-    // playback's poll (the default output's is timer 9; each other output has its own).
+    // playback's poll (TimerId::DefaultOutput for the default output; each other output has its own).
     // output is the sink played into, empty for the default output; its log lines name it.
     TaskPlayback(MediaPlayer& player, Mixer& mixer, TimerHost& timers, AsRunLog* log = nullptr,
-                 int advanceTimer = kAdvanceTimer, const QString& output = {});
+                 TimerId advanceTimer = TimerId::DefaultOutput, const QString& output = {});
 
     void StartTask(const TaskRecord& task);
     void LoadTaskPlaylist(const QString& name, const QString& mode);
@@ -78,7 +77,7 @@ private:
     Mixer& m_mixer;
     TimerHost& m_timers;
     AsRunLog* m_log;
-    int m_advanceTimer;
+    TimerId m_advanceTimer;
     QString m_onOutput; // OnOutputText of the output
     PlaybackModel m_model;
     QString m_storedVolume; // the task's volume as stored: only a whole number 0..65535 is set

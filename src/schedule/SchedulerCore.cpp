@@ -6,8 +6,6 @@
 
 namespace {
 
-enum TimerId { kStartCheck = 0, kEndCheck = 1, kShutdownCheck = 3, kResumeCheck = 6 };
-
 } // namespace
 
 QString StartReasonText(StartReason reason)
@@ -72,11 +70,11 @@ void SchedulerCore::OnClockStepped(ClockStep step, long long seconds, const Tick
     }
 }
 
-void SchedulerCore::OnTimer(int id, const TickClock& tick)
+void SchedulerCore::OnTimer(TimerId id, const TickClock& tick)
 {
     // The resume is looked at once, at the first timer-6 event after start-up or a correction,
     // also when that day is skipped: the next day has nothing left to resume.
-    const bool resumeDue = id == kResumeCheck && std::exchange(m_resumePending, false);
+    const bool resumeDue = id == TimerId::ResumeCheck && std::exchange(m_resumePending, false);
 
     LogDaySchedule(tick);
     WeekdayBoxes boxes{};
@@ -91,7 +89,7 @@ void SchedulerCore::OnTimer(int id, const TickClock& tick)
     const QString schedule = ScheduleOf(tick.dateText).name;
 
     switch (id) {
-    case kStartCheck:
+    case TimerId::StartCheck:
         for (const QString& output : OutputsNow()) {
             if (const StartMatch match = CheckStart(m_tables.On(output), tick, schedule); match.slot >= 0) {
                 const StartReason why = match.inGap     ? StartReason::AfterGap
@@ -101,14 +99,14 @@ void SchedulerCore::OnTimer(int id, const TickClock& tick)
             }
         }
         break;
-    case kEndCheck:
+    case TimerId::EndCheck:
         for (const QString& output : OutputsNow())
             if (const int slot = CheckEnd(m_tables.On(output), tick, schedule,
                                           m_awaitingEnd.contains(output) ? m_started.value(output, -1) : -1);
                 slot >= 0)
                 End(output, slot, tick);
         break;
-    case kShutdownCheck:
+    case TimerId::ShutdownCheck:
         if (CheckShutdown(m_host.ShutdownTime(), m_host.ShutdownBoxChecked(), tick)) {
             if (ShutdownTooLate(tick)) {
                 Log(QStringLiteral("shutdown skipped: the clock reached %1 %2 s late")
@@ -120,7 +118,7 @@ void SchedulerCore::OnTimer(int id, const TickClock& tick)
             m_host.ShutDownComputer();
         }
         break;
-    case kResumeCheck:
+    case TimerId::ResumeCheck:
         // Once a second, after the checks: a start second then costs no set-up.
         if (m_players && m_players->PlaysNamedOutputs())
             m_players->Prepare(m_tables.Outputs());

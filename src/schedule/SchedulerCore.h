@@ -5,6 +5,7 @@
 #include "schedule/Decisions.h"
 #include "schedule/Outputs.h"
 #include "schedule/SecondTicker.h"
+#include "schedule/TimerId.h"
 
 #include <QHash>
 #include <QList>
@@ -28,13 +29,14 @@ class AsRunLog;
 //     connect(&timers, &TimerHost::ClockStepped, &core, &SchedulerCore::OnClockStepped);
 //     connect(&timers, &TimerHost::ClockCorrected, &core, &SchedulerCore::OnClockCorrected);
 //     ... load every stored state ...
-//     for (int id : {0, 1, 3, 6}) timers.SetTimer(id, 1000);
+//     for (TimerId id : the four checks) timers.SetTimer(id, 1000);
 //
-// Each output's playback starts its own poll (timer 9 for the default output); its events reach
-// OnTimer too and go back to the players after the day skips. The first events run from the
-// event loop, never inside SetTimer. ShutDownComputer() is the host's: silence the players, hold
-// the seconds, KillTimer 1, 3, 0, 9, ask Power; on refusal SetTimer them again, release the
-// seconds held (caught up: the shutdown second itself is not handed out again) and tell the user.
+// Each output's playback starts its own poll (TimerId::DefaultOutput for the default output);
+// its events reach OnTimer too and go back to the players after the day skips. The first events
+// run from the event loop, never inside SetTimer. ShutDownComputer() is the host's: silence the
+// players, hold the seconds, stop the end, shutdown and start checks and the default output's
+// poll, ask Power; on refusal start them again, release the seconds held (caught up: the
+// shutdown second itself is not handed out again) and tell the user.
 //
 // SchedulerCore is a QObject only so that it can be a connect target; it holds no timers.
 
@@ -73,7 +75,7 @@ public:
     virtual void StopPlaybackOn(const QString& output) = 0;
     // An event of a timer that is not the scheduler's own (an output's playlist advance), after
     // the day skips; false when no output owns that timer.
-    virtual bool OnOutputTimer(int id) = 0;
+    virtual bool OnOutputTimer(TimerId id) = 0;
     // These outputs are in use: have their players ready before a start second needs them.
     virtual void Prepare(const QStringList& outputs) = 0;
 };
@@ -99,7 +101,7 @@ public:
     void Ring(int slot, const QString& output, const TickClock& tick);
 
 public Q_SLOTS:
-    void OnTimer(int id, const TickClock& tick);
+    void OnTimer(TimerId id, const TickClock& tick);
     // The next timer-6 event looks for a task to resume.
     void OnClockCorrected(const TickClock& tick);
     // Notes in the log every step of the clock the ticker saw, with its size.
@@ -109,7 +111,7 @@ private:
     void LogSkip(DaySkip why, const TickClock& tick);
     // Once a date, at its first second (start-up, midnight, a new calendar): the day's schedule.
     void LogDaySchedule(const TickClock& tick);
-    // On each output where nothing plays, the task it would be playing, if any (timer 6).
+    // On each output where nothing plays, the task it would be playing, if any (TimerId::ResumeCheck).
     void Resume(const TickClock& tick);
     // The outputs whose rules run this second: the default one first, then those in use.
     QStringList OutputsNow();

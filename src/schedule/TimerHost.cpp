@@ -12,7 +12,8 @@ namespace {
 
 // Within one second the end check runs before the start check, so that a task starting on
 // another's end second keeps playing.
-constexpr std::array<int, 4> kTickerOrder = {1, 0, 3, 6};
+constexpr std::array<TimerId, 4> kTickerOrder = {TimerId::EndCheck, TimerId::StartCheck,
+                                                 TimerId::ShutdownCheck, TimerId::ResumeCheck};
 // As with window timers, a shorter period is raised to this (0 would spin).
 constexpr std::chrono::milliseconds kMinimumPeriod{10};
 
@@ -29,12 +30,12 @@ TimerHost::TimerHost(const Clock& clock, QObject* parent)
 
 TimerHost::~TimerHost() = default;
 
-bool TimerHost::IsTickerId(int id)
+bool TimerHost::IsTickerId(TimerId id)
 {
     return std::find(kTickerOrder.begin(), kTickerOrder.end(), id) != kTickerOrder.end();
 }
 
-void TimerHost::SetTimer(int id, int periodMs)
+void TimerHost::SetTimer(TimerId id, int periodMs)
 {
     if (IsTickerId(id)) {
         // The ticker has no period of its own to restart: a restarted id simply goes on
@@ -46,14 +47,14 @@ void TimerHost::SetTimer(int id, int periodMs)
     QTimer*& timer = m_timers[id];
     if (timer == nullptr) {
         timer = new QTimer(this);
-        // A coarse timer may fire 5 % early (150 ms of timer 9's period).
+        // A coarse timer may fire 5 % early (150 ms of a 3000 ms playback poll).
         timer->setTimerType(Qt::PreciseTimer);
         connect(timer, &QTimer::timeout, this, [this, id] { OnPlainTimer(id); });
     }
     timer->start(std::max(std::chrono::milliseconds(periodMs), kMinimumPeriod));
 }
 
-void TimerHost::KillTimer(int id)
+void TimerHost::KillTimer(TimerId id)
 {
     if (IsTickerId(id)) {
         m_tickerIds.remove(id);
@@ -65,7 +66,7 @@ void TimerHost::KillTimer(int id)
         timer->stop();
 }
 
-bool TimerHost::IsRunning(int id) const
+bool TimerHost::IsRunning(TimerId id) const
 {
     if (IsTickerId(id))
         return m_tickerIds.contains(id);
@@ -88,7 +89,7 @@ void TimerHost::PollClock()
     m_ticker->Poll();
 }
 
-void TimerHost::FireTimer(int id)
+void TimerHost::FireTimer(TimerId id)
 {
     if (IsRunning(id) && !IsTickerId(id))
         OnPlainTimer(id);
@@ -96,15 +97,15 @@ void TimerHost::FireTimer(int id)
 
 void TimerHost::OnSecond(const TickClock& tick)
 {
-    // A handler may stop or start ids (a task start stops and restarts 0, a shutdown stops
-    // 1, 3 and 0), so each id is asked afresh just before its turn.
-    for (int id : kTickerOrder) {
+    // A handler may stop or start ids (a task start stops and restarts the start check, a
+    // shutdown stops the end, shutdown and start checks), so each id is asked afresh just before its turn.
+    for (TimerId id : kTickerOrder) {
         if (m_tickerIds.contains(id))
             Q_EMIT Timer(id, tick);
     }
 }
 
-void TimerHost::OnPlainTimer(int id)
+void TimerHost::OnPlainTimer(TimerId id)
 {
     const auto now = std::chrono::system_clock::to_time_t(m_clock.now());
     Q_EMIT Timer(id, MakeTickClock(now));

@@ -18,8 +18,6 @@
 
 namespace {
 
-// Timer 6 comes once a second, after the end, start and shutdown checks of that second.
-constexpr int kAfterTheChecks = 6;
 // Far enough ahead that the media framework is loaded (half a second on a new account) long before
 // the bell, with a plan made every minute; near enough that a computer with a few bells a day does
 // not hold it from start-up on.
@@ -78,9 +76,9 @@ void TodaySchedule::OnOpen()
     m_window->activateWindow();
 }
 
-void TodaySchedule::OnTimer(int id, const TickClock& tick)
+void TodaySchedule::OnTimer(TimerId id, const TickClock& tick)
 {
-    if (id != kAfterTheChecks)
+    if (id != TimerId::ResumeCheck) // the last of the second's checks
         return;
     m_now = tick.dateTimeText;
     const bool playing = DefaultPlaying();

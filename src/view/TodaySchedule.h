@@ -1,6 +1,7 @@
 #pragma once
 
 #include "schedule/DayPlan.h"
+#include "schedule/TimerId.h"
 #include "view/TodayScheduleDialog.h"
 
 #include <QDate>
@@ -45,7 +46,7 @@ Q_SIGNALS:
     void BellNear();
 
 private:
-    void OnTimer(int id, const TickClock& tick);
+    void OnTimer(TimerId id, const TickClock& tick);
     void Replan(const QString& nowText);
     bool DefaultPlaying() const;
     void OnModifyRequested(int slot);

@@ -2,13 +2,21 @@
 #include "playback/Playback.h"
 #include "view/MainForm.h"
 
+namespace {
+// A preview from the dialogs never sounds over a bell.
+EntryPreview::BellOn BellsOf(const Playback& playback)
+{
+    return [&playback](const QString& output) { return playback.IsPlayingOn(output); };
+}
+} // namespace
+
 // The task commands live with the dialogs; the view hands them its table and seams.
 void MainForm::OnAddTask()
 {
     if (!m_scheduleEditable)
         return;
     Editing::OnAddTask(this, *m_table, m_services.messages, m_services.pickers, m_services.clock,
-                       m_services.outputs, m_daySchedules.names);
+                       m_services.outputs, m_daySchedules.names, BellsOf(m_playback));
 }
 
 void MainForm::OnModifyTask()
@@ -16,7 +24,7 @@ void MainForm::OnModifyTask()
     if (!m_scheduleEditable)
         return;
     Editing::OnModifyTask(this, *m_table, m_services.messages, m_services.pickers, m_services.clock,
-                          m_services.outputs, m_daySchedules.names);
+                          m_services.outputs, m_daySchedules.names, BellsOf(m_playback));
 }
 
 void MainForm::OnDeleteTask()

@@ -81,6 +81,7 @@ void TestAddTaskDialog::captions_data()
                              {Name(TaskDialogId::AddMedia), "Add media file"},
                              {Name(TaskDialogId::DeleteEntry), "Delete"},
                              {Name(TaskDialogId::DeleteAll), "Delete All"},
+                             {Name(TaskDialogId::Preview), "Preview"},
                              {Name(TaskDialogId::Ok), "ok"},
                              {Name(TaskDialogId::Cancel), "cancel"}};
     Captions withAdd = shared;

@@ -103,11 +103,12 @@ private Q_SLOTS:
             timers.PollClock();
         }
         const bool stopped = boxChecked;
-        for (int id : {0, 1, 3, 9})
-            QCOMPARE(timers.IsRunning(id), !stopped && id != 9);
+        for (TimerId id :
+             {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck, TimerId::DefaultOutput})
+            QCOMPARE(timers.IsRunning(id), !stopped && id != TimerId::DefaultOutput);
         const bool refused = !told.isEmpty();
         if (refused)
-            QTRY_COMPARE(timers.IsRunning(0), true);
+            QTRY_COMPARE(timers.IsRunning(TimerId::StartCheck), true);
         for (int second = 3; second <= 5; ++second) { // the seconds after it
             f.clock.advance(1s);
             timers.PollClock();
@@ -120,7 +121,7 @@ private Q_SLOTS:
             for (const QVariantList& arguments : seen)
                 QCOMPARE(arguments, QVariantList{false});
         }
-        for (int id : {0, 1, 3})
+        for (TimerId id : {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck})
             QCOMPARE(timers.IsRunning(id), !boxChecked || refused);
         QCOMPARE(f.messages.shown.size(), refused ? 1 : 0);
         if (refused)

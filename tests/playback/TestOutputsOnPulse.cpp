@@ -85,7 +85,8 @@ struct Zones {
     {
         QObject::connect(&timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);
         core.SetOutputPlayers(&players);
-        for (int id : {0, 1, 3, 6})
+        for (TimerId id :
+             {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck, TimerId::ResumeCheck})
             timers.SetTimer(id, 1000);
         timers.PollClock();
     }

@@ -58,7 +58,7 @@ void TestTaskInterruptions::stopWhilePlaying()
 
     button ? m_playback->OnStopPlaying() : m_playback->StopPlayback();
     QCOMPARE(m_player->currentPosition(), 0.0);
-    QVERIFY(!m_timers->IsRunning(kAdvanceTimer));
+    QVERIFY(!m_timers->IsRunning(TimerId::DefaultOutput));
     QCOMPARE(m_view.lines, lines);
     QCOMPARE(m_view.status, status);
     QCOMPARE(m_view.taskText, kTask);
@@ -114,7 +114,7 @@ void TestTaskInterruptions::blockingEntryIsPassedOver()
     QCOMPARE(m_player->opened, entries);
     QVERIFY(LogText().contains(QStringLiteral("entry failed: %1 (did not open within 1 s)\n").arg(blocking)));
     AdvanceWhenOver();
-    QVERIFY(!m_timers->IsRunning(kAdvanceTimer)); // the pass is over
+    QVERIFY(!m_timers->IsRunning(TimerId::DefaultOutput)); // the pass is over
     QVERIFY2(!LogText().contains(QStringLiteral("entry failed: %1 ").arg(entries[1])), qPrintable(LogText()));
 }
 

@@ -86,7 +86,7 @@ void TestTaskPlayback::sequentialPass()
     m_playback->SetPlayMode(PlayMode::Loop); // the task's word decides
     m_playback->StartTask(Task(QStringLiteral("Sequential play")));
     QCOMPARE(m_view.mode, PlayMode::Sequential);
-    QVERIFY(m_timers->IsRunning(kAdvanceTimer));
+    QVERIFY(m_timers->IsRunning(TimerId::DefaultOutput));
 
     // The first entry starts with the task, each next one at the poll after it ended.
     for (int i = 0; i < entries.size(); ++i) {
@@ -113,12 +113,12 @@ void TestTaskPlayback::sequentialPass()
         // "pass finished" behind, or the restart would never ring the bell again.
         QVERIFY(m_player->currentPosition() > 0.0);
         m_playback->AdvancePlayback();
-        QVERIFY(m_timers->IsRunning(kAdvanceTimer));
+        QVERIFY(m_timers->IsRunning(TimerId::DefaultOutput));
         QVERIFY(LoggedEvents(AsRunEvent::Kind::PassFinished).isEmpty());
     }
     QTRY_COMPARE_WITH_TIMEOUT(m_player->currentPosition(), 0.0, kEndTimeoutMs);
     m_playback->AdvancePlayback();
-    QVERIFY(!m_timers->IsRunning(kAdvanceTimer));
+    QVERIFY(!m_timers->IsRunning(TimerId::DefaultOutput));
     QCOMPARE(m_playback->PlayIndex(), 0);
     QCOMPARE(m_playback->PlayCount(), entries.size());
     QCOMPARE(m_view.lines, entries);
@@ -145,7 +145,7 @@ void TestTaskPlayback::loopContinuesPastTheEnd()
     for (int i = 0; i < 4; ++i)
         AdvanceWhenOver();
     QCOMPARE(m_player->opened, (QStringList{entries[0], entries[1], entries[0], entries[1], entries[0]}));
-    QVERIFY(m_timers->IsRunning(kAdvanceTimer));
+    QVERIFY(m_timers->IsRunning(TimerId::DefaultOutput));
     QCOMPARE(m_playback->PlayIndex(), 0);
     QCOMPARE(m_view.lines, (QStringList{entries[1], entries[0]}));
 }
@@ -165,7 +165,7 @@ void TestTaskPlayback::randomKeepsTheBoxOrder()
         QCOMPARE(m_player->opened.last(), entries.at(m_view.selected));
         QCOMPARE(m_view.lines, entries);
     }
-    QVERIFY(m_timers->IsRunning(kAdvanceTimer));
+    QVERIFY(m_timers->IsRunning(TimerId::DefaultOutput));
     QCOMPARE(m_playback->PlayIndex(), 0);
 }
 
@@ -179,7 +179,7 @@ void TestTaskPlayback::switchToLoopMidTask()
     AdvanceWhenOver();
     AdvanceWhenOver();
     QCOMPARE(m_player->opened, entries + entries);
-    QVERIFY(m_timers->IsRunning(kAdvanceTimer));
+    QVERIFY(m_timers->IsRunning(TimerId::DefaultOutput));
 }
 
 void TestTaskPlayback::modeWordSetsTheRadios_data()
@@ -202,7 +202,7 @@ void TestTaskPlayback::modeWordSetsTheRadios()
     m_playback->StartTask(Task(word));
     QCOMPARE(m_view.mode, after);
     QCOMPARE(m_playback->TaskMode(), word);
-    QVERIFY(m_timers->IsRunning(kStartCheckTimer)); // stopped while loading, running again after
+    QVERIFY(m_timers->IsRunning(TimerId::StartCheck)); // stopped while loading, running again after
 }
 
 void TestTaskPlayback::emptyPlaylistPlaysNothing_data()
@@ -226,7 +226,7 @@ void TestTaskPlayback::emptyPlaylistPlaysNothing()
     QVERIFY(m_view.lines.isEmpty());
     QVERIFY(m_player->opened.isEmpty());
     QVERIFY(m_mixer.sets.isEmpty());
-    QVERIFY(m_timers->IsRunning(kAdvanceTimer));
+    QVERIFY(m_timers->IsRunning(TimerId::DefaultOutput));
     QCOMPARE(m_playback->TaskName(), kTask);
     QCOMPARE(m_playback->TaskVolume(), 30000);
 }

@@ -19,7 +19,7 @@ struct FakeSchedulerHost : SchedulerHost, OutputPlayers {
     void Follow(TimerHost& timers, QObject* context)
     {
         QObject::connect(&timers, &TimerHost::Timer, context,
-                         [this](int, const TickClock& tick) { now = tick.dateTimeText; });
+                         [this](TimerId, const TickClock& tick) { now = tick.dateTimeText; });
     }
 
     bool WeekdayBoxChecked(int weekdayIndex) const override
@@ -59,10 +59,11 @@ struct FakeSchedulerHost : SchedulerHost, OutputPlayers {
     }
     void Prepare(const QStringList& outputs) override { prepared = outputs; }
     QStringList prepared;
-    bool OnOutputTimer(int id) override
+    bool OnOutputTimer(TimerId id) override
     {
-        calls << (id == 9 ? QStringLiteral("advance ") + now
-                          : QStringLiteral("timer %1 %2").arg(id).arg(now));
+        calls << (id == TimerId::DefaultOutput
+                      ? QStringLiteral("advance ") + now
+                      : QStringLiteral("timer %1 %2").arg(static_cast<int>(id)).arg(now));
         return true;
     }
 };

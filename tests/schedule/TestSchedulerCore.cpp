@@ -28,7 +28,8 @@ struct Rig {
     }
     void Run(const QList<qint64>& steps)
     {
-        for (int id : {0, 1, 3, 6})
+        for (TimerId id :
+             {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck, TimerId::ResumeCheck})
             timers.SetTimer(id, 1000);
         for (qint64 ms : steps) {
             clock.advance(milliseconds(ms));
@@ -273,14 +274,14 @@ void TestSchedulerCore::playlistAdvanceStopsOnSkippedDays()
 {
     Rig rig("2026-12-24 23:59:58", {}, {"2026-12-25"});
     rig.Run({0});
-    rig.timers.SetTimer(9, 3000);
-    rig.timers.SetTimer(101, 3000); // an output's own advance timer
-    rig.timers.FireTimer(9);
-    rig.timers.FireTimer(101);
+    rig.timers.SetTimer(TimerId::DefaultOutput, 3000);
+    rig.timers.SetTimer(OutputTimer(1), 3000); // an output's own advance timer
+    rig.timers.FireTimer(TimerId::DefaultOutput);
+    rig.timers.FireTimer(OutputTimer(1));
     QCOMPARE(rig.core.TodayName(), QString("Thursday"));
     rig.clock.advance(3s); // now on the holiday
-    rig.timers.FireTimer(9);
-    rig.timers.FireTimer(101);
+    rig.timers.FireTimer(TimerId::DefaultOutput);
+    rig.timers.FireTimer(OutputTimer(1));
     QCOMPARE(rig.host.calls, (QStringList{"advance 2026-12-24 23:59:58", "timer 101 2026-12-24 23:59:58"}));
     QCOMPARE(rig.core.TodayName(), QString("Thursday"));
 }
@@ -294,8 +295,8 @@ void TestSchedulerCore::logSaysWhatHappenedOnceADay()
     AsRunLog log(logClock, path);
     Rig rig("2026-12-06 23:59:58", {"00:00:01|00:00:02|Every day", "00:00:03|00:00:04|Every day"}, {}, &log);
     rig.host.boxes[0] = true; // no playback on sundays
-    QObject::connect(&rig.timers, &TimerHost::Timer, &rig.context, [&](int id, const TickClock& tick) {
-        if (id == 6 && tick.timeText == "00:00:03")
+    QObject::connect(&rig.timers, &TimerHost::Timer, &rig.context, [&](TimerId id, const TickClock& tick) {
+        if (id == TimerId::ResumeCheck && tick.timeText == "00:00:03")
             rig.host.playing = false; // the second task's playlist runs out at once
     });
     rig.Run({0, 1000, 1000, 1000, 1000, 1000, 1000, 1000});

@@ -43,7 +43,8 @@ struct Rig {
     }
     void Run(const QList<qint64>& steps)
     {
-        for (int id : {0, 1, 3, 6})
+        for (TimerId id :
+             {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck, TimerId::ResumeCheck})
             timers.SetTimer(id, 1000);
         for (qint64 ms : steps) {
             clock.advance(milliseconds(ms));

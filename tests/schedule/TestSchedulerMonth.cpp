@@ -104,7 +104,7 @@ void TestSchedulerMonth::month()
     connect(&timers, &TimerHost::ClockStepped, &core, &SchedulerCore::OnClockStepped);
     connect(&timers, &TimerHost::ClockCorrected, &core, &SchedulerCore::OnClockCorrected);
 
-    for (int id : {0, 1, 3, 6})
+    for (TimerId id : {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck, TimerId::ResumeCheck})
         timers.SetTimer(id, 1000);
     timers.PollClock();
     for (std::time_t t = begin + 1; t < end; ++t) {

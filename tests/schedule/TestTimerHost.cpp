@@ -36,8 +36,8 @@ struct Event {
 struct Recorder {
     explicit Recorder(TimerHost& host)
     {
-        QObject::connect(&host, &TimerHost::Timer, &context, [this](int id, const TickClock& tick) {
-            events.append(Event{id, tick});
+        QObject::connect(&host, &TimerHost::Timer, &context, [this](TimerId id, const TickClock& tick) {
+            events.append(Event{static_cast<int>(id), tick});
             if (onEvent)
                 onEvent(id, tick);
         });
@@ -46,23 +46,23 @@ struct Recorder {
             events.append(Event{-1, {}});
         });
     }
-    QList<Event> Of(int id) const
+    QList<Event> Of(TimerId id) const
     {
         QList<Event> out;
         for (const Event& e : events)
-            if (e.id == id)
+            if (e.id == static_cast<int>(id))
                 out.append(e);
         return out;
     }
     QObject context;
     QList<Event> events;
     int corrections = 0;
-    std::function<void(int, const TickClock&)> onEvent;
+    std::function<void(TimerId, const TickClock&)> onEvent;
 };
 
 void StartSchedulerTimers(TimerHost& host)
 {
-    for (int id : {0, 1, 3, 6})
+    for (TimerId id : {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck, TimerId::ResumeCheck})
         host.SetTimer(id, 1000);
 }
 
@@ -170,7 +170,7 @@ void TestTimerHost::eachSecondOnce()
         host.PollClock();
     }
 
-    const QList<Event> ends = recorder.Of(1);
+    const QList<Event> ends = recorder.Of(TimerId::EndCheck);
     QCOMPARE(ends.size(), count);
     QCOMPARE(ends.first().tick.dateTimeText, first);
     QCOMPARE(ends.last().tick.dateTimeText, last);
@@ -273,7 +273,7 @@ void TestTimerHost::startedInsideTheRepeatedHour()
         host.PollClock();
     }
     QStringList seen;
-    for (const Event& e : recorder.Of(1))
+    for (const Event& e : recorder.Of(TimerId::EndCheck))
         seen << e.tick.timeText;
     QCOMPARE(seen, handedOut);
 }
@@ -306,13 +306,13 @@ void TestTimerHost::stopAndStartInsideHandler()
     TimerHost host(clock);
     Recorder recorder(host);
     StartSchedulerTimers(host);
-    recorder.onEvent = [&](int id, const TickClock& tick) {
-        if (id == 0 && tick.timeText == "08:00:01") {
-            host.KillTimer(0);
-            host.SetTimer(0, 1000);
+    recorder.onEvent = [&](TimerId id, const TickClock& tick) {
+        if (id == TimerId::StartCheck && tick.timeText == "08:00:01") {
+            host.KillTimer(TimerId::StartCheck);
+            host.SetTimer(TimerId::StartCheck, 1000);
         }
-        if (id == 3 && tick.timeText == "08:00:02") {
-            for (int stopped : {1, 3, 0})
+        if (id == TimerId::ShutdownCheck && tick.timeText == "08:00:02") {
+            for (TimerId stopped : {TimerId::EndCheck, TimerId::ShutdownCheck, TimerId::StartCheck})
                 host.KillTimer(stopped);
         }
     };
@@ -326,8 +326,8 @@ void TestTimerHost::stopAndStartInsideHandler()
         seen << QString::number(e.id) + "@" + e.tick.timeText.right(2);
     QCOMPARE(seen, (QStringList{"1@00", "0@00", "3@00", "6@00", "1@01", "0@01", "3@01", "6@01", "1@02",
                                 "0@02", "3@02", "6@02", "6@03"}));
-    QVERIFY(!host.IsRunning(0));
-    QVERIFY(host.IsRunning(6));
+    QVERIFY(!host.IsRunning(TimerId::StartCheck));
+    QVERIFY(host.IsRunning(TimerId::ResumeCheck));
 }
 
 void TestTimerHost::killedIdMissesSecondsAndResumesAtThePresent()
@@ -335,18 +335,18 @@ void TestTimerHost::killedIdMissesSecondsAndResumesAtThePresent()
     FakeClock clock(At("2026-12-07 08:00:00"));
     TimerHost host(clock);
     Recorder recorder(host);
-    host.SetTimer(0, 1000);
+    host.SetTimer(TimerId::StartCheck, 1000);
     host.PollClock();
-    host.KillTimer(0);
-    QVERIFY(!host.IsRunning(0));
+    host.KillTimer(TimerId::StartCheck);
+    QVERIFY(!host.IsRunning(TimerId::StartCheck));
     clock.advance(10s);
     host.PollClock();
-    host.SetTimer(0, 1000);
+    host.SetTimer(TimerId::StartCheck, 1000);
     host.PollClock(); // the same second again: nothing new
     clock.advance(1s);
     host.PollClock();
     QStringList seen;
-    for (const Event& e : recorder.Of(0))
+    for (const Event& e : recorder.Of(TimerId::StartCheck))
         seen << e.tick.timeText;
     QCOMPARE(seen, (QStringList{"08:00:00", "08:00:10", "08:00:11"}));
 }
@@ -404,10 +404,10 @@ void TestTimerHost::heldSecondsComeOnRelease()
         const Event& e = recorder.events.at(i);
         if (e.id >= 0)
             ids << QString::number(e.id);
-        marked += e.id == 0 && e.tick.caughtUp ? 1 : 0;
+        marked += e.id == static_cast<int>(TimerId::StartCheck) && e.tick.caughtUp ? 1 : 0;
     }
     QStringList seen;
-    for (const Event& e : recorder.Of(0).mid(2))
+    for (const Event& e : recorder.Of(TimerId::StartCheck).mid(2))
         seen << e.tick.timeText;
     QCOMPARE(seen, after);
     QStringList order;
@@ -426,12 +426,12 @@ void TestTimerHost::reentrantPollHandsOutNothingTwice()
     FakeClock clock(At("2026-12-07 08:00:00"));
     TimerHost host(clock);
     Recorder recorder(host);
-    host.SetTimer(1, 1000);
+    host.SetTimer(TimerId::EndCheck, 1000);
     host.PollClock();
     auto* tickerTimer = host.findChild<QTimer*>();
     QVERIFY(tickerTimer != nullptr);
     int unarmed = 0;
-    recorder.onEvent = [&](int, const TickClock& tick) {
+    recorder.onEvent = [&](TimerId, const TickClock& tick) {
         unarmed += tickerTimer->isActive() ? 0 : 1;
         if (tick.timeText == "08:00:02")
             host.PollClock();
@@ -440,7 +440,7 @@ void TestTimerHost::reentrantPollHandsOutNothingTwice()
     tickerTimer->stop(); // as when its single shot has just fired
     host.PollClock();
     QStringList seen;
-    for (const Event& e : recorder.Of(1))
+    for (const Event& e : recorder.Of(TimerId::EndCheck))
         seen << e.tick.timeText;
     QCOMPARE(seen, (QStringList{"08:00:00", "08:00:01", "08:00:02", "08:00:03", "08:00:04", "08:00:05"}));
     QCOMPARE(unarmed, 0);
@@ -451,25 +451,25 @@ void TestTimerHost::plainTimer()
     FakeClock clock(At("2026-12-07 08:00:00"));
     TimerHost host(clock);
     Recorder recorder(host);
-    host.FireTimer(9);
+    host.FireTimer(TimerId::DefaultOutput);
     QVERIFY(recorder.events.isEmpty()); // not running
-    host.SetTimer(9, 3000);
-    QVERIFY(host.IsRunning(9));
+    host.SetTimer(TimerId::DefaultOutput, 3000);
+    QVERIFY(host.IsRunning(TimerId::DefaultOutput));
     // A coarse timer may fire 150 ms early; the playlist poll must keep its period.
     const QList<QTimer*> timers = host.findChildren<QTimer*>();
     QVERIFY(std::any_of(timers.begin(), timers.end(), [](const QTimer* t) {
         return t->isActive() && t->interval() == 3000 && t->timerType() == Qt::PreciseTimer;
     }));
     clock.advance(3s);
-    host.FireTimer(9);
+    host.FireTimer(TimerId::DefaultOutput);
     QCOMPARE(recorder.events.size(), 1);
     QCOMPARE(recorder.events.at(0).id, 9);
     QCOMPARE(recorder.events.at(0).tick.timeText, QString("08:00:03"));
-    host.SetTimer(9, 3000); // restarting a running id keeps it running
-    QVERIFY(host.IsRunning(9));
-    host.KillTimer(9);
-    QVERIFY(!host.IsRunning(9));
-    host.FireTimer(9);
+    host.SetTimer(TimerId::DefaultOutput, 3000); // restarting a running id keeps it running
+    QVERIFY(host.IsRunning(TimerId::DefaultOutput));
+    host.KillTimer(TimerId::DefaultOutput);
+    QVERIFY(!host.IsRunning(TimerId::DefaultOutput));
+    host.FireTimer(TimerId::DefaultOutput);
     QCOMPARE(recorder.events.size(), 1);
     host.PollClock(); // id 9 is not a ticker id
     QCOMPARE(recorder.events.size(), 1);

@@ -15,8 +15,8 @@ public:
     }
     void Close() override { active = false; }
     bool IsActive() const override { return active; }
-    double Position() const override { return 0; }
-    double Duration() const override { return 0; }
+    double Position() const override { return active ? position : 0; }
+    double Duration() const override { return active ? duration : 0; }
     void SetPaused(bool p) override { paused = p; }
     bool IsPaused() const override { return paused; }
     QString ErrorReason() const override { return {}; }
@@ -27,4 +27,6 @@ public:
     int prepared = 0;
     bool active = false;
     bool paused = false;
+    double position = 0; // seconds into the open entry, as the test moves it
+    double duration = 0;
 };

@@ -48,7 +48,7 @@ void TestViewDataFolder::dataFolderProblemToldOnce()
     QCOMPARE(f.messages.shown.size(), named.isEmpty() ? 0 : 1);
     for (const QString& part : named)
         QVERIFY2(f.messages.shown[0].text.contains(part), qPrintable(f.messages.shown[0].text));
-    QVERIFY2(f.timers().IsRunning(1), "the scheduler runs on with what could be loaded");
+    QVERIFY2(f.timers().IsRunning(TimerId::EndCheck), "the scheduler runs on with what could be loaded");
     QCoreApplication::processEvents();
     QCOMPARE(f.messages.shown.size(), named.isEmpty() ? 0 : 1);
 }

@@ -71,7 +71,7 @@ void TestViewOutputs::anEndStopsOnlyItsOwnOutput()
     QVERIFY(!f.outputs.engines["campus"]->active);
     QVERIFY(!f.host->Playback().IsPlayingOn("campus"));
     QVERIFY(f.media.active);
-    QVERIFY(f.timers().IsRunning(9));
+    QVERIFY(f.timers().IsRunning(TimerId::DefaultOutput));
 }
 
 void TestViewOutputs::stopButtonServesTheDefaultOutput()

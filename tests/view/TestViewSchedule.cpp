@@ -22,6 +22,7 @@ private Q_SLOTS:
     void taskPlaysFromItsSecondToItsEnd();
     void oneSecondTaskIsHeard();
     void stopButton();
+    void embeddedPlayerFollowsTheScheduledTask();
     void playModeClickSteersThePlayingTask_data();
     void playModeClickSteersThePlayingTask();
     void shutdown_data();
@@ -53,12 +54,13 @@ void TestViewSchedule::noTimerBeforeStartUp()
 {
     ViewFixture f;
     MainForm& view = f.make();
-    for (int id : {0, 1, 3, 6, 9})
+    for (TimerId id : {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck, TimerId::ResumeCheck,
+                       TimerId::DefaultOutput})
         QVERIFY(!f.timers().IsRunning(id));
     view.OnInitialUpdate();
-    for (int id : {0, 1, 3, 6})
+    for (TimerId id : {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck, TimerId::ResumeCheck})
         QVERIFY(f.timers().IsRunning(id));
-    QVERIFY(!f.timers().IsRunning(9));
+    QVERIFY(!f.timers().IsRunning(TimerId::DefaultOutput));
     // Slow answers are not waited for before the window is shown: asked from the event loop.
     QCOMPARE(f.screenSaver.inhibits, 0);
     QCOMPARE(f.mixer.reads, 0);
@@ -114,7 +116,7 @@ void TestViewSchedule::taskPlaysFromItsSecondToItsEnd()
 
     Tick(f); // 10:00:01
     QCOMPARE(f.playback().TaskName(), QStringLiteral("Bell"));
-    QVERIFY(f.timers().IsRunning(9));
+    QVERIFY(f.timers().IsRunning(TimerId::DefaultOutput));
     QVERIFY(f.control<QRadioButton>(FormId::LoopRadio)->isChecked());
     auto* playlist = f.control<QListWidget>(FormId::Playlist);
     QCOMPARE(playlist->count(), 2);
@@ -127,15 +129,15 @@ void TestViewSchedule::taskPlaysFromItsSecondToItsEnd()
     QCOMPARE(f.control<QLabel>(FormId::VolumeLabel)->text(), QStringLiteral("30000"));
 
     f.clock.advance(3s);
-    f.timers().FireTimer(9); // a is still playing: the poll leaves it
+    f.timers().FireTimer(TimerId::DefaultOutput); // a is still playing: the poll leaves it
     QCOMPARE(f.media.opened, QStringList{QStringLiteral("/media/a.mp3")});
     f.media.active = false; // a ended
     f.clock.advance(3s);
-    f.timers().FireTimer(9);
+    f.timers().FireTimer(TimerId::DefaultOutput);
     QCOMPARE(f.media.opened, (QStringList{QStringLiteral("/media/a.mp3"), QStringLiteral("/media/b.mp3")}));
 
     Tick(f, 26s); // 10:00:30: the seconds up to the end second are caught up in order
-    QVERIFY(!f.timers().IsRunning(9));
+    QVERIFY(!f.timers().IsRunning(TimerId::DefaultOutput));
     QCOMPARE(view.Player().currentPosition(), 0.0);
 }
 
@@ -151,7 +153,7 @@ void TestViewSchedule::oneSecondTaskIsHeard()
     QVERIFY(view.Player().currentPosition() > 0);
     Tick(f); // 10:00:02: its end second stops it
     QCOMPARE(view.Player().currentPosition(), 0.0);
-    QVERIFY(!f.timers().IsRunning(9));
+    QVERIFY(!f.timers().IsRunning(TimerId::DefaultOutput));
     const QByteArray log = f.read(QStringLiteral("tocsin.log"));
     QVERIFY2(log.contains("10:00:01 entry opened: /media/bell.wav"), log.constData());
 }
@@ -165,9 +167,38 @@ void TestViewSchedule::stopButton()
     Tick(f);
     QVERIFY(view.Player().currentPosition() > 0);
     QTest::mouseClick(view.Control(FormId::StopPlaying), Qt::LeftButton);
-    QVERIFY(!f.timers().IsRunning(9));
+    QVERIFY(!f.timers().IsRunning(TimerId::DefaultOutput));
     QCOMPARE(view.Player().currentPosition(), 0.0);
-    QVERIFY2(f.timers().IsRunning(0), "the scheduler goes on");
+    QVERIFY2(f.timers().IsRunning(TimerId::StartCheck), "the scheduler goes on");
+}
+
+// The player in the form shows what the scheduler plays on the default output, not only what its
+// own play button started: its position moves with the bell's.
+void TestViewSchedule::embeddedPlayerFollowsTheScheduledTask()
+{
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"), kBellAt1);
+    QVERIFY(WritePlaylist(QStringLiteral("Bell"), {QStringLiteral("/media/a.mp3")}));
+    MainForm& view = f.start();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* slider = view.Player().findChild<QSlider*>();
+    QVERIFY(slider);
+    auto* time = view.Player().findChild<QLabel*>();
+    QVERIFY(time);
+    QCOMPARE(time->text(), QStringLiteral("0:00"));
+    f.media.duration = 95;
+    Tick(f); // 10:00:01: the scheduler starts the bell
+    QCOMPARE(f.media.opened, QStringList{QStringLiteral("/media/a.mp3")});
+    QCOMPARE(slider->maximum(), 95);
+    for (const double at : {12.4, 71.0}) {
+        f.media.position = at;
+        QTRY_COMPARE(slider->value(), static_cast<int>(at));
+    }
+    QCOMPARE(time->text(), QStringLiteral("1:11"));
+    Tick(f, 29s); // 10:00:30: its end second
+    QCOMPARE(slider->value(), 0);
+    QCOMPARE(time->text(), QStringLiteral("0:00"));
 }
 
 void TestViewSchedule::playModeClickSteersThePlayingTask_data()
@@ -200,10 +231,10 @@ void TestViewSchedule::playModeClickSteersThePlayingTask()
     const int polls = mode == QLatin1String("Loop Playback") ? 2 : 1;
     for (int i = 0; i < polls; ++i) {
         f.clock.advance(3s);
-        f.timers().FireTimer(9);
+        f.timers().FireTimer(TimerId::DefaultOutput);
         f.media.active = false;
     }
-    QCOMPARE(f.timers().IsRunning(9), playsOn);
+    QCOMPARE(f.timers().IsRunning(TimerId::DefaultOutput), playsOn);
     QCOMPARE(f.media.opened.size(), qsizetype(playsOn ? 2 : polls));
 }
 
@@ -229,8 +260,8 @@ void TestViewSchedule::shutdown()
     Tick(f); // 10:00:02
     QCOMPARE(f.power.powerOffs, 1);
     QCOMPARE(view.Player().currentPosition(), 0.0);
-    QVERIFY(!f.timers().IsRunning(9));
-    for (int id : {0, 1, 3})
+    QVERIFY(!f.timers().IsRunning(TimerId::DefaultOutput));
+    for (TimerId id : {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck})
         QCOMPARE(f.timers().IsRunning(id), !accepted);
     if (accepted) {
         QVERIFY(f.messages.shown.isEmpty());
@@ -273,7 +304,7 @@ void TestViewSchedule::refusalBoxNobodyAnswers()
     QCOMPARE(boxesWhileOpen, 1);
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.read(QStringLiteral("tocsin.log")).count("shutdown refused"), 2);
-    for (int id : {0, 1, 3})
+    for (TimerId id : {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck})
         QVERIFY(f.timers().IsRunning(id));
 }
 
@@ -291,14 +322,14 @@ void TestViewSchedule::acceptedShutdownThatNeverCame()
     Tick(f);
     Tick(f); // 10:00:02: accepted
     QCOMPARE(f.power.powerOffs, 1);
-    QVERIFY(!f.timers().IsRunning(0));
+    QVERIFY(!f.timers().IsRunning(TimerId::StartCheck));
     Tick(f, 120s);
     QVERIFY(f.media.opened.isEmpty());
-    f.timers().FireTimer(kPowerOffOverdueTimer);
+    f.timers().FireTimer(TimerId::PowerOffOverdue);
     f.timers().PollClock();
-    for (int id : {0, 1, 3})
+    for (TimerId id : {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck})
         QVERIFY(f.timers().IsRunning(id));
-    QVERIFY(!f.timers().IsRunning(kPowerOffOverdueTimer));
+    QVERIFY(!f.timers().IsRunning(TimerId::PowerOffOverdue));
     QCOMPARE(f.media.opened, QStringList{QStringLiteral("/media/later.mp3")});
     QVERIFY(f.read(QStringLiteral("tocsin.log")).contains("shutdown accepted, but the computer is still on"));
     QCOMPARE(f.power.powerOffs, 1);
@@ -340,7 +371,7 @@ void TestViewSchedule::lateAnswerToShutdown()
 
     const QByteArray log = f.read(QStringLiteral("tocsin.log"));
     QCOMPARE(f.power.powerOffs, 1);
-    for (int id : {0, 1, 3})
+    for (TimerId id : {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck})
         QCOMPARE(f.timers().IsRunning(id), !accepted);
     if (accepted) {
         QVERIFY2(!log.contains("task started"), log.constData());
@@ -441,16 +472,17 @@ void TestViewSchedule::restartInsideTheWindow()
         for (int poll = 0; poll < 2; ++poll) { // the second entry, then the end of the pass
             f.media.active = false;
             f.clock.advance(3s);
-            f.timers().FireTimer(9);
+            f.timers().FireTimer(TimerId::DefaultOutput);
         }
         QCOMPARE(f.media.opened.size(), 2);
-        QVERIFY(!f.timers().IsRunning(9));
+        QVERIFY(!f.timers().IsRunning(TimerId::DefaultOutput));
     } else if (before == "stopped") {
         QTest::mouseClick(first.Control(FormId::StopPlaying), Qt::LeftButton);
     }
     const std::unique_ptr<SchedulingHost> crashedHost = std::move(f.host);
     const std::unique_ptr<MainForm> crashed = std::move(f.view);
-    for (int id : {0, 1, 3, 6, 9})
+    for (TimerId id : {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck, TimerId::ResumeCheck,
+                       TimerId::DefaultOutput})
         crashedHost->Timers().KillTimer(id); // a dead process ticks no more
     f.media.active = false;                  // and its sound died with it
 

@@ -15,6 +15,7 @@
 #include "support/FakeMediaEngine.h"
 #include "support/FakeMixer.h"
 #include "support/FakePower.h"
+#include "support/FakeSoundOutputs.h"
 #include "view/MainForm.h"
 
 #include <QDir>
@@ -26,29 +27,6 @@
 #include <vector>
 
 // Doubles for the outside world the form reaches; each records what it was asked.
-// The sound server's other outputs: those listed are available; every engine and mixer made for
-// a sink is kept here (by sink name) so that a test can see what played where and how loud.
-class FakeSoundOutputs final : public SoundOutputs {
-public:
-    QList<SoundOutput> List() override { return listed; }
-    std::unique_ptr<MediaEngine> MakeEngine(const QString& sink) override
-    {
-        auto engine = std::make_unique<FakeMediaEngine>();
-        engines[sink] = engine.get();
-        return engine;
-    }
-    std::unique_ptr<Mixer> MakeMixer(const QString& sink) override
-    {
-        auto mixer = std::make_unique<FakeMixer>();
-        mixers[sink] = mixer.get();
-        return mixer;
-    }
-
-    QList<SoundOutput> listed;
-    QMap<QString, FakeMediaEngine*> engines;
-    QMap<QString, FakeMixer*> mixers;
-};
-
 class FakeShell final : public Shell {
 public:
     void open(const QString& target, Done done) override
