@@ -5,34 +5,23 @@
 #include "controls/ScrollingTextWidget.h"
 #include "controls/TaskListWidget.h"
 #include "platform/AsRunLog.h"
-#include "platform/Clock.h"
-#include "platform/MessageBoxes.h"
-#include "platform/Mixer.h"
 #include "platform/Power.h"
 #include "playback/Playback.h"
 #include "playback/PlayerWidget.h"
-#include "store/AppFolder.h"
-#include "store/Holidays.h"
-#include "store/LeftOut.h"
 #include "store/TaskStore.h"
-#include "view/CalendarSubscriber.h"
 #include "view/ControlOf.h"
-#include "view/DataFolderCheck.h"
-#include "view/FormLayout.h"
 #include "view/Product.h"
-#include "view/TaskSort.h"
+#include "view/TodaySchedule.h"
 #include "view/ToolTipRelay.h"
+#include "view/WindowDrag.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -40,6 +29,11 @@
 #include <QTimer>
 
 namespace {
+
+QString WelcomeText()
+{
+    return QStringLiteral("Welcome to use Tocsin,web site: ") + kHomePage + QLatin1Char(' ');
+}
 
 void Tag(QWidget* w, FormId id)
 {
@@ -50,27 +44,12 @@ void Tag(QWidget* w, FormId id)
 } // namespace
 
 MainForm::MainForm(const ViewServices& services, ::Playback& playback, Settings& settings, QWidget* parent)
-    : QWidget(parent), m_services(services), m_playback(playback), m_settings(settings),
-      m_dataFolderBox(services.messages), m_logFailureBox(services.messages)
+    : QWidget(parent), m_services(services), m_playback(playback), m_settings(settings)
 {
     setFont(FormFont());
     CreateControls();
     ConnectControls();
-    // Said after the event that failed, never inside the second that writes it.
-    m_services.log.OnFirstWriteFailure([view = QPointer<MainForm>(this)](const QString& reason) {
-        if (view)
-            QTimer::singleShot(0, view, [view, reason] { view->ReportLogFailure(reason); });
-    });
-}
-
-MainForm::~MainForm()
-{
-    m_services.log.OnFirstWriteFailure({});
-}
-
-QString MainForm::WelcomeText()
-{
-    return QStringLiteral("Welcome to use Tocsin,web site: ") + kHomePage + QLatin1Char(' ');
+    new WindowDrag(*this);
 }
 
 QSize MainForm::sizeHint() const
@@ -121,7 +100,7 @@ void MainForm::CreateControls()
             w = new QTimeEdit(this);
             break;
         case ControlKind::Player:
-            w = m_player = new PlayerWidget(m_playback.DefaultPlayer(), this);
+            w = new PlayerWidget(m_playback.DefaultPlayer(), this);
             break;
         case ControlKind::Edit:
             w = new QLineEdit(this);
@@ -149,18 +128,21 @@ void MainForm::CreateControls()
     }
     // The group frame lies under the controls it holds.
     ControlOf<QGroupBox>(*this, FormId::HolidayGroup).lower();
-    m_toolTip = new ToolTipRelay(this);
+    new ToolTipRelay(this);
+    m_warnings = new StorageWarnings(*this, m_services.messages, m_services.log);
     m_table = new TaskTablePanel(ControlOf<TaskListWidget>(*this, FormId::TaskList), m_services.clock, this);
     m_settingsPanel = new SettingsPanel(*this, m_settings, m_services.clock, m_services.messages);
     m_playArea = new PlayAreaPanel(*this, m_playback, m_services.mixer);
+    m_commands = new ScheduleCommands(*this, *m_table, *m_settingsPanel, m_services, m_playback);
+    connect(m_commands, &ScheduleCommands::DaySchedulesReplaced, this, &MainForm::DaySchedulesReplaced);
 }
 
 void MainForm::ConnectControls()
 {
     auto button = [this](FormId id) { return &ControlOf<QPushButton>(*this, id); };
-    connect(button(FormId::AddTask), &QPushButton::clicked, this, &MainForm::OnAddTask);
-    connect(button(FormId::ModifyTask), &QPushButton::clicked, this, &MainForm::OnModifyTask);
-    connect(button(FormId::DeleteTask), &QPushButton::clicked, this, &MainForm::OnDeleteTask);
+    connect(button(FormId::AddTask), &QPushButton::clicked, m_commands, &ScheduleCommands::OnAddTask);
+    connect(button(FormId::ModifyTask), &QPushButton::clicked, m_commands, &ScheduleCommands::OnModifyTask);
+    connect(button(FormId::DeleteTask), &QPushButton::clicked, m_commands, &ScheduleCommands::OnDeleteTask);
     const std::pair<FormId, TaskFilter> fills[] = {{FormId::ShowToday, TaskFilter::Today},
                                                    {FormId::ShowWeek, TaskFilter::Week},
                                                    {FormId::ShowMonth, TaskFilter::Month},
@@ -178,8 +160,8 @@ void MainForm::ConnectControls()
     connect(&list, &TaskListWidget::RowClicked, m_table, &TaskTablePanel::OnRowClick);
     connect(&list, &TaskListWidget::RowDoubleClicked, m_table, &TaskTablePanel::OnRowDoubleClick);
     connect(&list, &TaskListWidget::ColumnClicked, m_table, &TaskTablePanel::OnColumnClick);
-    connect(m_table, &TaskTablePanel::ModifyAsked, this, &MainForm::OnModifyTask);
-    connect(m_table, &TaskTablePanel::DeleteAsked, this, &MainForm::OnDeleteTask);
+    connect(m_table, &TaskTablePanel::ModifyAsked, m_commands, &ScheduleCommands::OnModifyTask);
+    connect(m_table, &TaskTablePanel::DeleteAsked, m_commands, &ScheduleCommands::OnDeleteTask);
     connect(&ControlOf<QSlider>(*this, FormId::VolumeSlider), &QSlider::valueChanged, m_playArea,
             &PlayAreaPanel::OnVolumeSlider);
     // Only the user's click is a command; the model's own changes check the radios.
@@ -210,66 +192,52 @@ void MainForm::OnInitialUpdate(const EarlierDataCopy& copied)
     m_table->Configure();
     m_table->Show(TaskFilter::All);
     LoadTasks();
-    ReplaceDaySchedules(LoadScheduleCalendar());
-    CalendarSubscriptions().Start();
-    InstallToolTips();
-    Q_EMIT Loaded();
-
-    // Said once, in one box, when the window is up; the scheduler runs on with what could be loaded.
-    QStringList said = QStringList{copied.Notice(), DataFolderProblem(AppFolder())} + LeftOutNotices();
-    said.removeAll(QString());
-    const bool onlyGoodNews = said.size() == 1 && copied.Happened() && copied.problem.isEmpty();
-    if (!said.isEmpty())
-        QTimer::singleShot(0, this, [this, text = said.join(QStringLiteral("\n\n")), onlyGoodNews] {
-            ReportDataFolder(text,
-                             onlyGoodNews ? MessageBoxes::Icon::Information : MessageBoxes::Icon::Warning);
-        });
-}
-
-void MainForm::ReportDataFolder(const QString& text, MessageBoxes::Icon icon)
-{
-    m_services.log.Write(QStringLiteral("data folder: ") + text);
-    m_dataFolderBox.Tell(this, QString(), text, icon);
-}
-
-void MainForm::ReportLogFailure(const QString& reason)
-{
-    m_logFailureBox.Tell(this, QString(),
-                         QStringLiteral("Tocsin cannot write its log %1: %2.\nThe events are kept in memory "
-                                        "(the last %3) and written to the log once it can be written again.")
-                             .arg(m_services.log.Path(), reason)
-                             .arg(AsRunLog::kMaxPendingLines),
-                         MessageBoxes::Icon::Warning);
-}
-
-void MainForm::InstallToolTips()
-{
-    m_toolTip->Activate(true);
+    m_commands->ReplaceDaySchedules(LoadScheduleCalendar());
+    m_commands->StartSubscriptions();
+    ToolTipRelay& tips = ToolTips();
+    tips.Activate(true);
     for (const FormControl& c : FormControls()) {
         const QString tip = ToolTipOf(c.id);
         if (!tip.isEmpty())
-            m_toolTip->AddTool(Control(c.id), tip);
+            tips.AddTool(Control(c.id), tip);
     }
+    Q_EMIT Loaded();
+    m_warnings->TellStartup(copied);
 }
 
-void MainForm::mousePressEvent(QMouseEvent* event)
+PlayerWidget& MainForm::Player() const
 {
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    m_drag.Press(*window(), event->globalPosition().toPoint());
+    return ControlOf<PlayerWidget>(*this, FormId::Player);
 }
 
-void MainForm::mouseMoveEvent(QMouseEvent* event)
+ToolTipRelay& MainForm::ToolTips() const
 {
-    if (!m_drag.Move(*window(), event->globalPosition().toPoint(), event->buttons()))
-        QWidget::mouseMoveEvent(event);
+    return *findChild<ToolTipRelay*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void MainForm::mouseReleaseEvent(QMouseEvent* event)
+DayInputs MainForm::TodayInputs(const QString& nowText) const
 {
-    if (event->button() == Qt::LeftButton)
-        m_drag.Release();
-    QWidget::mouseReleaseEvent(event);
+    return ::TodayInputs(m_settings, m_playback, m_services.log, &m_commands->DaySchedules(), nowText);
+}
+
+void MainForm::OnStopOutput(const QString& output)
+{
+    m_playback.StopByUserOn(output);
+}
+
+void MainForm::RingTask(int slot, const QStringList& outputs)
+{
+    for (const QString& output : outputs)
+        Q_EMIT RingRequested(slot, output);
+}
+
+// Where the schedule is managed elsewhere, the form's own editing of it is off: the task buttons,
+// the holidays, the weekday boxes and the daily shutdown. The table, the player, Stop and the
+// volume stay.
+void MainForm::SetScheduleEditable(bool editable)
+{
+    m_commands->SetEditable(editable);
+    for (FormId id : {FormId::AddTask, FormId::ModifyTask, FormId::DeleteTask})
+        Control(id)->setEnabled(editable);
+    m_settingsPanel->SetEditable(editable);
 }

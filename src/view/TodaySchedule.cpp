@@ -147,7 +147,7 @@ void TodaySchedule::OnStopRequested(const QString& output)
 
 void TodaySchedule::OnModifyRequested(int slot)
 {
-    m_view.OnModifyRecord(slot);
+    m_view.Commands().OnModifyRecord(slot);
     // The table may have changed under the plan.
     if (!m_now.isEmpty())
         Replan(m_now);

@@ -318,7 +318,7 @@ void TestHolidayImport::eventToDaySchedule()
     QFETCH(QByteArray, dated);
     Fixture f({"2026-01-01"});
     f.view.write(QStringLiteral("schedules.ini"), "[Names]\r\nName0=Exam\r\n");
-    f.view.view->ReplaceDaySchedules(LoadScheduleCalendar());
+    f.view.view->Commands().ReplaceDaySchedules(LoadScheduleCalendar());
     f.pick({Calendar(AllDay("Exam week", "20270614", examEnd.constData()) +
                      AllDay("Christmas", "20261224", "20261226"))});
     auto* table = f.preview()->findChild<QTableWidget*>(QStringLiteral("events"));
