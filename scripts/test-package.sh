@@ -57,6 +57,8 @@ else
 fi
 if ls /usr/bin/*.ini >/dev/null 2>&1; then echo "FAIL: data files beside the program"; rc=1; fi
 [ -f /usr/share/tocsin/help/index.html ] || { echo "FAIL: no help"; rc=1; }
+[ -f /usr/share/tocsin/translations/tocsin_de.qm ] || { echo "FAIL: no translations"; rc=1; }
+[ -f /usr/share/qt6/translations/qtbase_de.qm ] || { echo "FAIL: no Qt translations"; rc=1; }
 kill "$tocsin" "$xvfb" 2>/dev/null
 wait "$tocsin" "$xvfb" 2>/dev/null
 exit "$rc"

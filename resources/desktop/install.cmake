@@ -51,9 +51,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tocsin.example.org)
 # The shared libraries it links, as dpkg-shlibdeps computes them ...
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # ... and what it loads at run time: GStreamer's plug-ins (playbin, the sinks, the decoders, MIDI
-# through fluidsynth), the General MIDI soundfont, the form's fonts, and xdg-open.
+# through fluidsynth), the General MIDI soundfont, the form's fonts, xdg-open, and Qt's own
+# translations (standard buttons and dialogs in the desktop's language).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, fluid-soundfont-gm, fonts-liberation, fonts-arphic-uming, fonts-dejavu-core, xdg-utils")
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, fluid-soundfont-gm, fonts-liberation, fonts-arphic-uming, fonts-dejavu-core, xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, polkitd")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -9,6 +9,8 @@
 #include "app/PowerOffCheck.h"
 #include "app/SchedulingHost.h"
 #include "app/SingleInstance.h"
+#include "app/Translations.h"
+#include "controls/ControlAccessibility.h"
 #include "platform/BusProbe.h"
 #include "platform/ServiceNotifier.h"
 #include "schedule/TimerHost.h"
@@ -156,6 +158,10 @@ int Application::Run()
         return SecondStart(*m_instance, m_argc, m_argv);
     m_sessionBus = SessionBusForThisRun();
     m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), before any window exists.
+    InstallTranslations(*m_app, QLocale::system(),
+                        TranslationFolders(QCoreApplication::applicationDirPath()));
+    InstallControlAccessibility();
     if (!InitInstance())
         return EXIT_SUCCESS;
     return m_app->exec();

@@ -28,13 +28,15 @@ inline constexpr int TodaySchedule = 32807;
 inline constexpr int Autostart = 32810;
 inline constexpr int SubscribeCalendar = 32815;
 inline constexpr int DaySchedules = 32811;
+inline constexpr int RingNow = 32816;
 inline constexpr int About = 57664;
 inline constexpr int Exit = 57665;
 inline constexpr int ToggleToolBar = 59392;
 inline constexpr int ToggleStatusBar = 59393;
 } // namespace Command
 
-// The status-bar prompt and tool-tip of a command; empty when it has none.
+// The status-bar prompt and tool-tip of a command; empty when it has none. The texts are the
+// English sources of the "Command" translation context.
 struct CommandStrings {
     int id;
     const char* prompt;
@@ -42,17 +44,26 @@ struct CommandStrings {
 };
 
 inline constexpr std::array<CommandStrings, 11> kCommandStrings = {{
-    {Command::ShowAll, "Displays all playback tasks", "All"},
-    {Command::ShowToday, "Show today's playback task", "Today"},
-    {Command::ShowWeek, "Displays weekly scheduled playback tasks", "This week"},
-    {Command::ShowMonth, "Displays scheduled tasks for this month", "This month"},
-    {Command::AddTask, "Add timing playing task", "Add"},
-    {Command::HomePage, "HomePage", "HomePage"},
-    {Command::ModifyTask, "Modify the timed playback task: select a row when modifying", "Modify"},
-    {Command::DeleteTask, "Delete timed playback task: select a row when deleting", "Delete"},
-    {Command::Help, "Help", "Help"},
-    {Command::Email, "Email", "Email"},
-    {Command::Exit, "exit", "exit"},
+    {Command::ShowAll, QT_TRANSLATE_NOOP("Command", "Displays all playback tasks"),
+     QT_TRANSLATE_NOOP("Command", "All")},
+    {Command::ShowToday, QT_TRANSLATE_NOOP("Command", "Show today's playback task"),
+     QT_TRANSLATE_NOOP("Command", "Today")},
+    {Command::ShowWeek, QT_TRANSLATE_NOOP("Command", "Displays weekly scheduled playback tasks"),
+     QT_TRANSLATE_NOOP("Command", "This week")},
+    {Command::ShowMonth, QT_TRANSLATE_NOOP("Command", "Displays scheduled tasks for this month"),
+     QT_TRANSLATE_NOOP("Command", "This month")},
+    {Command::AddTask, QT_TRANSLATE_NOOP("Command", "Add timing playing task"),
+     QT_TRANSLATE_NOOP("Command", "Add")},
+    {Command::HomePage, QT_TRANSLATE_NOOP("Command", "HomePage"), QT_TRANSLATE_NOOP("Command", "HomePage")},
+    {Command::ModifyTask,
+     QT_TRANSLATE_NOOP("Command", "Modify the timed playback task: select a row when modifying"),
+     QT_TRANSLATE_NOOP("Command", "Modify")},
+    {Command::DeleteTask,
+     QT_TRANSLATE_NOOP("Command", "Delete timed playback task: select a row when deleting"),
+     QT_TRANSLATE_NOOP("Command", "Delete")},
+    {Command::Help, QT_TRANSLATE_NOOP("Command", "Help"), QT_TRANSLATE_NOOP("Command", "Help")},
+    {Command::Email, QT_TRANSLATE_NOOP("Command", "Email"), QT_TRANSLATE_NOOP("Command", "Email")},
+    {Command::Exit, QT_TRANSLATE_NOOP("Command", "exit"), QT_TRANSLATE_NOOP("Command", "exit")},
 }};
 
 inline const CommandStrings* FindCommandStrings(int id)

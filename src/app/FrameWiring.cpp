@@ -40,6 +40,7 @@ TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewService
     on(Command::DeleteTask, [&view] { view.Commands().OnDeleteTask(); });
     TaskTablePanel& table = view.Table();
     on(Command::DeleteRow, [&table] { Editing::OnDeleteRowOnly(table); });
+    on(Command::RingNow, [&view] { view.OnRingNow(); });
     on(Command::ShowToday, [&table] { table.Show(TaskFilter::Today); });
     on(Command::ShowWeek, [&table] { table.Show(TaskFilter::Week); });
     on(Command::ShowMonth, [&table] { table.Show(TaskFilter::Month); });
@@ -60,7 +61,9 @@ TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewService
         about.exec();
     });
     on(Command::Backup, [&view, &messages, &pickers] { Backup::OnBackup(&view, messages, pickers); });
-    on(Command::Import, [&view, &messages, &pickers] { Backup::OnImport(&view, messages, pickers); });
+    on(Command::Import, [&view, &messages, &pickers] {
+        Backup::OnImport(&view, messages, pickers, [&view] { Q_EMIT view.BackupImported(); });
+    });
     on(Command::ImportHolidays, [&view] { view.Commands().OnImportHolidays(); });
     on(Command::SubscribeCalendar, [&view] { view.Commands().OnSubscribeCalendar(); });
     on(Command::DaySchedules, [&view] { view.Commands().OnDaySchedules(); });

@@ -26,7 +26,7 @@ constexpr int kEstimatedBorder = 4;
 } // namespace
 
 MainWindow::MainWindow(Services services, QWidget* parent)
-    : QMainWindow(parent), m_websiteText(QStringLiteral("   website:  ") + kHomePage + QStringLiteral(" ")),
+    : QMainWindow(parent), m_websiteText(tr("   website:  ") + kHomePage + QStringLiteral(" ")),
       m_services(std::move(services))
 {
     // No maximise box; the title never carries a document name.
@@ -99,8 +99,8 @@ QAction* MainWindow::MakeAction(int id, const QString& text)
     auto* action = new QAction(text, this);
     action->setProperty("commandId", id);
     if (const CommandStrings* s = FindCommandStrings(id)) {
-        action->setStatusTip(QString::fromUtf8(s->prompt));
-        action->setToolTip(QString::fromUtf8(s->tip));
+        action->setStatusTip(QCoreApplication::translate("Command", s->prompt));
+        action->setToolTip(QCoreApplication::translate("Command", s->tip));
     }
     m_actions.insert(id, action);
     return action;
@@ -108,15 +108,15 @@ QAction* MainWindow::MakeAction(int id, const QString& text)
 
 void MainWindow::CreateActions()
 {
-    MakeAction(Command::AddTask, QStringLiteral("Add a play task"))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    MakeAction(Command::ModifyTask, QStringLiteral("Modify.."));
-    MakeAction(Command::DeleteRow, QStringLiteral("Delete.."));
-    MakeAction(Command::DeleteTask, QStringLiteral("Delete"));
-    MakeAction(Command::ShowToday, QStringLiteral("Today"));
-    MakeAction(Command::ShowWeek, QStringLiteral("This Week.."));
-    MakeAction(Command::ShowMonth, QStringLiteral("This Month.."));
-    MakeAction(Command::ShowAll, QStringLiteral("All.."));
+    MakeAction(Command::AddTask, tr("Add a play task"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    MakeAction(Command::ModifyTask, tr("Modify.."));
+    MakeAction(Command::DeleteRow, tr("Delete.."));
+    MakeAction(Command::RingNow, tr("Ring now"));
+    MakeAction(Command::DeleteTask, tr("Delete"));
+    MakeAction(Command::ShowToday, tr("Today"));
+    MakeAction(Command::ShowWeek, tr("This Week.."));
+    MakeAction(Command::ShowMonth, tr("This Month.."));
+    MakeAction(Command::ShowAll, tr("All.."));
     // The filter in force shows as checked, in the menu and on the toolbar alike.
     auto* filters = new QActionGroup(this);
     for (int id : {Command::ShowToday, Command::ShowWeek, Command::ShowMonth, Command::ShowAll}) {
@@ -124,30 +124,30 @@ void MainWindow::CreateActions()
         filters->addAction(Action(id));
     }
     Action(Command::ShowAll)->setChecked(true);
-    MakeAction(Command::Email, QStringLiteral("Email"));
-    MakeAction(Command::HomePage, QStringLiteral("Home page"));
-    MakeAction(Command::Exit, QStringLiteral("Exit(&X)"));
-    MakeAction(Command::ToggleToolBar, QStringLiteral("Toolbar(&T)"))->setCheckable(true);
-    MakeAction(Command::ToggleStatusBar, QStringLiteral("Status bar(&S)"))->setCheckable(true);
-    MakeAction(Command::TodaySchedule, QStringLiteral("Today's schedule"))
+    MakeAction(Command::Email, tr("Email"));
+    MakeAction(Command::HomePage, tr("Home page"));
+    MakeAction(Command::Exit, tr("Exit(&X)"));
+    MakeAction(Command::ToggleToolBar, tr("Toolbar(&T)"))->setCheckable(true);
+    MakeAction(Command::ToggleStatusBar, tr("Status bar(&S)"))->setCheckable(true);
+    MakeAction(Command::TodaySchedule, tr("Today's schedule"))
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    MakeAction(Command::Backup, QStringLiteral("Backup timing playback task"));
-    MakeAction(Command::Import, QStringLiteral("Import the timed playback task"));
-    MakeAction(Command::ImportHolidays, QStringLiteral("Import holidays from a calendar file\u2026"));
+    MakeAction(Command::Backup, tr("Backup timing playback task"));
+    MakeAction(Command::Import, tr("Import the timed playback task"));
+    MakeAction(Command::ImportHolidays, tr("Import holidays from a calendar file\u2026"));
     MakeAction(Command::SubscribeCalendar, tr("Subscribe to a calendar address\u2026"));
-    MakeAction(Command::About, QStringLiteral("About(&A)..."));
-    MakeAction(Command::Help, QStringLiteral("How to use"))->setShortcut(QKeySequence(Qt::Key_F1));
+    MakeAction(Command::About, tr("About(&A)..."));
+    MakeAction(Command::Help, tr("How to use"))->setShortcut(QKeySequence(Qt::Key_F1));
     MakeAction(Command::Unserved, QString())->setEnabled(false);
-    MakeAction(Command::TrayOpen, QStringLiteral("Open"));
-    MakeAction(Command::TrayHide, QStringLiteral("Hide"));
-    MakeAction(Command::Autostart, QStringLiteral("Start with the desktop session"))->setCheckable(true);
+    MakeAction(Command::TrayOpen, tr("Open"));
+    MakeAction(Command::TrayHide, tr("Hide"));
+    MakeAction(Command::Autostart, tr("Start with the desktop session"))->setCheckable(true);
     MakeAction(Command::DaySchedules, tr("Day schedules\u2026"));
 }
 
 void MainWindow::CreateMenus()
 {
     QMenu* operation = menuBar()->addMenu(tr("Operation(&O)"));
-    for (int id : {Command::AddTask, Command::ModifyTask, Command::DeleteRow})
+    for (int id : {Command::AddTask, Command::ModifyTask, Command::DeleteRow, Command::RingNow})
         operation->addAction(Action(id));
     operation->addSeparator();
     for (int id : {Command::ShowToday, Command::ShowWeek, Command::ShowMonth, Command::ShowAll})
@@ -160,7 +160,7 @@ void MainWindow::CreateMenus()
     operation->addSeparator();
     operation->addAction(Action(Command::Exit));
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("View(&V)"));
+    QMenu* view = menuBar()->addMenu(tr("View(&V)"));
     view->addAction(Action(Command::ToggleToolBar));
     view->addAction(Action(Command::ToggleStatusBar));
     view->addSeparator();
@@ -174,7 +174,7 @@ void MainWindow::CreateMenus()
     backup->addAction(Action(Command::ImportHolidays));
     backup->addAction(Action(Command::SubscribeCalendar));
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
+    QMenu* help = menuBar()->addMenu(tr("Help(&H)"));
     help->addAction(Action(Command::About));
     help->addSeparator();
     help->addAction(Action(Command::Help));
@@ -209,7 +209,7 @@ void MainWindow::CreateToolBar()
 void MainWindow::CreateStatusBar()
 {
     QStatusBar* bar = statusBar();
-    auto* ready = new QLabel(QStringLiteral("Ready"), bar);
+    auto* ready = new QLabel(tr("Ready"), bar);
     bar->addWidget(ready, 1);
     m_panes.append(ready);
     for (int i = 0; i < 2; ++i) {
@@ -258,8 +258,7 @@ void MainWindow::OnTrayHide()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    const auto answer = m_services.messageBoxes.ask(this, QStringLiteral("Tip"),
-                                                    QStringLiteral("Are you sure you want to quit?"),
+    const auto answer = m_services.messageBoxes.ask(this, tr("Tip"), tr("Are you sure you want to quit?"),
                                                     MessageBoxes::Icon::None, MessageBoxes::Answer::No);
     if (answer == MessageBoxes::Answer::Yes)
         m_services.exitNow(0);

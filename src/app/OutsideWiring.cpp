@@ -2,6 +2,7 @@
 
 #include "app/BusInterface.h"
 #include "app/CompositionRoot.h"
+#include "app/DataFollower.h"
 #include "app/MainWindow.h"
 #include "app/ManagedMode.h"
 #include "app/MetricsExporter.h"
@@ -84,6 +85,9 @@ OutsideWiring::OutsideWiring(CompositionRoot& root, MainWindow& frame, MainForm&
         m_metrics->Start();
     }
     clockSync.Start();
+    m_dataFollower =
+        std::make_unique<DataFollower>(AppFolder(), view, root.StoredSettings(), root.Log(), root.Messages());
+    m_dataFollower->Start();
 }
 
 OutsideWiring::~OutsideWiring() = default;

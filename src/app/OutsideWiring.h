@@ -4,6 +4,7 @@
 #include <memory>
 
 class BusInterface;
+class DataFollower;
 class MainWindow;
 class CompositionRoot;
 class MainForm;
@@ -16,7 +17,7 @@ class TodaySchedule;
 
 // What reaches the running program from outside its window: the commands on the instance
 // socket and on the session bus, the metrics file, the clock warning in the status bar, a
-// schedule managed elsewhere.
+// schedule managed elsewhere, data files changed by another program.
 class OutsideWiring {
 public:
     // metricsDir: empty for no metrics file.
@@ -32,4 +33,5 @@ private:
     std::unique_ptr<MetricsExporter> m_metrics;
     std::unique_ptr<StatusNotes> m_notes;
     std::unique_ptr<ManagedMode> m_managed;
+    std::unique_ptr<DataFollower> m_dataFollower;
 };

@@ -22,11 +22,11 @@ PowerOffCheck::PowerOffCheck(Power& power, MessageBoxes& messages, QAbstractButt
 
 QString PowerOffCheck::WarningText(const QString& answer)
 {
-    const QString why = answer.isEmpty() ? QStringLiteral("the login manager did not answer")
-                                         : QStringLiteral("the login manager answered \"%1\"").arg(answer);
-    return QStringLiteral("This computer will not let Tocsin switch it off (%1).\n\n"
-                          "The daily shutdown stays switched on, but the computer will keep running "
-                          "until the administrator allows Tocsin to power it off.")
+    const QString why = answer.isEmpty() ? tr("the login manager did not answer")
+                                         : tr("the login manager answered \"%1\"").arg(answer);
+    return tr("This computer will not let Tocsin switch it off (%1).\n\n"
+              "The daily shutdown stays switched on, but the computer will keep running "
+              "until the administrator allows Tocsin to power it off.")
         .arg(why);
 }
 

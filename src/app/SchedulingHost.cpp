@@ -100,7 +100,7 @@ void SchedulingHost::OnPowerOffAnswer(bool ok, const QString& why)
     StartTimers();
     m_timers.ReleaseSeconds();
     // Nobody may be there to answer: while yesterday's box is still open, today's is only logged.
-    m_refusalBox.Tell(m_window, QString(), QStringLiteral("The computer could not be shut down: ") + why,
+    m_refusalBox.Tell(m_window, QString(), tr("The computer could not be shut down: ") + why,
                       MessageBoxes::Icon::Warning);
 }
 

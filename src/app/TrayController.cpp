@@ -25,14 +25,14 @@ TrayController::TrayController(QMainWindow& frame, std::function<bool()> trayAva
     : QObject(parent), m_frame(frame), m_trayAvailable(std::move(trayAvailable))
 {
     m_icon = new QSystemTrayIcon(m_frame.windowIcon(), this);
-    m_icon->setToolTip(QStringLiteral("Tocsin "));
+    m_icon->setToolTip(tr("Tocsin "));
     m_menu = new QMenu(&m_frame);
     m_menu->addAction(commands.open);
     m_menu->addSeparator();
     m_menu->addAction(commands.hide);
     m_menu->addSeparator();
     // The icon's menu says "Exit"; it leads to the same quit confirmation.
-    QAction* exit = m_menu->addAction(QStringLiteral("Exit"));
+    QAction* exit = m_menu->addAction(tr("Exit"));
     exit->setProperty("commandId", Command::Exit);
     connect(exit, &QAction::triggered, commands.exit, &QAction::trigger);
     m_icon->setContextMenu(m_menu);
@@ -62,7 +62,7 @@ void TrayController::ShowWarning(const QString& text)
 {
     m_warning = text;
     m_icon->setIcon(IconNow());
-    m_icon->setToolTip(text.isEmpty() ? QStringLiteral("Tocsin ") : text);
+    m_icon->setToolTip(text.isEmpty() ? tr("Tocsin ") : text);
     if (!text.isEmpty() && m_icon->isVisible())
         m_icon->showMessage(tr("Tocsin: a bell went wrong"), text, QSystemTrayIcon::Warning);
 }

@@ -1,5 +1,6 @@
 #include "controls/DayTimelineWidget.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,7 +19,7 @@ const QColor kLaneShade(0, 0, 0, 10);
 
 QString LaneCaption(const QString& lane)
 {
-    return lane.isEmpty() ? QStringLiteral("Default output") : lane;
+    return lane.isEmpty() ? QCoreApplication::translate("DayTimelineWidget", "Default output") : lane;
 }
 
 // Black or white, whichever reads better on the fill.

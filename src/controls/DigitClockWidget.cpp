@@ -68,7 +68,15 @@ void DigitClockWidget::OnClockTick()
 {
     m_cellHeight = height();
     m_cellWidth = width() / kClockCells;
-    m_cells = ClockCells(LocalReading(m_clock.now()));
+    const ClockReading reading = LocalReading(m_clock.now());
+    m_cells = ClockCells(reading);
+    m_text = QStringLiteral("%1-%2-%3 %4:%5:%6")
+                 .arg(reading.year, 4, 10, QLatin1Char('0'))
+                 .arg(reading.month, 2, 10, QLatin1Char('0'))
+                 .arg(reading.day, 2, 10, QLatin1Char('0'))
+                 .arg(reading.hour, 2, 10, QLatin1Char('0'))
+                 .arg(reading.minute, 2, 10, QLatin1Char('0'))
+                 .arg(reading.second, 2, 10, QLatin1Char('0'));
     update();
 }
 

@@ -29,6 +29,8 @@ public:
     const std::array<int, kClockCells>& Cells() const { return m_cells; }
     int CellWidth() const { return m_cellWidth; }
     int CellHeight() const { return m_cellHeight; }
+    // What the cells show, as text ("YYYY-MM-DD HH:MM:SS"); empty before the first tick.
+    const QString& Text() const { return m_text; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +42,7 @@ private:
     int m_cellWidth = 0;
     int m_cellHeight = 0;
     std::array<int, kClockCells> m_cells;
+    QString m_text;
     QTimer m_clockTimer;
     std::unique_ptr<SeenWatch> m_seen;
 };

@@ -1,5 +1,7 @@
 #include "controls/SegmentTextWidget.h"
 
+#include "controls/ControlAccessibility.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 
@@ -15,6 +17,7 @@ bool SegmentTextWidget::InsertSegment(int index, const TextSegment& segment)
         m_segments.append(segment);
     m_measured.clear();
     RowChanged();
+    AnnounceTextChange(this);
     update();
     return true;
 }
@@ -31,8 +34,17 @@ bool SegmentTextWidget::RemoveSegment(int index)
     m_segments.removeAt(index);
     m_measured.clear();
     RowChanged();
+    AnnounceTextChange(this);
     update();
     return true;
+}
+
+QString SegmentTextWidget::Text() const
+{
+    QString text;
+    for (const TextSegment& segment : m_segments)
+        text += segment.text;
+    return text.trimmed();
 }
 
 void SegmentTextWidget::SetBackColor(int color)

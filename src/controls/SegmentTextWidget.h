@@ -26,6 +26,8 @@ public:
     int BackColor() const { return m_backColor; }
     int SegmentCount() const { return int(m_segments.size()); }
     const TextSegment& Segment(int index) const { return m_segments.at(index); }
+    // The segments' texts one after another, as a screen reader reads the line.
+    QString Text() const;
 
     // The font a segment is drawn in for a control of the given client height.
     QFont SegmentFont(const TextSegment& segment, int clientHeight) const;

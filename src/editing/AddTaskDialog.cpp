@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -14,13 +15,15 @@ constexpr int kDefaultVolumeIndex = 6; // "60000"
 TaskDialogTexts AddTexts()
 {
     TaskDialogTexts t;
-    t.title = QStringLiteral("Add new task of timed playback");
-    t.nameLabel = QStringLiteral("The Name of Playback(Required, the name cannot be duplicated):");
-    t.ruleGroup = QStringLiteral(
+    t.title = QCoreApplication::translate("AddTaskDialog", "Add new task of timed playback");
+    t.nameLabel = QCoreApplication::translate(
+        "AddTaskDialog", "The Name of Playback(Required, the name cannot be duplicated):");
+    t.ruleGroup = QCoreApplication::translate(
+        "AddTaskDialog",
         "The default date of play is 'every day'. Please select it according to the actual situation");
-    t.timeGroup = QStringLiteral("Playback time");
-    t.endLabel = QStringLiteral("End time:");
-    t.modeLabel = QStringLiteral("Playback mode:");
+    t.timeGroup = QCoreApplication::translate("AddTaskDialog", "Playback time");
+    t.endLabel = QCoreApplication::translate("AddTaskDialog", "End time:");
+    t.modeLabel = QCoreApplication::translate("AddTaskDialog", "Playback mode:");
     t.withAddress = true;
     return t;
 }

@@ -1,18 +1,30 @@
 #include "editing/MediaFilters.h"
 
+#include <QCoreApplication>
+
 const QList<MediaFilterEntry>& MediaFilterEntries()
 {
     static const QList<MediaFilterEntry> entries = {
-        {"Media file(ALL TYPE)", "*.*"},     {"\t\tMp3 File(*.mp3)", "*.mp3"},
-        {"\t\tVOB File(*.VOB)", "*.VOB"},    {"\t\tRM  File(*.rm) ", "*.rm"},
-        {"\t\tMp4 File(*.mp4)", "*.mp4"},    {"\t\tSWF File(*.swf)", "*.swf"},
-        {"\t\tMIDI File(*.midi)", "*.midi"}, {"\t\tMOV File(*.mov)", "*.mov"},
-        {"\t\tDVD File(*.dvd)", "*.dvd"},    {"\t\tMPEG File(*.mpeg)", "*.mpeg"},
-        {"\t\tAsf File(*.asf)", "*.asf"},    {"\t\tWma File(*.wma)", "*.wma"},
-        {"\t\tVideo File(*.dat)", "*.dat"},  {"\t\tWave File(*.wav)", "*.wav"},
-        {"\t\tAVI File(*.avi)", "*.avi"},    {"\t\tMovie File(*.mov)", "*.mov"},
-        {"\t\tMedia File(*.wmv)", "*.wmv"},  {"\t\tMid File(*.mid;*,rmi)", "*.mid;*.rmi"},
-        {"\t\tMPEG File(*.mpeg)", "*.mpeg"}, {"\t\tAll File(*.*)", "*.*"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "Media file(ALL TYPE)"), "*.*"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tMp3 File(*.mp3)"), "*.mp3"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tVOB File(*.VOB)"), "*.VOB"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tRM  File(*.rm) "), "*.rm"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tMp4 File(*.mp4)"), "*.mp4"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tSWF File(*.swf)"), "*.swf"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tMIDI File(*.midi)"), "*.midi"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tMOV File(*.mov)"), "*.mov"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tDVD File(*.dvd)"), "*.dvd"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tMPEG File(*.mpeg)"), "*.mpeg"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tAsf File(*.asf)"), "*.asf"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tWma File(*.wma)"), "*.wma"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tVideo File(*.dat)"), "*.dat"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tWave File(*.wav)"), "*.wav"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tAVI File(*.avi)"), "*.avi"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tMovie File(*.mov)"), "*.mov"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tMedia File(*.wmv)"), "*.wmv"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tMid File(*.mid;*,rmi)"), "*.mid;*.rmi"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tMPEG File(*.mpeg)"), "*.mpeg"},
+        {QT_TRANSLATE_NOOP("MediaFilters", "\t\tAll File(*.*)"), "*.*"},
     };
     return entries;
 }
@@ -27,6 +39,7 @@ QStringList MediaFileFilters()
 {
     QStringList filters;
     for (const MediaFilterEntry& e : MediaFilterEntries())
-        filters.append(ToQtNameFilter(QString::fromLatin1(e.description), QString::fromLatin1(e.patterns)));
+        filters.append(ToQtNameFilter(QCoreApplication::translate("MediaFilters", e.description),
+                                      QString::fromLatin1(e.patterns)));
     return filters;
 }

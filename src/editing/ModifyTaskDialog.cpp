@@ -1,5 +1,6 @@
 #include "editing/ModifyTaskDialog.h"
 
+#include "editing/TaskCommands.h"
 #include "editing/TaskTableView.h"
 #include "editing/TaskWrites.h"
 #include "store/Playlist.h"
@@ -31,7 +32,8 @@ TaskDialogTexts ModifyTexts()
 ModifyTaskDialog::ModifyTaskDialog(const TaskRecord& handOver, int record, TaskTableView& table,
                                    MessageBoxes& messages, FilePickers& pickers, const Clock& clock,
                                    QWidget* parent)
-    : TaskDialog(ModifyTexts(), table, messages, pickers, clock, parent), m_record(record)
+    : TaskDialog(ModifyTexts(), table, messages, pickers, clock, parent), m_handOver(handOver),
+      m_record(record)
 {
     m_volume->setCurrentIndex(kDefaultVolumeIndex);
     LoadHandOver(handOver);
@@ -104,8 +106,11 @@ bool ModifyTaskDialog::TimesAsStored(const QList<CellText>& cells) const
 void ModifyTaskDialog::OnOK()
 {
     m_table.RefillAll();
-    if (m_record < 0 || m_record >= m_table.RowCount()) {
-        // The record is no longer stored (song.ini changed while the dialog was open).
+    // The task is found again by what it held when the dialog opened: song.ini may have been
+    // changed beside Tocsin meanwhile, and an old place would now name another task.
+    m_record = RowOfTask(m_table, m_handOver, m_record);
+    if (m_record < 0) {
+        Editing::TellTaskGone(this, m_messages, m_handOver.Name, true);
         reject();
         return;
     }

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 
@@ -18,21 +19,29 @@ QString DayCaption(int d)
     return captions[d];
 }
 
+// Each item carries the name as stored. A day whose stored name is not among the schedules (a
+// hand edit, a copy from another computer) keeps it as an item of its own, so that OK without
+// touching the day writes back what was there rather than Normal.
 void Fill(QComboBox* box, const QStringList& choices, const QString& chosen)
 {
     box->clear();
-    box->addItems(choices);
-    int at = 0;
+    for (const QString& choice : choices)
+        box->addItem(choice, choice);
+    int at = -1;
     for (int i = 0; i < choices.size(); ++i)
         if (SameScheduleName(choices[i], chosen))
             at = i;
-    box->setCurrentIndex(at);
+    if (at < 0 && !chosen.trimmed().isEmpty()) {
+        box->addItem(ScheduleWeekBox::tr("%1 (not a listed schedule)").arg(chosen.trimmed()), chosen);
+        at = box->count() - 1;
+    }
+    box->setCurrentIndex(std::max(at, 0));
 }
 
 // Normal is stored as nothing.
 QString Chosen(const QComboBox* box)
 {
-    return box->currentIndex() <= 0 ? QString() : box->currentText();
+    return box->currentIndex() <= 0 ? QString() : box->currentData().toString();
 }
 
 } // namespace

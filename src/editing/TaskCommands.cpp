@@ -7,6 +7,8 @@
 #include "platform/MessageBoxes.h"
 #include "store/Playlist.h"
 
+#include <QCoreApplication>
+
 namespace Editing {
 namespace {
 
@@ -39,6 +41,21 @@ void Offer(TaskDialog& dialog, SoundOutputs* outputs, const QStringList& schedul
 
 } // namespace
 
+void TellTaskGone(QWidget* parent, MessageBoxes& messages, const QString& name, bool modifying)
+{
+    const QString text =
+        modifying
+            ? QCoreApplication::translate(
+                  "Editing", "The task \"%1\" is no longer stored as it was shown: song.ini was changed "
+                             "by another program meanwhile. Nothing was changed; the table now shows "
+                             "the tasks as stored.")
+            : QCoreApplication::translate(
+                  "Editing", "The task \"%1\" is no longer stored as it was shown: song.ini was changed "
+                             "by another program meanwhile. Nothing was deleted; the table now shows "
+                             "the tasks as stored.");
+    messages.tell(parent, QString(), text.arg(name), MessageBoxes::Icon::Warning);
+}
+
 void OnAddTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages, FilePickers& pickers,
                const Clock& clock, SoundOutputs* outputs, const QStringList& schedules,
                const EntryPreview::BellOn& bellOn)
@@ -56,15 +73,7 @@ void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages,
     const int row = RowOfSelectedRecord(table);
     if (row < 0)
         return;
-    const TaskRecord handOver{table.Cell(row, ColName),
-                              table.Cell(row, ColTime),
-                              table.Cell(row, ColDuration),
-                              table.Cell(row, ColType),
-                              table.Cell(row, ColDevice),
-                              table.Cell(row, ColRecurrence),
-                              QString(),
-                              table.Cell(row, ColOutput),
-                              table.Cell(row, ColSchedule)};
+    const TaskRecord handOver = RowOf(table, row);
     ModifyTaskDialog dialog(handOver, record, table, messages, pickers, clock, parent);
     Offer(dialog, outputs, schedules, bellOn);
     dialog.exec();
@@ -72,15 +81,22 @@ void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages,
 
 void OnDeleteTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages)
 {
-    const int record = table.SelectedRecord();
-    if (record < 0)
+    const int shown = RowOfSelectedRecord(table);
+    if (shown < 0)
         return;
+    // The task the user sees highlighted; song.ini may have been changed beside Tocsin since the
+    // table was filled, so the record is found again by what it holds, never by its old place.
+    const TaskRecord chosen = RowOf(table, shown);
+    const int likely = table.SelectedRecord();
     if (messages.ask(parent, QStringLiteral("Delete"), QStringLiteral("Are you sure you want to delete it?"),
                      MessageBoxes::Icon::Question, MessageBoxes::Answer::Yes) != MessageBoxes::Answer::Yes)
         return;
     table.RefillAll();
-    if (record >= table.RowCount())
+    const int record = RowOfTask(table, chosen, likely);
+    if (record < 0) {
+        TellTaskGone(parent, messages, chosen.Name, false);
         return;
+    }
     QList<TaskRecord> rows = RowsOf(table);
     const QString name = rows.takeAt(record).Name;
     // song.ini first: if it cannot be written, the task and its playlist both stay.

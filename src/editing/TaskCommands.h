@@ -40,9 +40,14 @@ void OnModifyTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages,
                   const Clock& clock, SoundOutputs* outputs = nullptr, const QStringList& schedules = {},
                   const EntryPreview::BellOn& bellOn = {});
 
-// Asks "Are you sure you want to delete it?"; on Yes removes the selected record from song.ini,
+// Asks "Are you sure you want to delete it?"; on Yes removes the selected task (found again in
+// song.ini by its content; told and nothing deleted when it is no longer stored) from song.ini,
 // renumbers the rest and deletes its playlist file unless another task still uses that name.
 void OnDeleteTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages);
+
+// The chosen task is no longer stored as the table showed it (song.ini changed beside Tocsin):
+// the user is told that the Delete (or, modifying, the Modify) changed nothing.
+void TellTaskGone(QWidget* parent, MessageBoxes& messages, const QString& name, bool modifying);
 
 // Removes the selected row from the table only; nothing stored changes, and the row comes back
 // at the next refill.

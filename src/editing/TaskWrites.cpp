@@ -16,16 +16,37 @@ QString SongIniPath()
 }
 } // namespace
 
+TaskRecord RowOf(const TaskTableView& table, int r)
+{
+    return {table.Cell(r, ColName),
+            table.Cell(r, ColTime),
+            table.Cell(r, ColDuration),
+            table.Cell(r, ColType),
+            table.Cell(r, ColDevice),
+            table.Cell(r, ColRecurrence),
+            QString(),
+            table.Cell(r, ColOutput),
+            table.Cell(r, ColSchedule)};
+}
+
 QList<TaskRecord> RowsOf(const TaskTableView& table)
 {
     QList<TaskRecord> rows;
     const int count = table.RowCount();
     rows.reserve(count);
     for (int r = 0; r < count; ++r)
-        rows.append({table.Cell(r, ColName), table.Cell(r, ColTime), table.Cell(r, ColDuration),
-                     table.Cell(r, ColType), table.Cell(r, ColDevice), table.Cell(r, ColRecurrence),
-                     QString(), table.Cell(r, ColOutput), table.Cell(r, ColSchedule)});
+        rows.append(RowOf(table, r));
     return rows;
+}
+
+int RowOfTask(const TaskTableView& table, const TaskRecord& chosen, int likely)
+{
+    if (likely >= 0 && likely < table.RowCount() && RowOf(table, likely) == chosen)
+        return likely;
+    for (int r = 0; r < table.RowCount(); ++r)
+        if (RowOf(table, r) == chosen)
+            return r;
+    return -1;
 }
 
 SongIniSnapshot SongIniSnapshot::Take()

@@ -12,6 +12,12 @@ class TaskTableView;
 
 // Every row of the table as a record (Notes empty, as song.ini always stores it).
 QList<TaskRecord> RowsOf(const TaskTableView& table);
+// One row as a record, as RowsOf() gives it.
+TaskRecord RowOf(const TaskTableView& table, int row);
+// The row that holds the task the user chose, by its content as it was shown: `likely` when that
+// row still holds it, else the first that does; -1 when no row does any more (song.ini was changed
+// beside Tocsin since), so that an edit never lands on another task.
+int RowOfTask(const TaskTableView& table, const TaskRecord& chosen, int likely);
 
 // The bytes of song.ini at one moment, so that a change can be taken back exactly.
 class SongIniSnapshot {

@@ -3,6 +3,7 @@
 #include "platform/IniCodec.h"
 #include "platform/IniLines.h"
 #include "platform/LinkRule.h"
+#include "platform/OwnWrites.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -111,6 +112,7 @@ WriteResult Commit(const QString& path, const QByteArray& bytes)
     if (!file.commit())
         return WriteResult::failure(path, file.errorString());
     SyncFolder(path);
+    OwnWrites::Note(path, bytes);
     return WriteResult::success();
 }
 
@@ -264,6 +266,7 @@ WriteResult IniDeleteFile(const QString& path)
     if (!file.remove())
         return WriteResult::failure(path, file.errorString());
     SyncFolder(path);
+    OwnWrites::Note(path, std::nullopt);
     return WriteResult::success();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/LinkRule.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString LinkRefusal(const QString& path)
@@ -16,6 +17,6 @@ QString LinkRefusal(const QString& path)
     }
     if (!folder.isEmpty() && target.startsWith(folder + u'/'))
         return {};
-    return QStringLiteral("it is a symbolic link to %1, outside the folder %2")
+    return QCoreApplication::translate("WriteResult", "it is a symbolic link to %1, outside the folder %2")
         .arg(link.symLinkTarget(), link.absolutePath());
 }

@@ -3,6 +3,7 @@
 #include "schedule/LocalSeconds.h"
 #include "schedule/Outputs.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 
@@ -92,30 +93,34 @@ QString EndWords(const AsRunEvent& e)
 {
     switch (e.kind) {
     case Kind::PassFinished:
-        return QStringLiteral("its playlist played through by %1").arg(TimeOf(e.stamp));
+        return QCoreApplication::translate("DayPlan", "its playlist played through by %1")
+            .arg(TimeOf(e.stamp));
     case Kind::StoppedByUser:
-        return QStringLiteral("stopped by the user at %1").arg(TimeOf(e.stamp));
+        return QCoreApplication::translate("DayPlan", "stopped by the user at %1").arg(TimeOf(e.stamp));
     default:
-        return QStringLiteral("ended at the end second %1").arg(TimeOf(e.second));
+        return QCoreApplication::translate("DayPlan", "ended at the end second %1").arg(TimeOf(e.second));
     }
 }
 
 // The state a run in the log gives its bar.
 void FromRun(const Run& run, const DayInputs& in, DayBar& bar)
 {
-    const QString started =
-        QStringLiteral("started at %1 by %2").arg(TimeOf(run.started->stamp), run.started->how);
+    const QString started = QCoreApplication::translate("DayPlan", "started at %1 by %2")
+                                .arg(TimeOf(run.started->stamp), run.started->how);
     if (!run.failures.isEmpty()) {
         bar.state = BarState::Failed;
-        bar.reason = started + QStringLiteral("; failed: ") + run.failures.join(QStringLiteral("; "));
+        bar.reason = started + QCoreApplication::translate("DayPlan", "; failed: ") +
+                     run.failures.join(QStringLiteral("; "));
     } else if (run.opened == 0 && (run.playlistMissing || run.playlistEmpty)) {
         bar.state = BarState::WillNotRing;
-        bar.reason = started + (run.playlistMissing ? QStringLiteral(", but its playlist file is missing")
-                                                    : QStringLiteral(", but its playlist is empty"));
+        bar.reason =
+            started + (run.playlistMissing
+                           ? QCoreApplication::translate("DayPlan", ", but its playlist file is missing")
+                           : QCoreApplication::translate("DayPlan", ", but its playlist is empty"));
     } else if (run.ended == nullptr && in.playing.contains(bar.lane) &&
                in.playing.value(bar.lane) == bar.name) {
         bar.state = BarState::Playing;
-        bar.reason = started + QStringLiteral(", playing now");
+        bar.reason = started + QCoreApplication::translate("DayPlan", ", playing now");
     } else {
         bar.state = BarState::Done;
         bar.reason = run.ended != nullptr ? started + QStringLiteral(", ") + EndWords(*run.ended) : started;
@@ -125,10 +130,11 @@ void FromRun(const Run& run, const DayInputs& in, DayBar& bar)
 QString SkipWords(DaySkip skip, const TickClock& day, bool anotherDay)
 {
     if (skip == DaySkip::Holiday)
-        return anotherDay ? QStringLiteral("it is a holiday") : QStringLiteral("today is a holiday");
+        return anotherDay ? QCoreApplication::translate("DayPlan", "it is a holiday")
+                          : QCoreApplication::translate("DayPlan", "today is a holiday");
     QString box = day.weekdayName.left(3); // the box's caption: "Mon" .. "Sun"
     box[0] = box[0].toUpper();
-    return QStringLiteral("the %1 box is ticked").arg(box);
+    return QCoreApplication::translate("DayPlan", "the %1 box is ticked").arg(box);
 }
 
 struct Planned {
@@ -190,11 +196,14 @@ DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in)
             bar.state = BarState::WillNotRing;
             // Alone in the table it would still not start: its whole window was jumped over.
             bar.reason = CheckStart({task}, tick, schedule).slot < 0
-                             ? QStringLiteral("its start and end both lie in the hour the clocks skip")
-                             : QStringLiteral("\"%1\", in an earlier slot, starts at the same second")
+                             ? QCoreApplication::translate(
+                                   "DayPlan", "its start and end both lie in the hour the clocks skip")
+                             : QCoreApplication::translate(
+                                   "DayPlan", "\"%1\", in an earlier slot, starts at the same second")
                                    .arg(tasks.at(match.slot).Name);
         } else if (match.inGap) {
-            bar.reason = QStringLiteral("its start %1 lies in the hour the clocks skip; it starts at %2")
+            bar.reason = QCoreApplication::translate(
+                             "DayPlan", "its start %1 lies in the hour the clocks skip; it starts at %2")
                              .arg(start.mid(11), tick.timeText);
         }
         planned.append(p);
@@ -223,15 +232,18 @@ DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in)
             // a rule of the whole day or of its start second keeps it silent
         } else if (planned[b].evaluated <= in.nowText) {
             bar.state = BarState::WillNotRing;
-            bar.reason = QStringLiteral("its start second passed and today's log has no start of it");
+            bar.reason = QCoreApplication::translate(
+                "DayPlan", "its start second passed and today's log has no start of it");
         } else if (const PlaylistState list = in.playlist ? in.playlist(bar.name) : PlaylistState::Ready;
                    list != PlaylistState::Ready) {
             bar.state = BarState::WillNotRing;
-            bar.reason = list == PlaylistState::Missing ? QStringLiteral("its playlist file is missing")
-                                                        : QStringLiteral("its playlist is empty");
+            bar.reason = list == PlaylistState::Missing
+                             ? QCoreApplication::translate("DayPlan", "its playlist file is missing")
+                             : QCoreApplication::translate("DayPlan", "its playlist is empty");
         } else {
             if (bar.reason.isEmpty())
-                bar.reason = QStringLiteral("starts at %1").arg(TimeOf(planned[b].evaluated));
+                bar.reason =
+                    QCoreApplication::translate("DayPlan", "starts at %1").arg(TimeOf(planned[b].evaluated));
             if (plan.next < 0)
                 plan.next = b;
         }
@@ -247,7 +259,7 @@ QString NextBellText(const DayPlan& plan)
     if (plan.next < 0)
         return {};
     const DayBar& bar = plan.bars.at(plan.next);
-    return QStringLiteral("Next: %1 %2").arg(bar.name, ClockText(bar.start));
+    return QCoreApplication::translate("DayPlan", "Next: %1 %2").arg(bar.name, ClockText(bar.start));
 }
 
 QString NextBellDateTime(const DayPlan& plan)

@@ -4,6 +4,7 @@
 #include "store/AppFolder.h"
 #include "store/LeftOut.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 
@@ -39,25 +40,33 @@ qsizetype UnreadDates(const IniDocument& doc, int read)
 
 QString UnreadText(qsizetype unread, int quantity)
 {
-    return QStringLiteral("it holds %1 more dates than its quantity of %2").arg(unread).arg(quantity);
+    return QCoreApplication::translate("LeftOut", "it holds %1 more dates than its quantity of %2")
+        .arg(unread)
+        .arg(quantity);
 }
 
 } // namespace
 
-QStringList LoadHolidays()
+QStringList ReadHolidays()
 {
     const QString path = AppFile(kDateFile);
     const IniDocument doc = LoadDataFile(path);
     const int held = doc.integer(kCountSection, kCountKey, 0);
     const int n = std::min(held, kMaxHolidays);
-    NoteCap(path, held, n, QStringLiteral("holidays"));
+    NoteCap(path, held, n, QCoreApplication::translate("LeftOut", "holidays"));
     if (const qsizetype unread = UnreadDates(doc, std::max(n, 0)); unread > 0)
-        NoteLeftOut(path, UnreadText(unread, held) + QStringLiteral(", and those were not read"));
+        NoteLeftOut(path, UnreadText(unread, held) +
+                              QCoreApplication::translate("LeftOut", ", and those were not read"));
     QStringList lines;
     for (int i = 0; i < n; ++i)
         lines.append(doc.string(kDateSection, DateKey(i)));
-    g_holidays = lines;
     return lines;
+}
+
+QStringList LoadHolidays()
+{
+    g_holidays = ReadHolidays();
+    return g_holidays;
 }
 
 WriteResult SaveHolidays(const QStringList& lines)
@@ -67,10 +76,12 @@ WriteResult SaveHolidays(const QStringList& lines)
     const IniDocument old = IniLoad(path);
     const int held = old.integer(kCountSection, kCountKey, 0);
     if (held > kMaxHolidays)
-        return WriteResult::failure(path, CapRefusal(held, kMaxHolidays, QStringLiteral("holidays")));
+        return WriteResult::failure(
+            path, CapRefusal(held, kMaxHolidays, QCoreApplication::translate("LeftOut", "holidays")));
     if (const qsizetype unread = UnreadDates(old, std::max(held, 0)); unread > 0)
         return WriteResult::failure(path,
-                                    UnreadText(unread, held) + QStringLiteral(": saving would lose them"));
+                                    UnreadText(unread, held) +
+                                        QCoreApplication::translate("LeftOut", ": saving would lose them"));
     IniDocument doc;
     if (!lines.isEmpty()) {
         doc.appendSection(kDateSection);

@@ -10,6 +10,8 @@ extern QStringList g_holidays;
 
 // Reads date.ini into g_holidays and returns its lines (for the holiday list box).
 QStringList LoadHolidays();
+// date.ini's lines as LoadHolidays() reads them, leaving g_holidays as it is.
+QStringList ReadHolidays();
 // Rewrites date.ini from the box's lines in one step and sets g_holidays to them.
 WriteResult SaveHolidays(const QStringList& lines);
 bool IsHoliday(const QString& dateText);

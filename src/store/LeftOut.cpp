@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 #include "store/AppFolder.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 namespace {
@@ -30,8 +31,10 @@ IniDocument LoadDataFile(const QString& path)
 void NoteCap(const QString& path, qsizetype held, qsizetype read, const QString& rows)
 {
     if (held > read)
-        NoteLeftOut(path,
-                    QStringLiteral("only the first %1 of its %2 %3 were read").arg(read).arg(held).arg(rows));
+        NoteLeftOut(path, QCoreApplication::translate("LeftOut", "only the first %1 of its %2 %3 were read")
+                              .arg(read)
+                              .arg(held)
+                              .arg(rows));
 }
 
 void NoteLeftOut(const QString& path, const QString& what)
@@ -41,10 +44,16 @@ void NoteLeftOut(const QString& path, const QString& what)
 
 QString CapRefusal(qsizetype held, qsizetype read, const QString& rows)
 {
-    return QStringLiteral("it holds %1 %3 and only the first %2 were read: saving would lose the others")
+    return QCoreApplication::translate(
+               "LeftOut", "it holds %1 %3 and only the first %2 were read: saving would lose the others")
         .arg(held)
         .arg(read)
         .arg(rows);
+}
+
+QStringList LeftOutOf(const QString& path)
+{
+    return Notes().value(path);
 }
 
 QStringList LeftOutNotices()
@@ -53,8 +62,9 @@ QStringList LeftOutNotices()
     const QString folder = AppFolder() + u'/';
     for (auto it = Notes().cbegin(); it != Notes().cend(); ++it)
         if (it.key().startsWith(folder))
-            notices.append(QStringLiteral("Tocsin did not read all of %1: %2. Until the file is mended, "
-                                          "changes to it are not saved.")
+            notices.append(QCoreApplication::translate("LeftOut",
+                                                       "Tocsin did not read all of %1: %2. Until the "
+                                                       "file is mended, changes to it are not saved.")
                                .arg(it.key(), it.value().join(QStringLiteral("; "))));
     return notices;
 }

@@ -17,5 +17,7 @@ void NoteCap(const QString& path, qsizetype held, qsizetype read, const QString&
 void NoteLeftOut(const QString& path, const QString& what);
 // The reason a save of a capped table is refused, naming what would be lost.
 QString CapRefusal(qsizetype held, qsizetype read, const QString& rows);
+// What the last read of this file left out, empty when it was read whole.
+QStringList LeftOutOf(const QString& path);
 // One text per file of the data folder whose last read left something out, in file name order.
 QStringList LeftOutNotices();

@@ -4,6 +4,7 @@
 #include "store/AppFolder.h"
 #include "store/LeftOut.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <algorithm>
@@ -91,7 +92,7 @@ QStringList ReadPlaylist(const QString& taskName)
     const IniDocument doc = LoadDataFile(path);
     const int held = doc.integer(kCountSection, kCountKey, 0);
     const int n = std::min(held, kMaxPlaylistEntries);
-    NoteCap(path, held, n, QStringLiteral("entries"));
+    NoteCap(path, held, n, QCoreApplication::translate("LeftOut", "entries"));
     QStringList entries;
     for (int i = 0; i < n; ++i)
         entries.append(doc.string(kSongSection, EntryKey(i)));
@@ -103,7 +104,8 @@ WriteResult WritePlaylist(const QString& taskName, const QStringList& entries)
     const QString path = PlaylistPath(taskName);
     // The entries past the cap were never read: writing the list back would drop them.
     if (const int held = IniLoad(path).integer(kCountSection, kCountKey, 0); held > kMaxPlaylistEntries)
-        return WriteResult::failure(path, CapRefusal(held, kMaxPlaylistEntries, QStringLiteral("entries")));
+        return WriteResult::failure(
+            path, CapRefusal(held, kMaxPlaylistEntries, QCoreApplication::translate("LeftOut", "entries")));
     // Keys beyond the new count stay in the file: readers stop at the count.
     QList<std::array<QString, 3>> writes;
     writes.reserve(entries.size() + 1);

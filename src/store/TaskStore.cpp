@@ -4,6 +4,7 @@
 #include "store/AppFolder.h"
 #include "store/LeftOut.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -42,7 +43,7 @@ QList<TaskRecord> ReadAllRows()
     const IniDocument doc = LoadDataFile(path);
     // Only the number of sections counts; records come from FileInfo0..n-1 whatever the headers say.
     const qsizetype n = std::min(doc.sectionCount(), kMaxTasks);
-    NoteCap(path, doc.sectionCount(), n, QStringLiteral("tasks"));
+    NoteCap(path, doc.sectionCount(), n, QCoreApplication::translate("LeftOut", "tasks"));
     QList<TaskRecord> rows(n);
     for (qsizetype i = 0; i < n; ++i) {
         const QString section = SectionName(i);
@@ -69,10 +70,12 @@ WriteResult SaveTasks(const QList<TaskRecord>& rows)
     }
     // The tasks past the cap were never read: writing the table back would drop them.
     if (const qsizetype held = IniLoad(path).sectionCount(); held > kMaxTasks)
-        return WriteResult::failure(path, CapRefusal(held, kMaxTasks, QStringLiteral("tasks")));
+        return WriteResult::failure(
+            path, CapRefusal(held, kMaxTasks, QCoreApplication::translate("LeftOut", "tasks")));
     if (rows.size() > kMaxTasks)
-        return WriteResult::failure(path,
-                                    QStringLiteral("the table may hold at most %1 tasks").arg(kMaxTasks));
+        return WriteResult::failure(
+            path,
+            QCoreApplication::translate("LeftOut", "the table may hold at most %1 tasks").arg(kMaxTasks));
     IniDocument doc;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         doc.appendSection(SectionName(i));

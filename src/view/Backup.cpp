@@ -4,6 +4,7 @@
 #include "store/AppFolder.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,8 +22,6 @@ const QString kBackupTitle =
 const QString kImportTitle =
     QStringLiteral("Please select the directory with scheduled playing task storage");
 const QString kBackedUp = QStringLiteral("The scheduled playback task has been backed up");
-const QString kImported =
-    QStringLiteral("The timed playback task has been imported, please restart the software");
 
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -104,12 +103,15 @@ QString FailureText(const QString& what, const QList<CopyFailure>& failures)
 }
 
 void CopyAndReport(QWidget* parent, MessageBoxes& messages, const QString& source, const QString& target,
-                   const QString& what, const QString& success)
+                   const QString& what, const QString& success, const std::function<void()>& copied = {})
 {
     QList<CopyFailure> failures;
     {
         WaitCursor wait;
         failures = CopyIniFiles(source, target);
+        // What did arrive is in force, also after a partial copy: it is on disk already.
+        if (copied)
+            copied();
     }
     if (failures.isEmpty())
         messages.tell(parent, QString(), success, MessageBoxes::Icon::Information);
@@ -137,12 +139,15 @@ void OnBackup(QWidget* parent, MessageBoxes& messages, FilePickers& pickers)
     CopyAndReport(parent, messages, AppFolder(), folder, QStringLiteral("The backup"), kBackedUp);
 }
 
-void OnImport(QWidget* parent, MessageBoxes& messages, FilePickers& pickers)
+void OnImport(QWidget* parent, MessageBoxes& messages, FilePickers& pickers,
+              const std::function<void()>& takeEffect)
 {
     const QString folder = pickers.existingDirectory(parent, {kImportTitle, QDir::homePath(), false});
     if (folder.isEmpty())
         return;
-    CopyAndReport(parent, messages, folder, AppFolder(), QStringLiteral("The import"), kImported);
+    CopyAndReport(parent, messages, folder, AppFolder(), QStringLiteral("The import"),
+                  QCoreApplication::translate("Backup", "The timed playback task has been imported."),
+                  takeEffect);
 }
 
 } // namespace Backup

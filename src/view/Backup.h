@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class FilePickers;
 class MessageBoxes;
@@ -24,7 +25,10 @@ QList<CopyFailure> CopyIniFiles(const QString& source, const QString& target);
 
 // "Backup timing playback task" (32804).
 void OnBackup(QWidget* parent, MessageBoxes& messages, FilePickers& pickers);
-// "Import the timed playback task" (32805). Nothing is reloaded: the new data counts from the next start.
-void OnImport(QWidget* parent, MessageBoxes& messages, FilePickers& pickers);
+// "Import the timed playback task" (32805). The copied files take effect at once: takeEffect reads
+// every table again (the scheduler and the window follow), before the user is told, so that the
+// next edit works on the imported data.
+void OnImport(QWidget* parent, MessageBoxes& messages, FilePickers& pickers,
+              const std::function<void()>& takeEffect);
 
 } // namespace Backup

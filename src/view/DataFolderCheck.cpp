@@ -2,6 +2,7 @@
 
 #include "store/AppFolderRule.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -16,10 +17,11 @@ QString DataFolderProblem(const QString& folder)
 {
     QStringList problems;
     if (!QFileInfo(folder).isDir() || !CanCreateFileIn(folder))
-        problems.append(
-            QStringLiteral("Tocsin cannot save files in its data folder %1: new tasks, holidays and "
-                           "settings will not be kept.")
-                .arg(folder));
+        problems.append(QCoreApplication::translate(
+                            "DataFolderCheck",
+                            "Tocsin cannot save files in its data folder %1: new tasks, holidays and "
+                            "settings will not be kept.")
+                            .arg(folder));
     for (const char* name : kDataFiles) {
         const QString path = folder + u'/' + QString::fromLatin1(name);
         const QFileInfo info(path);
@@ -27,9 +29,12 @@ QString DataFolderProblem(const QString& folder)
             continue; // a missing file is an empty one
         QFile file(path);
         if (!info.isFile())
-            problems.append(QStringLiteral("Tocsin cannot read %1: it is not a regular file.").arg(path));
+            problems.append(QCoreApplication::translate("DataFolderCheck",
+                                                        "Tocsin cannot read %1: it is not a regular file.")
+                                .arg(path));
         else if (!file.open(QIODevice::ReadOnly))
-            problems.append(QStringLiteral("Tocsin cannot read %1: %2.").arg(path, file.errorString()));
+            problems.append(QCoreApplication::translate("DataFolderCheck", "Tocsin cannot read %1: %2.")
+                                .arg(path, file.errorString()));
     }
     return problems.join(QStringLiteral("\n\n"));
 }

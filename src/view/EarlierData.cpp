@@ -3,6 +3,7 @@
 #include "store/AppFolderRule.h"
 #include "view/Backup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -72,11 +73,13 @@ QString EarlierDataCopy::Notice() const
     if (!Happened())
         return {};
     if (!problem.isEmpty())
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "EarlierData",
                    "Tocsin could not copy the tasks and settings of an earlier version from %1 to its "
                    "data folder %2 (%3). They are still in %1; Tocsin starts without them.")
             .arg(from, to, problem);
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "EarlierData",
                "Tocsin now keeps its tasks and settings in %1. The files of an earlier version were "
                "copied there from %2 (they are still there, but are no longer used): %3.")
         .arg(to, from, files.join(QStringLiteral(", ")));

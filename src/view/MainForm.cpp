@@ -162,6 +162,7 @@ void MainForm::ConnectControls()
     connect(&list, &TaskListWidget::ColumnClicked, m_table, &TaskTablePanel::OnColumnClick);
     connect(m_table, &TaskTablePanel::ModifyAsked, m_commands, &ScheduleCommands::OnModifyTask);
     connect(m_table, &TaskTablePanel::DeleteAsked, m_commands, &ScheduleCommands::OnDeleteTask);
+    connect(m_table, &TaskTablePanel::RingAsked, this, &MainForm::OnRingNow);
     connect(&ControlOf<QSlider>(*this, FormId::VolumeSlider), &QSlider::valueChanged, m_playArea,
             &PlayAreaPanel::OnVolumeSlider);
     // Only the user's click is a command; the model's own changes check the radios.
@@ -229,6 +230,23 @@ void MainForm::RingTask(int slot, const QStringList& outputs)
 {
     for (const QString& output : outputs)
         Q_EMIT RingRequested(slot, output);
+}
+
+void MainForm::RingOnItsOutput(int slot)
+{
+    if (slot >= 0 && slot < g_tasks.size())
+        RingTask(slot, {g_tasks.at(slot).Output});
+}
+
+void MainForm::OnRingNow()
+{
+    const int record = m_table->SelectedRecord();
+    if (record < 0) {
+        m_services.messages.tell(this, QString(), tr("Click the task to ring in the table first."),
+                                 MessageBoxes::Icon::Information);
+        return;
+    }
+    RingOnItsOutput(record);
 }
 
 // Where the schedule is managed elsewhere, the form's own editing of it is off: the task buttons,

@@ -66,6 +66,10 @@ public:
     // Rings the task in this slot now on each of these outputs ("" = the default one), through
     // the scheduler's own start path (RingRequested, one per output).
     void RingTask(int slot, const QStringList& outputs);
+    // Rings the task in this slot now on its own output, as its start second would.
+    void RingOnItsOutput(int slot);
+    // "Ring now" (Operation menu, the table's menu): the task of the row picked, at once.
+    void OnRingNow();
     // Off while the schedule is managed elsewhere: the form's editing of tasks, holidays, weekday
     // boxes and the daily shutdown does nothing, and its controls are greyed.
     void SetScheduleEditable(bool editable);
@@ -79,6 +83,8 @@ Q_SIGNALS:
     void DaySchedulesReplaced(const ScheduleCalendar* calendar);
     // A task is asked for now on this output ("" = the default one).
     void RingRequested(int slot, const QString& output);
+    // Backup > Import copied a backup into the data folder: every table is to be read again.
+    void BackupImported();
 
 private:
     void CreateControls();

@@ -133,7 +133,7 @@ void SettingsPanel::SaveShutdownTime()
         ReportFailedWrite(written);
         return;
     }
-    m_messages.tell(&m_form, QString(), QStringLiteral("The shutdown time has been set."),
+    m_messages.tell(&m_form, QString(), tr("The shutdown time has been set."),
                     MessageBoxes::Icon::Information);
 }
 
@@ -144,10 +144,10 @@ void SettingsPanel::OnAddHoliday()
     const QString date = m_holidayDate.date().toString(kDateFormat);
     if (date.isEmpty())
         return;
-    const auto answer =
-        m_messages.ask(&m_form, QStringLiteral("Add a date that does not require timing play"),
-                       QStringLiteral("Do you really want to add") + date + QStringLiteral("this date?"),
-                       MessageBoxes::Icon::Question, MessageBoxes::Answer::Yes);
+    const auto answer = m_messages.ask(&m_form, tr("Add a date that does not require timing play"),
+                                       // The missing spaces are the program's own wording.
+                                       tr("Do you really want to add%1this date?").arg(date),
+                                       MessageBoxes::Icon::Question, MessageBoxes::Answer::Yes);
     if (answer != MessageBoxes::Answer::Yes)
         return;
     m_holidays.addItem(date);
@@ -176,6 +176,14 @@ void SettingsPanel::ShowHolidays()
 {
     m_holidays.clear();
     m_holidays.addItems(g_holidays);
+}
+
+void SettingsPanel::ShowSettingsInForce()
+{
+    for (const auto& [box, key] : m_stored)
+        if (key != Settings::Box::Loop)
+            box->setChecked(m_settings.IsChecked(key));
+    ShowShutdownTimeInForce();
 }
 
 void SettingsPanel::SaveCheckBox(Settings::Box key, QAbstractButton* box)

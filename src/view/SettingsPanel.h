@@ -31,8 +31,10 @@ public:
     void SaveShutdownTime();
     void OnAddHoliday();
     void OnDeleteHoliday();
-    // The holiday list again, after the dates in force changed elsewhere (an import).
+    // The holiday list again, after the dates in force changed elsewhere (an import, a reload).
     void ShowHolidays();
+    // The boxes and the shutdown time again, after the settings were read again.
+    void ShowSettingsInForce();
     // The stored check boxes and their keys, in the file's key order.
     const QList<std::pair<QAbstractButton*, Settings::Box>>& StoredBoxes() const { return m_stored; }
     void SaveCheckBox(Settings::Box key, QAbstractButton* box);

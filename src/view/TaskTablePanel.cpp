@@ -3,6 +3,7 @@
 #include "controls/ListRemoval.h"
 #include "controls/TaskListWidget.h"
 #include "editing/TaskFormLogic.h"
+#include "editing/TaskWrites.h"
 #include "platform/Clock.h"
 #include "store/DaySchedules.h"
 #include "store/TaskStore.h"
@@ -10,6 +11,7 @@
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QVariant>
 #include <array>
 
@@ -55,8 +57,29 @@ std::time_t ToTimeT(Clock::TimePoint t)
 } // namespace
 
 TaskTablePanel::TaskTablePanel(TaskListWidget& list, const Clock& clock, QObject* parent)
-    : QObject(parent), m_list(list), m_clock(clock)
+    : QObject(parent), m_list(list), m_clock(clock), m_rowMenu(new QMenu(&list))
 {
+    m_rowMenu->setObjectName(QStringLiteral("rowMenu"));
+    QAction* ring = m_rowMenu->addAction(tr("Ring now"));
+    ring->setObjectName(QStringLiteral("ringNow"));
+    connect(ring, &QAction::triggered, this, &TaskTablePanel::RingAsked);
+    m_list.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&m_list, &QWidget::customContextMenuRequested, this, &TaskTablePanel::OnContextMenu);
+}
+
+void TaskTablePanel::OnContextMenu(const QPoint& pos)
+{
+    // From the keyboard the menu belongs to the highlighted row, wherever the pointer is.
+    int row = m_list.rowAt(pos.y());
+    if (row < 0 && m_list.hasFocus())
+        row = m_list.currentRow();
+    if (row < 0)
+        return;
+    m_list.selectRow(row);
+    OnRowClick(row);
+    const QRect cell = m_list.visualRect(m_list.model()->index(row, 0));
+    const QPoint at = m_list.rowAt(pos.y()) == row ? pos : cell.center();
+    m_rowMenu->popup(m_list.viewport()->mapToGlobal(at));
 }
 
 void TaskTablePanel::Configure()
@@ -92,6 +115,7 @@ void TaskTablePanel::Show(TaskFilter filter)
     m_list.horizontalHeader()->setSortIndicatorShown(false); // rows come in file order again
     m_rowRecords.clear();
     m_listsEveryTask = filter == TaskFilter::All;
+    m_filter = filter;
     Q_EMIT FilterShown(filter);
     const QList<TaskRecord> records = ReadAllRows();
     const FilterDay day = MakeFilterDay(filter, ToTimeT(m_clock.now()));
@@ -186,6 +210,23 @@ void TaskTablePanel::OnColumnClick(int column)
     m_list.horizontalHeader()->setSortIndicator(column,
                                                 direction == 1 ? Qt::AscendingOrder : Qt::DescendingOrder);
     m_list.horizontalHeader()->setSortIndicatorShown(true);
+}
+
+void TaskTablePanel::ShowStored()
+{
+    const int picked = m_selectedRow >= 0 && m_selectedRow < RowCount() ? m_selectedRow : -1;
+    const std::optional<TaskRecord> chosen = picked >= 0 ? std::optional(RowOf(*this, picked)) : std::nullopt;
+    const int likely = RecordOfRow(picked);
+    Show(m_filter);
+    m_selectedRow = -1;
+    m_selectedRecord = -1;
+    m_list.clearSelection();
+    if (const int row =
+            chosen ? RowOfTask(*this, *chosen, static_cast<int>(m_rowRecords.indexOf(likely))) : -1;
+        row >= 0) {
+        m_list.selectRow(row);
+        OnRowClick(row);
+    }
 }
 
 void TaskTablePanel::RefillAll()

@@ -7,12 +7,15 @@
 #include <QObject>
 
 class Clock;
+class QMenu;
+class QPoint;
 class TaskListWidget;
 struct TaskRecord;
 
 // The task table of the main form: its columns, the fills by filter, the sort by heading click,
 // the row the user picked and each row's song.ini position. Enter and Delete on a highlighted
-// row and a double-click ask the form's commands for Modify or Delete.
+// row and a double-click ask the form's commands for Modify or Delete; a row's context menu
+// offers "Ring now".
 class TaskTablePanel : public QObject, public TaskTableView {
     Q_OBJECT
 public:
@@ -26,6 +29,9 @@ public:
     // Picks the row showing the task stored at this song.ini position, showing every task when
     // the filter hides it; false when no row shows it.
     bool PickRecord(int record);
+    // song.ini was read again (changed beside Tocsin): the table shows it under the same filter,
+    // and the task that was picked stays picked, found by its content, while it is still stored.
+    void ShowStored();
     // While on, a removed row's record has just left song.ini (the Delete command's removal).
     void SetRemovingStored(bool on) { m_removingStored = on; }
 
@@ -51,18 +57,23 @@ Q_SIGNALS:
     // The picked row is to be modified or deleted.
     void ModifyAsked();
     void DeleteAsked();
+    void RingAsked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void AppendRow(const TaskRecord& record, int recordIndex);
+    // A right-click (or the menu key) on a row picks it and opens its menu there.
+    void OnContextMenu(const QPoint& pos);
 
     TaskListWidget& m_list;
     const Clock& m_clock;
+    QMenu* m_rowMenu = nullptr;
     int m_selectedRow = -1;
     int m_selectedRecord = -1; // song.ini position of the row last clicked
     QList<int> m_rowRecords;   // song.ini position per display row
     bool m_removingStored = false;
-    bool m_listsEveryTask = false; // the last fill was "All" and no stored row was removed since
+    bool m_listsEveryTask = false;         // the last fill was "All" and no stored row was removed since
+    TaskFilter m_filter = TaskFilter::All; // of the last fill
 };

@@ -66,6 +66,7 @@ void TodaySchedule::OnOpen()
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_window, &TodayScheduleDialog::ModifyRequested, this, &TodaySchedule::OnModifyRequested);
         connect(m_window, &TodayScheduleDialog::StopRequested, this, &TodaySchedule::OnStopRequested);
+        connect(m_window, &TodayScheduleDialog::RingRequested, this, &TodaySchedule::OnRingRequested);
         connect(m_window, &TodayScheduleDialog::DayChosen, this, &TodaySchedule::OnDayChosen);
         m_day = {};
         if (!m_now.isEmpty())
@@ -141,6 +142,13 @@ void TodaySchedule::OnDayChosen(const QDate& day)
 void TodaySchedule::OnStopRequested(const QString& output)
 {
     m_playback.StopByUserOn(output);
+    if (!m_now.isEmpty())
+        Replan(m_now);
+}
+
+void TodaySchedule::OnRingRequested(int slot)
+{
+    m_view.RingOnItsOutput(slot);
     if (!m_now.isEmpty())
         Replan(m_now);
 }

@@ -50,6 +50,7 @@ private:
     void Replan(const QString& nowText);
     bool DefaultPlaying() const;
     void OnModifyRequested(int slot);
+    void OnRingRequested(int slot);
     void OnStopRequested(const QString& output);
     void OnDayChosen(const QDate& day);
     // The window's plan: today's, or that of the day chosen in it, as the scheduler will run it.

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -172,6 +173,8 @@ QWidget* TodayScheduleDialog::CreateDayRow()
 void TodayScheduleDialog::MessageMap()
 {
     connect(m_timeline, &DayTimelineWidget::BarDoubleClicked, this, &TodayScheduleDialog::ModifyRequested);
+    m_timeline->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_timeline, &QWidget::customContextMenuRequested, this, &TodayScheduleDialog::OnBarMenu);
     const auto button = [this](const char* name) {
         return findChild<QPushButton*>(QString::fromLatin1(name));
     };
@@ -231,4 +234,18 @@ void TodayScheduleDialog::ShowStopButtons(const DayPlan& plan)
 void TodayScheduleDialog::ShowNow(int wallSecond)
 {
     m_timeline->SetNow(wallSecond);
+}
+
+void TodayScheduleDialog::OnBarMenu(const QPoint& pos)
+{
+    const int slot = m_timeline->BarAt(pos);
+    if (slot < 0)
+        return;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("barMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* ring = menu->addAction(tr("Ring now"));
+    ring->setObjectName(QStringLiteral("ringNow"));
+    connect(ring, &QAction::triggered, this, [this, slot] { Q_EMIT RingRequested(slot); });
+    menu->popup(m_timeline->mapToGlobal(pos));
 }

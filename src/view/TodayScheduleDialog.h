@@ -29,6 +29,8 @@ public:
 Q_SIGNALS:
     // A bar was double-clicked: the task at this song.ini position is to be modified.
     void ModifyRequested(int slot);
+    // "Ring now" in a bar's menu: the task at this song.ini position is to ring at once.
+    void RingRequested(int slot);
     // The stop button of an output other than the default one was pressed.
     void StopRequested(const QString& output);
     // The user chose a day to look at: the picker, Today, Tomorrow, Previous or Next day.
@@ -40,6 +42,7 @@ private:
     void ShowStopButtons(const DayPlan& plan);
     QWidget* CreateDayRow();
     void OnDayStep(int days);
+    void OnBarMenu(const QPoint& pos);
 
     DayTimelineWidget* m_timeline = nullptr;
     QScrollArea* m_scroll = nullptr;

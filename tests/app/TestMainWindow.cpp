@@ -60,6 +60,7 @@ private Q_SLOTS:
                                    << QStringList{"Add a play task=1019",
                                                   "Modify..=1021",
                                                   "Delete..=32787",
+                                                  "Ring now=32816",
                                                   "-",
                                                   "Today=1016",
                                                   "This Week..=1017",

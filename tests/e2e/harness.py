@@ -163,9 +163,10 @@ class Desktop:
         shutil.copy2(self.binary, os.path.join(self.app_folder, "tocsin"))
         if portable:
             open(os.path.join(self.app_folder, "portable"), "w").close()
-        help_dir = os.path.join(os.path.dirname(self.binary), "help")
-        if os.path.isdir(help_dir):
-            shutil.copytree(help_dir, os.path.join(self.app_folder, "help"), dirs_exist_ok=True)
+        for beside in ("help", "translations"):
+            source = os.path.join(os.path.dirname(self.binary), beside)
+            if os.path.isdir(source):
+                shutil.copytree(source, os.path.join(self.app_folder, beside), dirs_exist_ok=True)
         return os.path.join(self.app_folder, "tocsin")
 
     def make_tone(self, path, seconds=2):

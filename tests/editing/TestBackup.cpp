@@ -12,7 +12,7 @@ private Q_SLOTS:
     void cleanup();
     void backupFillsNewFolder();
     void backupTwiceReplacesCopies();
-    void importCopiesBackWithoutReload();
+    void importCopiesBackAndTakesEffect();
     void importFromFolderWithoutIniFiles();
     void emptyChoiceStopsSilently();
     void failuresAreNamed_data();
@@ -34,8 +34,7 @@ private:
 };
 
 const QString kBackedUp = QStringLiteral("The scheduled playback task has been backed up");
-const QString kImported =
-    QStringLiteral("The timed playback task has been imported, please restart the software");
+const QString kImported = QStringLiteral("The timed playback task has been imported.");
 
 void TestBackup::init()
 {
@@ -116,16 +115,21 @@ void TestBackup::backupTwiceReplacesCopies()
     QCOMPARE(Tree(target).size(), 4); // no temporary files left behind
 }
 
-void TestBackup::importCopiesBackWithoutReload()
+void TestBackup::importCopiesBackAndTakesEffect()
 {
     QVERIFY(SaveTasks({Task("Old")}));
-    const QList<TaskRecord> tasks = g_tasks;
     const QString source = m_elsewhere->path();
     Write(source + "/song.ini", "[FileInfo0]\r\nName=Imported\r\n");
     Write(source + "/date.ini", "[Date]\r\n");
     Write(source + "/readme.txt", "skip");
     m_pickers.nextDirectories = {source};
-    Backup::OnImport(nullptr, m_messages, m_pickers);
+    // Read again once the files are in place, before the user is told it is done.
+    QStringList seen;
+    Backup::OnImport(nullptr, m_messages, m_pickers, [&] {
+        seen.append(QString::fromLatin1(Read(m_folder->path("song.ini"))));
+        seen.append(QString::number(m_messages.shown.size()));
+    });
+    QCOMPARE(seen, QStringList({"[FileInfo0]\r\nName=Imported\r\n", "0"}));
     QCOMPARE(m_pickers.lastCaption,
              QStringLiteral("Please select the directory with scheduled playing task storage"));
     QCOMPARE(m_messages.shown.size(), 1);
@@ -134,7 +138,6 @@ void TestBackup::importCopiesBackWithoutReload()
     QCOMPARE(Read(m_folder->path("date.ini")), QByteArray("[Date]\r\n"));
     QVERIFY(!QFile::exists(m_folder->path("readme.txt")));
     QCOMPARE(Read(m_folder->path("Bell.ini")), QByteArray("[Song]\r\nSong name0=/media/bell.mp3\r\n"));
-    QCOMPARE(g_tasks, tasks); // the running program keeps its table until restarted
 }
 
 void TestBackup::importFromFolderWithoutIniFiles()
@@ -142,7 +145,7 @@ void TestBackup::importFromFolderWithoutIniFiles()
     const QMap<QString, QByteArray> before = Tree(m_folder->dir.path());
     Write(m_elsewhere->path() + "/readme.txt", "nothing here");
     m_pickers.nextDirectories = {m_elsewhere->path()};
-    Backup::OnImport(nullptr, m_messages, m_pickers);
+    Backup::OnImport(nullptr, m_messages, m_pickers, {});
     QCOMPARE(m_messages.shown.size(), 1);
     QCOMPARE(m_messages.shown[0].text, kImported);
     QCOMPARE(Tree(m_folder->dir.path()), before);
@@ -152,7 +155,7 @@ void TestBackup::emptyChoiceStopsSilently()
 {
     const QMap<QString, QByteArray> before = Tree(m_folder->dir.path());
     Backup::OnBackup(nullptr, m_messages, m_pickers);
-    Backup::OnImport(nullptr, m_messages, m_pickers);
+    Backup::OnImport(nullptr, m_messages, m_pickers, {});
     QVERIFY(m_messages.shown.isEmpty());
     QCOMPARE(Tree(m_folder->dir.path()), before);
 }

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void cleanup() { m_folder.reset(); }
     void examWeekFromTheDialogAndATaskInIt();
     void openingClickTicksNothing();
+    void unlistedWeekNameIsKept();
     void renameReachesTasksAndDates();
     void deleteAsksWhenUsed_data();
     void deleteAsksWhenUsed();
@@ -153,6 +155,31 @@ void TestDaySchedulesDialog::openingClickTicksNothing()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(choice.model()->index(1, 0)).center());
     QCOMPARE(choice.Ticked(), (QStringList{"Normal", "Exam"}));
+}
+
+// A hand-edited [Week] may name a schedule that [Names] does not list: OK without touching that day
+// writes it back as it was, not as Normal.
+void TestDaySchedulesDialog::unlistedWeekNameIsKept()
+{
+    const QByteArray stored = "[Names]\r\nName0=Exam\r\n[Week]\r\nMonday=Assembly\r\nTuesday=Exam\r\n";
+    {
+        QFile file(m_folder->path("schedules.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(stored);
+    }
+    {
+        DaySchedulesDialog dialog(LoadScheduleCalendar(), ReadAllRows(), m_messages);
+        dialog.show();
+        auto* monday = Find<QComboBox>(dialog, "week0");
+        QCOMPARE(monday->currentText(), QStringLiteral("Assembly (not a listed schedule)"));
+        // Another day changed; Monday left alone.
+        Choose(Find<QComboBox>(dialog, "week2"), "Exam");
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(*m_folder->bytes("schedules.ini"),
+             QByteArray("[Names]\r\nName0=Exam\r\n[Week]\r\nMonday=Assembly\r\nTuesday=Exam\r\n"
+                        "Wednesday=Exam\r\n"));
 }
 
 void TestDaySchedulesDialog::renameReachesTasksAndDates()

@@ -16,6 +16,10 @@ for size in 16 24 32 48 64 128 256; do
 done
 # The program looks for its help at <bindir>/../share/tocsin/help/index.html.
 [ -f "$prefix/bin/../share/tocsin/help/index.html" ] || say "help not where the program looks for it"
+# ... and its translations at <bindir>/../share/tocsin/translations.
+for language in de fr es nl zh_CN; do
+  [ -s "$prefix/bin/../share/tocsin/translations/tocsin_$language.qm" ] || say "no $language translation"
+done
 gzip -t "$prefix/share/man/man1/tocsin.1.gz" || say "no man page tocsin.1"
 zcat "$prefix/share/man/man1/tocsin.1.gz" | grep -q '^\.TH TOCSIN 1' || say "man page has no title line"
 

@@ -1,0 +1,32 @@
+#include "app/DataFollower.h"
+
+#include "view/MainForm.h"
+#include "view/SettingsPanel.h"
+#include "view/TaskTablePanel.h"
+
+DataFollower::DataFollower(QString folder, MainForm& view, Settings& settings, AsRunLog& log,
+                           MessageBoxes& messages, DataWatch::Millis now, QObject* parent)
+    : QObject(parent), m_watch(std::move(folder), std::move(now)),
+      m_reload(
+          settings, log,
+          DataReload::DaySchedulesInForce{
+              [&view]() -> const ScheduleCalendar& { return view.DaySchedules(); },
+              [&view](const ScheduleCalendar& calendar) { view.Commands().ReplaceDaySchedules(calendar); }}),
+      m_refusalBox(messages)
+{
+    connect(&m_watch, &DataWatch::Changed, &m_reload, &DataReload::Reload);
+    connect(&m_reload, &DataReload::TasksReplaced, &view.Table(), &TaskTablePanel::ShowStored);
+    connect(&m_reload, &DataReload::HolidaysReplaced, &view.SettingsArea(), &SettingsPanel::ShowHolidays);
+    connect(&m_reload, &DataReload::SettingsReplaced, &view.SettingsArea(),
+            &SettingsPanel::ShowSettingsInForce);
+    connect(&m_reload, &DataReload::Refused, &view, [this, &view](const QString& text) {
+        m_refusalBox.Tell(&view, QString(), text, MessageBoxes::Icon::Warning);
+    });
+    // Before the import's message, so that the next edit already works on what was imported.
+    connect(&view, &MainForm::BackupImported, &m_reload, &DataReload::ReloadAll);
+}
+
+void DataFollower::Start()
+{
+    m_watch.Start();
+}
