@@ -6,6 +6,7 @@
 #include "schedule/DayPlan.h"
 #include "schedule/SchedulerCore.h"
 #include "schedule/TimerHost.h"
+#include "support/FakeClock.h"
 
 #include <QCoreApplication>
 #include <QDate>

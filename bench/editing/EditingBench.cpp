@@ -6,6 +6,7 @@
 #include "FakeTaskTable.h"
 #include "editing/AddTaskDialog.h"
 #include "editing/ModifyTaskDialog.h"
+#include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
 #include "view/Backup.h"
 

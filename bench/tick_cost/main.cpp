@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "schedule/SchedulerCore.h"
 #include "schedule/TimerHost.h"
+#include "support/FakeClock.h"
 
 #include <QCoreApplication>
 #include <chrono>

@@ -131,6 +131,7 @@ bool Application::InitInstance()
         [&scheduling](const ScheduleCalendar* calendar) { scheduling.SetDaySchedules(calendar); });
     scroll->setWidget(view);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setAccessibleName(QCoreApplication::translate("Application", "Timed playback"));
     frame->setCentralWidget(scroll);
     TodaySchedule& today = WireCommands(*frame, *view, root->Services(), scheduling, root->StoredSettings());
     WireAutostart(*frame->Action(Command::Autostart), root->Autostart(), root->Messages(), frame);

@@ -133,11 +133,6 @@ MessageBoxes& CompositionRoot::Messages()
     return *m_messages;
 }
 
-Shell& CompositionRoot::DesktopShell()
-{
-    return *m_shell;
-}
-
 SessionAutostart& CompositionRoot::Autostart()
 {
     return *m_autostart;

@@ -37,7 +37,6 @@ public:
 
     ViewServices Services();
     MessageBoxes& Messages();
-    Shell& DesktopShell();
     ServiceNotifier& Notifier();
     SessionAutostart& Autostart();
     Settings& StoredSettings();

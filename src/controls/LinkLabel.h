@@ -29,7 +29,6 @@ public:
     LinkLabel(const QString& text, Shell& shell, MessageBoxes& boxes, QWidget* parent = nullptr);
 
     void Attach();
-    bool IsAttached() const { return m_attached; }
 
     void SetTarget(const QString& target);
     QString Target() const { return m_target; }

@@ -67,12 +67,6 @@ void TaskListWidget::SetCellTextColor(int column, int row, quint32 color)
     m_cellTextRules.push_back({row, column, color});
 }
 
-bool TaskListWidget::SetDefaultTextColor(quint32 color)
-{
-    m_textColor = color;
-    return true;
-}
-
 void TaskListWidget::SetRowFont(int height, int width)
 {
     m_fontSize = height;
@@ -90,14 +84,6 @@ void TaskListWidget::ApplyRowHeight()
 {
     // Every row follows the default size, so changing it re-measures all rows in place.
     verticalHeader()->setDefaultSectionSize(m_rowHeight > 0 ? m_rowHeight : m_naturalRowHeight);
-}
-
-void TaskListWidget::SetHeaderBackColor(int red, int green, int blue, int step)
-{
-    m_header->m_baseRed = red;
-    m_header->m_baseGreen = green;
-    m_header->m_baseBlue = blue;
-    m_header->m_gradientStep = step;
 }
 
 void TaskListWidget::SetHeaderHeightScale(float factor)

@@ -28,12 +28,10 @@ public:
     void SetCellBackColor(int column, int row, quint32 color);
     void SetColumnTextColor(int column, quint32 color);
     void SetCellTextColor(int column, int row, quint32 color);
-    bool SetDefaultTextColor(quint32 color);
     void SetRowFont(int height, int width);
     // 0 or less keeps the natural row height. Takes effect at once, without moving or resizing the list.
     void SetRowHeight(int height);
 
-    void SetHeaderBackColor(int red, int green, int blue, int step);
     void SetHeaderHeightScale(float factor);
     void SetHeaderFont(int height, int width);
     void SetHeaderTextColor(quint32 color);

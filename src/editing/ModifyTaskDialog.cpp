@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,12 +20,13 @@ constexpr int kDefaultVolumeIndex = 3; // "30000"
 TaskDialogTexts ModifyTexts()
 {
     TaskDialogTexts t;
-    t.title = QStringLiteral("Modify the task of timed palyback");
-    t.nameLabel = QStringLiteral("The name of task(Required, the name connot be dulicated):");
-    t.ruleGroup = QStringLiteral("Date of play");
-    t.timeGroup = QStringLiteral("Play time");
-    t.endLabel = QStringLiteral("End time");
-    t.modeLabel = QStringLiteral("Play mode:");
+    t.title = QCoreApplication::translate("ModifyTaskDialog", "Modify the task of timed palyback");
+    t.nameLabel = QCoreApplication::translate("ModifyTaskDialog",
+                                              "The name of task(Required, the name connot be dulicated):");
+    t.ruleGroup = QCoreApplication::translate("ModifyTaskDialog", "Date of play");
+    t.timeGroup = QCoreApplication::translate("ModifyTaskDialog", "Play time");
+    t.endLabel = QCoreApplication::translate("ModifyTaskDialog", "End time");
+    t.modeLabel = QCoreApplication::translate("ModifyTaskDialog", "Play mode:");
     return t;
 }
 } // namespace

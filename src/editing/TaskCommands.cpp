@@ -88,7 +88,8 @@ void OnDeleteTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages)
     // table was filled, so the record is found again by what it holds, never by its old place.
     const TaskRecord chosen = RowOf(table, shown);
     const int likely = table.SelectedRecord();
-    if (messages.ask(parent, QStringLiteral("Delete"), QStringLiteral("Are you sure you want to delete it?"),
+    if (messages.ask(parent, QCoreApplication::translate("TaskCommands", "Delete"),
+                     QCoreApplication::translate("TaskCommands", "Are you sure you want to delete it?"),
                      MessageBoxes::Icon::Question, MessageBoxes::Answer::Yes) != MessageBoxes::Answer::Yes)
         return;
     table.RefillAll();

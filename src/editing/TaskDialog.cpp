@@ -28,13 +28,15 @@
 #include <chrono>
 
 namespace {
-const QString kUrlHint = QStringLiteral(
-    "Add the network URL to the playlist (optional, please refer to the software's help here. Fill in "
-    "the address first, then click the add button.");
-const std::array<const char*, kDaysInWeek> kDayCaptions = {"Mon ", "Tue ", "Wed ", "Thu ",
-                                                           "Fri ", "Sat ", "Sun"};
+const char* const kUrlHint = QT_TRANSLATE_NOOP(
+    "TaskDialog", "Add the network URL to the playlist (optional, please refer to the software's "
+                  "help here. Fill in the address first, then click the add button.");
+const std::array<const char*, kDaysInWeek> kDayCaptions = {
+    QT_TRANSLATE_NOOP("TaskDialog", "Mon "), QT_TRANSLATE_NOOP("TaskDialog", "Tue "),
+    QT_TRANSLATE_NOOP("TaskDialog", "Wed "), QT_TRANSLATE_NOOP("TaskDialog", "Thu "),
+    QT_TRANSLATE_NOOP("TaskDialog", "Fri "), QT_TRANSLATE_NOOP("TaskDialog", "Sat "),
+    QT_TRANSLATE_NOOP("TaskDialog", "Sun")};
 constexpr int kOutputRow = 3; // of the play-time grid
-const QString kDefaultOutput = QStringLiteral("Default output");
 
 struct Name {
     TaskDialogId id;
@@ -115,8 +117,10 @@ void TaskDialog::CreateControls(const TaskDialogTexts& texts)
 {
     auto* top = new QVBoxLayout(this);
 
-    top->addWidget(new QLabel(texts.nameLabel, this));
+    auto* nameLabel = new QLabel(texts.nameLabel, this);
+    top->addWidget(nameLabel);
     m_nameEdit = Named(new QLineEdit(this), TaskDialogId::Name);
+    nameLabel->setBuddy(m_nameEdit);
     top->addWidget(m_nameEdit);
     m_playModeEdit = Named(new QLineEdit(this), TaskDialogId::PlayModeText);
     m_playModeEdit->setReadOnly(true);
@@ -124,24 +128,23 @@ void TaskDialog::CreateControls(const TaskDialogTexts& texts)
 
     auto* ruleBox = new QGroupBox(texts.ruleGroup, this);
     auto* ruleLayout = new QGridLayout(ruleBox);
-    m_everyDay = Named(new QRadioButton(QStringLiteral("Every day"), ruleBox), TaskDialogId::EveryDay);
-    m_specifyDate =
-        Named(new QRadioButton(QStringLiteral("Specify a date"), ruleBox), TaskDialogId::SpecifyDate);
-    m_weekly = Named(new QRadioButton(QStringLiteral("weekly"), ruleBox), TaskDialogId::Weekly);
+    m_everyDay = Named(new QRadioButton(tr("Every day"), ruleBox), TaskDialogId::EveryDay);
+    m_specifyDate = Named(new QRadioButton(tr("Specify a date"), ruleBox), TaskDialogId::SpecifyDate);
+    m_weekly = Named(new QRadioButton(tr("weekly"), ruleBox), TaskDialogId::Weekly);
     m_ruleGroup = new QButtonGroup(this);
     for (QRadioButton* r : {m_everyDay, m_specifyDate, m_weekly})
         m_ruleGroup->addButton(r);
     m_date = Named(new QDateEdit(ruleBox), TaskDialogId::Date);
     m_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     m_date->setCalendarPopup(true);
+    m_date->setAccessibleName(tr("Date of play"));
     ruleLayout->addWidget(m_everyDay, 0, 0);
     ruleLayout->addWidget(m_specifyDate, 0, 1);
     ruleLayout->addWidget(m_date, 0, 2, 1, 2);
     ruleLayout->addWidget(m_weekly, 0, 4);
     auto* dayRow = new QHBoxLayout;
     for (int d = 0; d < kDaysInWeek; ++d) {
-        auto* box = Named(new QCheckBox(QString::fromLatin1(kDayCaptions[static_cast<size_t>(d)]), ruleBox),
-                          DayBox(d));
+        auto* box = Named(new QCheckBox(tr(kDayCaptions[static_cast<size_t>(d)]), ruleBox), DayBox(d));
         m_days[static_cast<size_t>(d)] = box;
         dayRow->addWidget(box);
     }
@@ -159,11 +162,17 @@ void TaskDialog::CreateControls(const TaskDialogTexts& texts)
     m_volume->setInsertPolicy(QComboBox::NoInsert);
     // The combo would complete a typed "3000" to the offered "30000": a volume is stored as typed.
     m_volume->setCompleter(nullptr);
-    timeLayout->addWidget(new QLabel(QStringLiteral("Start time:"), timeBox), 0, 0);
+    // Each label names its field for a screen reader.
+    const auto labelFor = [timeBox](const QString& text, QWidget* field) {
+        auto* label = new QLabel(text, timeBox);
+        label->setBuddy(field);
+        return label;
+    };
+    timeLayout->addWidget(labelFor(tr("Start time:"), m_startTime), 0, 0);
     timeLayout->addWidget(m_startTime, 0, 1);
-    timeLayout->addWidget(new QLabel(texts.endLabel, timeBox), 0, 2);
+    timeLayout->addWidget(labelFor(texts.endLabel, m_endTime), 0, 2);
     timeLayout->addWidget(m_endTime, 0, 3);
-    timeLayout->addWidget(new QLabel(QStringLiteral("Select the volume when playing:"), timeBox), 1, 0, 1, 2);
+    timeLayout->addWidget(labelFor(tr("Select the volume when playing:"), m_volume), 1, 0, 1, 2);
     timeLayout->addWidget(m_volume, 1, 2, 1, 2);
     // What the sound server makes of the number stands beside it, never in the stored text.
     m_volumePercent = new QLabel(timeBox);
@@ -176,9 +185,9 @@ void TaskDialog::CreateControls(const TaskDialogTexts& texts)
     m_output->setCompleter(nullptr); // a typed sink name is stored as typed
     auto* modeRow = new QHBoxLayout;
     modeRow->addWidget(new QLabel(texts.modeLabel, timeBox));
-    m_loop = Named(new QRadioButton(kLoopPlayback, timeBox), TaskDialogId::LoopRadio);
-    m_sequential = Named(new QRadioButton(kSequentialPlay, timeBox), TaskDialogId::SequentialRadio);
-    m_random = Named(new QRadioButton(kRandomPlayback, timeBox), TaskDialogId::RandomRadio);
+    m_loop = Named(new QRadioButton(tr("Loop Playback"), timeBox), TaskDialogId::LoopRadio);
+    m_sequential = Named(new QRadioButton(tr("Sequential play"), timeBox), TaskDialogId::SequentialRadio);
+    m_random = Named(new QRadioButton(tr("Random Playback"), timeBox), TaskDialogId::RandomRadio);
     m_modeGroup = new QButtonGroup(this);
     for (QRadioButton* r : {m_loop, m_sequential, m_random}) {
         m_modeGroup->addButton(r);
@@ -187,7 +196,7 @@ void TaskDialog::CreateControls(const TaskDialogTexts& texts)
     timeLayout->addLayout(modeRow, 2, 0, 1, 4);
     // The output has a row of its own under the play mode, so no control of the play-time group
     // moves relative to another.
-    timeLayout->addWidget(new QLabel(tr("Output:"), timeBox), kOutputRow, 0, 1, 2);
+    timeLayout->addWidget(labelFor(tr("Output:"), m_output), kOutputRow, 0, 1, 2);
     timeLayout->addWidget(m_output, kOutputRow, 2, 1, 2);
     // The day schedules the task rings in, on a row of their own under the output.
     m_schedules = new ScheduleChoice(timeBox);
@@ -198,13 +207,14 @@ void TaskDialog::CreateControls(const TaskDialogTexts& texts)
     timeLayout->addWidget(m_schedules, kOutputRow + 1, 2, 1, 2);
     top->addWidget(timeBox);
 
-    auto* listBox = new QGroupBox(QStringLiteral("Playlist content"), this);
+    auto* listBox = new QGroupBox(tr("Playlist content"), this);
     auto* listLayout = new QGridLayout(listBox);
     m_mediaList = Named(new QListWidget(listBox), TaskDialogId::MediaList);
     m_mediaList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_addMedia = Named(new QPushButton(QStringLiteral("Add media file"), listBox), TaskDialogId::AddMedia);
-    m_deleteEntry = Named(new QPushButton(QStringLiteral("Delete"), listBox), TaskDialogId::DeleteEntry);
-    m_deleteAll = Named(new QPushButton(QStringLiteral("Delete All"), listBox), TaskDialogId::DeleteAll);
+    m_mediaList->setAccessibleName(listBox->title());
+    m_addMedia = Named(new QPushButton(tr("Add media file"), listBox), TaskDialogId::AddMedia);
+    m_deleteEntry = Named(new QPushButton(tr("Delete"), listBox), TaskDialogId::DeleteEntry);
+    m_deleteAll = Named(new QPushButton(tr("Delete All"), listBox), TaskDialogId::DeleteAll);
     // Under the list's own buttons: it plays the entry chosen there.
     m_preview = Named(new QPushButton(tr("Preview"), listBox), TaskDialogId::Preview);
     m_preview->setEnabled(false);
@@ -216,12 +226,14 @@ void TaskDialog::CreateControls(const TaskDialogTexts& texts)
     top->addWidget(listBox);
 
     if (texts.withAddress) {
-        auto* hint = new QLabel(kUrlHint, this);
+        auto* hint = new QLabel(tr(kUrlHint), this);
         hint->setWordWrap(true);
         top->addWidget(hint);
         auto* urlRow = new QHBoxLayout;
         m_urlEdit = Named(new QLineEdit(this), TaskDialogId::Address);
-        m_addAddress = Named(new QPushButton(QStringLiteral("Add"), this), TaskDialogId::AddAddress);
+        m_urlEdit->setAccessibleName(tr("Network address"));
+        m_urlEdit->setAccessibleDescription(hint->text());
+        m_addAddress = Named(new QPushButton(tr("Add"), this), TaskDialogId::AddAddress);
         urlRow->addWidget(m_urlEdit);
         urlRow->addWidget(m_addAddress);
         top->addLayout(urlRow);
@@ -229,9 +241,9 @@ void TaskDialog::CreateControls(const TaskDialogTexts& texts)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_ok = Named(new QPushButton(QStringLiteral("ok"), this), TaskDialogId::Ok);
+    m_ok = Named(new QPushButton(tr("ok"), this), TaskDialogId::Ok);
     m_ok->setDefault(true);
-    m_cancel = Named(new QPushButton(QStringLiteral("cancel"), this), TaskDialogId::Cancel);
+    m_cancel = Named(new QPushButton(tr("cancel"), this), TaskDialogId::Cancel);
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     top->addLayout(buttons);
@@ -304,7 +316,7 @@ void TaskDialog::OnRandomPlayback()
 
 void TaskDialog::OnAddMediaFile()
 {
-    const QStringList files = m_pickers.openFiles(this, QStringLiteral("Open"), MediaFileFilters());
+    const QStringList files = m_pickers.openFiles(this, tr("Open"), MediaFileFilters());
     if (files.isEmpty())
         return;
     m_mediaList->setUpdatesEnabled(false);
@@ -338,7 +350,7 @@ void TaskDialog::OnAddAddress()
 void TaskDialog::OfferOutputs(const QList<SoundOutput>& sinks)
 {
     m_output->clear();
-    m_output->addItem(kDefaultOutput, QString());
+    m_output->addItem(tr("Default output"), QString());
     for (const SoundOutput& sink : sinks)
         m_output->addItem(sink.description.isEmpty() ? sink.name : sink.description, sink.name);
     int chosen = m_output->findData(m_storedOutput);

@@ -7,6 +7,7 @@
 #include "store/AppFolder.h"
 #include "store/Playlist.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -64,7 +65,8 @@ WriteResult SongIniSnapshot::Restore() const
     WriteResult result;
     if (!m_bytes) {
         if (QFile::exists(path) && !QFile::remove(path))
-            result = WriteResult::failure(path, QStringLiteral("the file could not be removed"));
+            result = WriteResult::failure(
+                path, QCoreApplication::translate("WriteResult", "the file could not be removed"));
     } else {
         result = IniRestoreBytes(path, *m_bytes);
     }

@@ -15,7 +15,6 @@ public:
 
     // False, and nothing shown, while a box of this kind is still open.
     bool Tell(QWidget* parent, const QString& caption, const QString& text, MessageBoxes::Icon icon);
-    bool IsOpen() const { return m_open; }
 
 private:
     MessageBoxes& m_boxes;

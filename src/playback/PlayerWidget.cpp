@@ -51,6 +51,10 @@ PlayerWidget::PlayerWidget(EnginePlayer& player, QWidget* parent)
     m_playPause->setToolTip(tr("Play / pause"));
     m_stop->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
     m_stop->setToolTip(tr("Stop"));
+    // Icon buttons say what they do to a screen reader too.
+    m_playPause->setAccessibleName(m_playPause->toolTip());
+    m_stop->setAccessibleName(m_stop->toolTip());
+    m_position->setAccessibleName(tr("Position"));
     m_position->setEnabled(false);
     m_position->setRange(0, 0);
     m_time->setText(ClockText(0));

@@ -134,7 +134,9 @@ QString SkipWords(DaySkip skip, const TickClock& day, bool anotherDay)
                           : QCoreApplication::translate("DayPlan", "today is a holiday");
     QString box = day.weekdayName.left(3); // the box's caption: "Mon" .. "Sun"
     box[0] = box[0].toUpper();
-    return QCoreApplication::translate("DayPlan", "the %1 box is ticked").arg(box);
+    // The caption as the form shows it, in the form's language.
+    return QCoreApplication::translate("DayPlan", "the %1 box is ticked")
+        .arg(QCoreApplication::translate("FormLayout", box.toLatin1().constData()));
 }
 
 struct Planned {

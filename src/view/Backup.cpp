@@ -17,11 +17,16 @@
 namespace Backup {
 namespace {
 
-const QString kBackupTitle =
-    QStringLiteral("Which directory do you want to back up the timed playback task to? , please choose");
-const QString kImportTitle =
-    QStringLiteral("Please select the directory with scheduled playing task storage");
-const QString kBackedUp = QStringLiteral("The scheduled playback task has been backed up");
+const char* const kBackupTitle = QT_TRANSLATE_NOOP(
+    "Backup", "Which directory do you want to back up the timed playback task to? , please choose");
+const char* const kImportTitle =
+    QT_TRANSLATE_NOOP("Backup", "Please select the directory with scheduled playing task storage");
+const char* const kBackedUp = QT_TRANSLATE_NOOP("Backup", "The scheduled playback task has been backed up");
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Backup", text);
+}
 
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -96,7 +101,8 @@ void CopyInto(const QString& source, const QString& target, const QString& whole
 
 QString FailureText(const QString& what, const QList<CopyFailure>& failures)
 {
-    QString text = what + QStringLiteral(" is incomplete. These files could not be copied:");
+    QString text =
+        Tr(QT_TRANSLATE_NOOP("Backup", "%1 is incomplete. These files could not be copied:")).arg(what);
     for (const CopyFailure& f : failures)
         text += QStringLiteral("\n") + f.path + QStringLiteral(": ") + f.reason;
     return text;
@@ -133,19 +139,20 @@ QList<CopyFailure> CopyIniFiles(const QString& source, const QString& target)
 void OnBackup(QWidget* parent, MessageBoxes& messages, FilePickers& pickers)
 {
     // A backup often goes to a new folder on a stick: the user may type its name.
-    const QString folder = pickers.existingDirectory(parent, {kBackupTitle, QDir::homePath(), true});
+    const QString folder = pickers.existingDirectory(parent, {Tr(kBackupTitle), QDir::homePath(), true});
     if (folder.isEmpty())
         return;
-    CopyAndReport(parent, messages, AppFolder(), folder, QStringLiteral("The backup"), kBackedUp);
+    CopyAndReport(parent, messages, AppFolder(), folder, Tr(QT_TRANSLATE_NOOP("Backup", "The backup")),
+                  Tr(kBackedUp));
 }
 
 void OnImport(QWidget* parent, MessageBoxes& messages, FilePickers& pickers,
               const std::function<void()>& takeEffect)
 {
-    const QString folder = pickers.existingDirectory(parent, {kImportTitle, QDir::homePath(), false});
+    const QString folder = pickers.existingDirectory(parent, {Tr(kImportTitle), QDir::homePath(), false});
     if (folder.isEmpty())
         return;
-    CopyAndReport(parent, messages, folder, AppFolder(), QStringLiteral("The import"),
+    CopyAndReport(parent, messages, folder, AppFolder(), Tr(QT_TRANSLATE_NOOP("Backup", "The import")),
                   QCoreApplication::translate("Backup", "The timed playback task has been imported."),
                   takeEffect);
 }

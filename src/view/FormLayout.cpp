@@ -1,5 +1,6 @@
 #include "view/FormLayout.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QStringList>
 #include <array>
@@ -23,53 +24,96 @@ constexpr int kRadioWidth = 50; // "Sequential" whole beside its mark in the for
 constexpr int kRadioHeight = 10;
 
 const FormControl kControls[] = {
-    {FormId::Label, K::Label, "Click the title bar of table to sort", {368, 6, 164, 11}},
+    {FormId::Label,
+     K::Label,
+     QT_TRANSLATE_NOOP("FormLayout", "Click the title bar of table to sort"),
+     {368, 6, 164, 11}},
     {FormId::TaskList, K::ReportList, "", {12, 17, 536, 104}},
-    {FormId::AddTask, K::Button, "Add", {90, 125, 52, 20}},
-    {FormId::ModifyTask, K::Button, "Modify", {145, 125, 52, 20}},
-    {FormId::DeleteTask, K::Button, "Delete", {200, 125, 52, 20}},
-    {FormId::ShowToday, K::Button, "Today's task", {310, 125, 77, 20}},
-    {FormId::ShowWeek, K::Button, "This week", {388, 125, 41, 20}},
-    {FormId::ShowMonth, K::Button, "This month", {430, 125, 41, 20}},
-    {FormId::ShowAll, K::Button, "All", {472, 125, 41, 20}},
-    {FormId::Label, K::Label, "Timed Playback Setting:", {15, 131, 72, 9}, kSettingHeadingRoom},
-    {FormId::HolidayCheck, K::CheckBox, "Not Play Back on the Following Dates", {17, 148, 273, 13}},
+    {FormId::AddTask, K::Button, QT_TRANSLATE_NOOP("FormLayout", "Add"), {90, 125, 52, 20}},
+    {FormId::ModifyTask, K::Button, QT_TRANSLATE_NOOP("FormLayout", "Modify"), {145, 125, 52, 20}},
+    {FormId::DeleteTask, K::Button, QT_TRANSLATE_NOOP("FormLayout", "Delete"), {200, 125, 52, 20}},
+    {FormId::ShowToday, K::Button, QT_TRANSLATE_NOOP("FormLayout", "Today's task"), {310, 125, 77, 20}},
+    {FormId::ShowWeek, K::Button, QT_TRANSLATE_NOOP("FormLayout", "This week"), {388, 125, 41, 20}},
+    {FormId::ShowMonth, K::Button, QT_TRANSLATE_NOOP("FormLayout", "This month"), {430, 125, 41, 20}},
+    {FormId::ShowAll, K::Button, QT_TRANSLATE_NOOP("FormLayout", "All"), {472, 125, 41, 20}},
+    {FormId::Label,
+     K::Label,
+     QT_TRANSLATE_NOOP("FormLayout", "Timed Playback Setting:"),
+     {15, 131, 72, 9},
+     kSettingHeadingRoom},
+    {FormId::HolidayCheck,
+     K::CheckBox,
+     QT_TRANSLATE_NOOP("FormLayout", "Not Play Back on the Following Dates"),
+     {17, 148, 273, 13}},
     {FormId::HolidayGroup, K::GroupBox, "", {11, 152, 288, 104}},
-    {FormId::Label, K::Label, "Within a Week", {15, 167, 24, 8}, kWeekHeadingRoom},
-    {FormId::Monday, K::CheckBox, "Mon", {15, 177, 28, 10}},
-    {FormId::Tuesday, K::CheckBox, "Tue", {39, 177, 28, 10}},
-    {FormId::Wednesday, K::CheckBox, "Wed", {63, 177, 28, 10}},
-    {FormId::Thursday, K::CheckBox, "Thu", {87, 177, 28, 10}},
-    {FormId::Friday, K::CheckBox, "Fri", {111, 177, 28, 10}},
-    {FormId::Saturday, K::CheckBox, "Sat", {135, 177, 28, 10}},
-    {FormId::Sunday, K::CheckBox, "Sun", {159, 177, 28, 10}},
-    {FormId::Label, K::Label, "Within a Year", {14, 193, 53, 8}},
+    {FormId::Label,
+     K::Label,
+     QT_TRANSLATE_NOOP("FormLayout", "Within a Week"),
+     {15, 167, 24, 8},
+     kWeekHeadingRoom},
+    {FormId::Monday, K::CheckBox, QT_TRANSLATE_NOOP("FormLayout", "Mon"), {15, 177, 28, 10}},
+    {FormId::Tuesday, K::CheckBox, QT_TRANSLATE_NOOP("FormLayout", "Tue"), {39, 177, 28, 10}},
+    {FormId::Wednesday, K::CheckBox, QT_TRANSLATE_NOOP("FormLayout", "Wed"), {63, 177, 28, 10}},
+    {FormId::Thursday, K::CheckBox, QT_TRANSLATE_NOOP("FormLayout", "Thu"), {87, 177, 28, 10}},
+    {FormId::Friday, K::CheckBox, QT_TRANSLATE_NOOP("FormLayout", "Fri"), {111, 177, 28, 10}},
+    {FormId::Saturday, K::CheckBox, QT_TRANSLATE_NOOP("FormLayout", "Sat"), {135, 177, 28, 10}},
+    {FormId::Sunday, K::CheckBox, QT_TRANSLATE_NOOP("FormLayout", "Sun"), {159, 177, 28, 10}},
+    {FormId::Label, K::Label, QT_TRANSLATE_NOOP("FormLayout", "Within a Year"), {14, 193, 53, 8}},
     {FormId::HolidayList, K::ListBox, "", {13, 205, 136, 36}},
-    {FormId::Label, K::Label, "calendar", {159, 207, 22, 8}, kCalendarLabelRoom},
+    {FormId::Label,
+     K::Label,
+     QT_TRANSLATE_NOOP("FormLayout", "calendar"),
+     {159, 207, 22, 8},
+     kCalendarLabelRoom},
     {FormId::HolidayDate, K::DatePicker, "", {183, 205, 105, 17}},
-    {FormId::AddHoliday, K::Button, "Add", {201, 227, 30, 14}},
-    {FormId::DeleteHoliday, K::Button, "Delete", {239, 227, 30, 14}},
+    {FormId::AddHoliday, K::Button, QT_TRANSLATE_NOOP("FormLayout", "Add"), {201, 227, 30, 14}},
+    {FormId::DeleteHoliday, K::Button, QT_TRANSLATE_NOOP("FormLayout", "Delete"), {239, 227, 30, 14}},
     {FormId::Player, K::Player, "", {399, 151, 133, 78}},
-    {FormId::StopPlaying, K::Button, "Stop the Currently Playing", {301, 231, 119, 15}},
-    {FormId::Label, K::Label, "Current playback task:", {305, 249, 90, 11}},
+    {FormId::StopPlaying,
+     K::Button,
+     QT_TRANSLATE_NOOP("FormLayout", "Stop the Currently Playing"),
+     {301, 231, 119, 15}},
+    {FormId::Label, K::Label, QT_TRANSLATE_NOOP("FormLayout", "Current playback task:"), {305, 249, 90, 11}},
     {FormId::CurrentTask, K::Edit, "", {397, 247, 143, 12}},
-    {FormId::Label, K::Label, "Playlist content", {395, 263, 49, 8}, kPlaylistLabelRoom},
+    {FormId::Label,
+     K::Label,
+     QT_TRANSLATE_NOOP("FormLayout", "Playlist content"),
+     {395, 263, 49, 8},
+     kPlaylistLabelRoom},
     {FormId::Playlist, K::ListBox, "", {397, 273, 136, 58}},
-    {FormId::Label, K::Label, "Play mode:", {343, 275, 48, 8}},
-    {FormId::SequentialRadio, K::Radio, "Sequential", {343, 287, kRadioWidth, kRadioHeight}},
-    {FormId::LoopRadio, K::Radio, "Loop", {343, 299, kRadioWidth, kRadioHeight}},
-    {FormId::RandomRadio, K::Radio, "Random", {343, 311, kRadioWidth, kRadioHeight}},
-    {FormId::Label, K::Label, "System Volume", {15, 275, 58, 8}},
+    {FormId::Label, K::Label, QT_TRANSLATE_NOOP("FormLayout", "Play mode:"), {343, 275, 48, 8}},
+    {FormId::SequentialRadio,
+     K::Radio,
+     QT_TRANSLATE_NOOP("FormLayout", "Sequential"),
+     {343, 287, kRadioWidth, kRadioHeight}},
+    {FormId::LoopRadio,
+     K::Radio,
+     QT_TRANSLATE_NOOP("FormLayout", "Loop"),
+     {343, 299, kRadioWidth, kRadioHeight}},
+    {FormId::RandomRadio,
+     K::Radio,
+     QT_TRANSLATE_NOOP("FormLayout", "Random"),
+     {343, 311, kRadioWidth, kRadioHeight}},
+    {FormId::Label, K::Label, QT_TRANSLATE_NOOP("FormLayout", "System Volume"), {15, 275, 58, 8}},
     {FormId::VolumeLabel, K::Label, "", {79, 274, 33, 8}},
     {FormId::VolumePercent, K::Label, "", {79, 285, 28, 8}},
     {FormId::VolumeSlider, K::Slider, "", {109, 269, 135, 15}},
-    {FormId::ShutdownBox, K::CheckBox, "Open regular shutdown", {4, 300, 109, 10}},
+    {FormId::ShutdownBox,
+     K::CheckBox,
+     QT_TRANSLATE_NOOP("FormLayout", "Open regular shutdown"),
+     {4, 300, 109, 10}},
     {FormId::ShutdownTime, K::TimePicker, "", {117, 297, 48, 18}},
-    {FormId::SaveShutdown, K::Button, "Ok", {167, 298, 40, 16}},
+    {FormId::SaveShutdown, K::Button, QT_TRANSLATE_NOOP("FormLayout", "Ok"), {167, 298, 40, 16}},
     {FormId::Clock, K::DateTimeDisplay, "", {11, 319, 167, 15}},
     {FormId::StatusLine, K::ScrollLine, "", {228, 333, 320, 11}},
-    {FormId::FullScreenBox, K::CheckBox, "When playing video, full screen", {}},
-    {FormId::SetVolumeBox, K::CheckBox, "Use the volume of the Settings", {}},
+    {FormId::FullScreenBox,
+     K::CheckBox,
+     QT_TRANSLATE_NOOP("FormLayout", "When playing video, full screen"),
+     {}},
+    {FormId::SetVolumeBox,
+     K::CheckBox,
+     QT_TRANSLATE_NOOP("FormLayout", "Use the volume of the Settings"),
+     {}},
 };
 
 struct Tip {
@@ -78,15 +122,19 @@ struct Tip {
 };
 
 constexpr std::array<Tip, 9> kTips = {{
-    {FormId::AddTask, " Add timing playing task."},
-    {FormId::ModifyTask, "Modify the timed playback task: select a row when modifying."},
-    {FormId::DeleteTask, " Delete timed playback task: select a row when deleting."},
-    {FormId::ShowToday, "List today's scheduled playback tasks"},
-    {FormId::ShowWeek, " List scheduled playback tasks for the week"},
-    {FormId::ShowMonth, "List scheduled playback tasks for the month"},
-    {FormId::ShowAll, "List all scheduled playback tasks"},
-    {FormId::AddHoliday, "Add: click on the calendar, select a date, click 'add' button"},
-    {FormId::DeleteHoliday, "Delete: choose a date on the left, click 'Delete' button"},
+    {FormId::AddTask, QT_TRANSLATE_NOOP("FormLayout", " Add timing playing task.")},
+    {FormId::ModifyTask,
+     QT_TRANSLATE_NOOP("FormLayout", "Modify the timed playback task: select a row when modifying.")},
+    {FormId::DeleteTask,
+     QT_TRANSLATE_NOOP("FormLayout", " Delete timed playback task: select a row when deleting.")},
+    {FormId::ShowToday, QT_TRANSLATE_NOOP("FormLayout", "List today's scheduled playback tasks")},
+    {FormId::ShowWeek, QT_TRANSLATE_NOOP("FormLayout", " List scheduled playback tasks for the week")},
+    {FormId::ShowMonth, QT_TRANSLATE_NOOP("FormLayout", "List scheduled playback tasks for the month")},
+    {FormId::ShowAll, QT_TRANSLATE_NOOP("FormLayout", "List all scheduled playback tasks")},
+    {FormId::AddHoliday,
+     QT_TRANSLATE_NOOP("FormLayout", "Add: click on the calendar, select a date, click 'add' button")},
+    {FormId::DeleteHoliday,
+     QT_TRANSLATE_NOOP("FormLayout", "Delete: choose a date on the left, click 'Delete' button")},
 }};
 
 struct Name {
@@ -170,8 +218,13 @@ QString ToolTipOf(FormId id)
 {
     for (const auto& t : kTips)
         if (t.id == id)
-            return QString::fromUtf8(t.text);
+            return QCoreApplication::translate("FormLayout", t.text);
     return {};
+}
+
+QString CaptionOf(const FormControl& control)
+{
+    return *control.text ? QCoreApplication::translate("FormLayout", control.text) : QString();
 }
 
 QFont FormFont()

@@ -94,6 +94,8 @@ const FormControl* FindFormControl(FormId id);
 QString ControlName(FormId id);
 // The tool-tip of a control, empty when it has none.
 QString ToolTipOf(FormId id);
+// A control's caption in the language of the program; empty when it has none.
+QString CaptionOf(const FormControl& control);
 
 // Horizontal and vertical base units of a font: average character width and line height.
 struct DialogUnits {

@@ -10,6 +10,7 @@
 #include "playback/PlayerWidget.h"
 #include "store/TaskStore.h"
 #include "view/ControlOf.h"
+#include "view/FormAccessibility.h"
 #include "view/Product.h"
 #include "view/TodaySchedule.h"
 #include "view/ToolTipRelay.h"
@@ -32,7 +33,7 @@ namespace {
 
 QString WelcomeText()
 {
-    return QStringLiteral("Welcome to use Tocsin,web site: ") + kHomePage + QLatin1Char(' ');
+    return MainForm::tr("Welcome to use Tocsin,web site: ") + kHomePage + QLatin1Char(' ');
 }
 
 void Tag(QWidget* w, FormId id)
@@ -69,7 +70,7 @@ void MainForm::CreateControls()
     const DialogUnits units = UnitsOf(font());
     auto* modeGroup = new QButtonGroup(this);
     for (const FormControl& c : FormControls()) {
-        const QString text = QString::fromUtf8(c.text);
+        const QString text = CaptionOf(c);
         QWidget* w = nullptr;
         switch (c.kind) {
         case ControlKind::Label: {
@@ -126,6 +127,7 @@ void MainForm::CreateControls()
         if (c.id == FormId::FullScreenBox || c.id == FormId::SetVolumeBox)
             w->hide();
     }
+    NameFormControls(*this);
     // The group frame lies under the controls it holds.
     ControlOf<QGroupBox>(*this, FormId::HolidayGroup).lower();
     new ToolTipRelay(this);

@@ -47,8 +47,8 @@ void StorageWarnings::ReportDataFolder(const QString& text, MessageBoxes::Icon i
 void StorageWarnings::ReportLogFailure(const QString& reason)
 {
     m_logFailureBox.Tell(&m_window, QString(),
-                         QStringLiteral("Tocsin cannot write its log %1: %2.\nThe events are kept in memory "
-                                        "(the last %3) and written to the log once it can be written again.")
+                         tr("Tocsin cannot write its log %1: %2.\nThe events are kept in memory "
+                            "(the last %3) and written to the log once it can be written again.")
                              .arg(m_log.Path(), reason)
                              .arg(AsRunLog::kMaxPendingLines),
                          MessageBoxes::Icon::Warning);

@@ -1,15 +1,12 @@
 #include "view/TaskSort.h"
 
-int g_sortColumn = -1;
-int g_sortDirection = 1;
-
-void NextSortState(int column)
+void TaskSort::Next(int clicked)
 {
-    if (column != g_sortColumn) {
-        g_sortColumn = column;
-        g_sortDirection = 1;
+    if (clicked != column) {
+        column = clicked;
+        direction = 1;
     } else {
-        g_sortDirection = g_sortDirection == 1 ? -1 : 1;
+        direction = direction == 1 ? -1 : 1;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "store/TaskStore.h"
 #include "view/TaskSort.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
@@ -24,12 +25,12 @@ struct ColumnLook {
 };
 
 constexpr std::array<ColumnLook, 6> kColumns = {{
-    {"The name of task", 130, 0x00F0F0FF},
-    {"Start Time", 160, 0x00D8CBE4},
-    {"End Time", 160, 0x00B2CDF9},
-    {"Volume", 80, 0x00BAEFF7},
-    {"Plaback Date", 188, 0x00CEE9CC},
-    {"Playback Modes", 150, 0x00C4FF88},
+    {QT_TRANSLATE_NOOP("TaskTablePanel", "The name of task"), 130, 0x00F0F0FF},
+    {QT_TRANSLATE_NOOP("TaskTablePanel", "Start Time"), 160, 0x00D8CBE4},
+    {QT_TRANSLATE_NOOP("TaskTablePanel", "End Time"), 160, 0x00B2CDF9},
+    {QT_TRANSLATE_NOOP("TaskTablePanel", "Volume"), 80, 0x00BAEFF7},
+    {QT_TRANSLATE_NOOP("TaskTablePanel", "Plaback Date"), 188, 0x00CEE9CC},
+    {QT_TRANSLATE_NOOP("TaskTablePanel", "Playback Modes"), 150, 0x00C4FF88},
 }};
 
 constexpr quint32 kTableStyle = TaskListWidget::kGridLines | TaskListWidget::kFullRowSelect |
@@ -96,14 +97,14 @@ void TaskTablePanel::Configure()
     m_list.SetHeaderTextColor(kWhite);
     m_list.SetRowFont(kRowFontHeight, 0);
     for (int col = 0; col < int(kColumns.size()); ++col)
-        m_list.InsertColumn(col, QString::fromLatin1(kColumns[col].heading), 0, kColumns[col].width, -1);
+        m_list.InsertColumn(col, QCoreApplication::translate("TaskTablePanel", kColumns[col].heading), 0,
+                            kColumns[col].width, -1);
     // After the seed's columns, so that none of them moves.
     m_list.SetColumnBackColor(kScheduleColumn, kScheduleBack);
     m_list.SetColumnTextColor(kScheduleColumn, kBlack);
     m_list.InsertColumn(kScheduleColumn, tr("Schedules"), 0, kScheduleWidth, -1);
 
-    g_sortColumn = -1;
-    g_sortDirection = 1;
+    m_sort = {};
     m_list.setProperty("SORT_COLUMN", 0);
     m_list.setProperty("SORT_DIRECTION", 1);
 }
@@ -182,7 +183,7 @@ void TaskTablePanel::OnRowDoubleClick(int row)
 
 void TaskTablePanel::OnColumnClick(int column)
 {
-    NextSortState(column);
+    m_sort.Next(column);
     const int count = m_list.GetItemCount();
     QStringList texts;
     texts.reserve(count);
@@ -190,7 +191,7 @@ void TaskTablePanel::OnColumnClick(int column)
         m_list.SetItemData(row, quintptr(row));
         texts.append(m_list.GetItemText(row, column));
     }
-    const int direction = g_sortDirection;
+    const int direction = m_sort.direction;
     m_list.SortItems([&texts, direction](quintptr a, quintptr b) {
         return CompareSortTexts(texts[qsizetype(a)], texts[qsizetype(b)], direction);
     });

@@ -2,6 +2,7 @@
 
 #include "editing/TaskTableView.h"
 #include "view/TaskFilters.h"
+#include "view/TaskSort.h"
 
 #include <QList>
 #include <QObject>
@@ -43,6 +44,7 @@ public:
     void RemoveRow(int row) override;
     int SelectedRecord() const override { return m_selectedRecord; }
     int SelectedRow() const override { return m_selectedRow; }
+    const TaskSort& Sort() const { return m_sort; }
     // -1 for a row added by an edit to a filtered or sorted table.
     int RecordOfRow(int row) const override;
 
@@ -73,6 +75,7 @@ private:
     int m_selectedRow = -1;
     int m_selectedRecord = -1; // song.ini position of the row last clicked
     QList<int> m_rowRecords;   // song.ini position per display row
+    TaskSort m_sort;
     bool m_removingStored = false;
     bool m_listsEveryTask = false;         // the last fill was "All" and no stored row was removed since
     TaskFilter m_filter = TaskFilter::All; // of the last fill

@@ -16,7 +16,6 @@ class ToolTipRelay : public QObject {
 public:
     static constexpr int kMaxWidth = 200;
     static constexpr std::chrono::milliseconds kDelay{200};
-    static constexpr quint32 kTextColor = 0x000000FF; // 0x00BBGGRR: red
 
     explicit ToolTipRelay(QWidget* owner);
     ~ToolTipRelay() override;

@@ -5,6 +5,7 @@
 #include "controls/ScrollingTextWidget.h"
 #include "controls/TaskListWidget.h"
 #include "platform/Clock.h"
+#include "support/FakeClock.h"
 #include "support/LocalTime.h"
 
 #include <QAccessible>

@@ -1,5 +1,6 @@
 #include "controls/DigitClockWidget.h"
 #include "platform/Clock.h"
+#include "support/FakeClock.h"
 #include "support/LocalTime.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "EditingFixture.h"
 #include "FakeTaskTable.h"
 #include "editing/AddTaskDialog.h"
+#include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
 
 #include <QObject>

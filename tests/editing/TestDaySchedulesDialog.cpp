@@ -5,6 +5,7 @@
 #include "editing/DaySchedulesDialog.h"
 #include "editing/ModifyTaskDialog.h"
 #include "editing/ScheduleEdits.h"
+#include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
 
 #include <QAbstractItemView>

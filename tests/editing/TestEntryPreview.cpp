@@ -5,6 +5,7 @@
 #include "FakeTaskTable.h"
 #include "editing/AddTaskDialog.h"
 #include "editing/ModifyTaskDialog.h"
+#include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeSoundOutputs.h"
 

@@ -4,6 +4,7 @@
 #include "editing/AddTaskDialog.h"
 #include "editing/ModifyTaskDialog.h"
 #include "editing/TaskCommands.h"
+#include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 #include "platform/AsRunLog.h"
 #include "platform/AsRunReadBack.h"
 #include "platform/Clock.h"
+#include "support/FakeClock.h"
 #include "support/LocalTime.h"
 
 #include <QFile>

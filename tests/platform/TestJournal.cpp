@@ -1,6 +1,7 @@
 #include "platform/AsRunLog.h"
 #include "platform/Clock.h"
 #include "platform/Journal.h"
+#include "support/FakeClock.h"
 
 #include <QTemporaryDir>
 #include <QTest>

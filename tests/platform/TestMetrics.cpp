@@ -3,6 +3,7 @@
 #include "platform/ClockSync.h"
 #include "platform/PrometheusText.h"
 #include "platform/RunCounts.h"
+#include "support/FakeClock.h"
 #include "support/PrivateServices.h"
 
 #include <QDBusMessage>

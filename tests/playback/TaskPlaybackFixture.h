@@ -13,6 +13,7 @@
 #include "store/AppFolder.h"
 #include "store/Playlist.h"
 #include "store/TaskStore.h"
+#include "support/FakeClock.h"
 #include "support/FakeMixer.h"
 
 #include <QObject>

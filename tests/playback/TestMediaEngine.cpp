@@ -6,6 +6,7 @@
 #include "platform/GstMediaEngine.h"
 #include "platform/GstPlaybin.h"
 #include "playback/EnginePlayer.h"
+#include "support/FakeClock.h"
 #include "support/PrivateServices.h"
 
 #include <QDir>

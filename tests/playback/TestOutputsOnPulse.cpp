@@ -10,6 +10,7 @@
 #include "schedule/TimerHost.h"
 #include "store/AppFolder.h"
 #include "store/Playlist.h"
+#include "support/FakeClock.h"
 #include "support/PrivateServices.h"
 #include "support/SilentDefaultHost.h"
 

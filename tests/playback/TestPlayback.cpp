@@ -11,6 +11,7 @@
 #include "store/AppFolder.h"
 #include "store/Playlist.h"
 #include "store/TaskStore.h"
+#include "support/FakeClock.h"
 #include "support/FakeMixer.h"
 
 #include <QTemporaryDir>

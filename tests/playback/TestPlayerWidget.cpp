@@ -4,6 +4,7 @@
 #include "platform/GstMediaEngine.h"
 #include "playback/EnginePlayer.h"
 #include "playback/PlayerWidget.h"
+#include "support/FakeClock.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 #include "platform/TestIniWriteFailure.h"
 #include "schedule/Calendar.h"
+#include "support/FakeClock.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "schedule/SchedulerCore.h"
 #include "schedule/TimerHost.h"
+#include "support/FakeClock.h"
 
 #include <QDate>
 #include <QTest>

@@ -5,6 +5,7 @@
 #include "store/Settings.h"
 #include "store/StoreFixture.h"
 #include "store/TaskStore.h"
+#include "support/FakeClock.h"
 
 #include <QSignalSpy>
 #include <QTest>

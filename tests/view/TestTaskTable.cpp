@@ -75,7 +75,7 @@ void TestTaskTable::sortByHeadings()
     f.write(QStringLiteral("song.ini"), SongIni(kFourTasks));
     MainForm& view = f.start();
     auto* list = f.control<TaskListWidget>(FormId::TaskList);
-    QCOMPARE(g_sortColumn, -1);
+    QCOMPARE(view.Table().Sort().column, -1);
 
     Q_EMIT list->ColumnClicked(3);
     QCOMPARE(Column(view, 3), (QStringList{"10000", "30000", "65535", "7"}));

@@ -93,18 +93,17 @@ void TestViewLogic::filters()
 
 void TestViewLogic::sortCycle()
 {
-    g_sortColumn = -1;
-    g_sortDirection = 1;
+    TaskSort sort;
     const std::pair<int, int> clicks[] = {{3, 1}, {3, -1}, {0, 1}, {0, -1}, {0, 1}, {3, 1}};
     for (const auto& [column, direction] : clicks) {
-        NextSortState(column);
-        QCOMPARE(g_sortColumn, column);
-        QCOMPARE(g_sortDirection, direction);
+        sort.Next(column);
+        QCOMPARE(sort.column, column);
+        QCOMPARE(sort.direction, direction);
     }
     // Any direction other than 1 flips to ascending.
-    g_sortDirection = 0;
-    NextSortState(3);
-    QCOMPARE(g_sortDirection, 1);
+    sort.direction = 0;
+    sort.Next(3);
+    QCOMPARE(sort.direction, 1);
 }
 
 void TestViewLogic::sortTexts_data()

@@ -11,6 +11,7 @@
 #include "store/Holidays.h"
 #include "store/Settings.h"
 #include "store/TaskStore.h"
+#include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeMediaEngine.h"
 #include "support/FakeMixer.h"
