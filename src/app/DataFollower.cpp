@@ -19,9 +19,14 @@ DataFollower::DataFollower(QString folder, MainForm& view, Settings& settings, A
     connect(&m_reload, &DataReload::HolidaysReplaced, &view.SettingsArea(), &SettingsPanel::ShowHolidays);
     connect(&m_reload, &DataReload::SettingsReplaced, &view.SettingsArea(),
             &SettingsPanel::ShowSettingsInForce);
-    connect(&m_reload, &DataReload::Refused, &view, [this, &view](const QString& text) {
-        m_refusalBox.Tell(&view, QString(), text, MessageBoxes::Icon::Warning);
-    });
+    // From the event loop: the box is modal, and the look at the folder that found the file must
+    // not wait inside it.
+    connect(
+        &m_reload, &DataReload::Refused, &view,
+        [this, &view](const QString& text) {
+            m_refusalBox.Tell(&view, QString(), text, MessageBoxes::Icon::Warning);
+        },
+        Qt::QueuedConnection);
     // Before the import's message, so that the next edit already works on what was imported.
     connect(&view, &MainForm::BackupImported, &m_reload, &DataReload::ReloadAll);
 }

@@ -1,5 +1,7 @@
 #include "controls/ListLayout.h"
 
+#include <algorithm>
+
 QChar AlignmentCodeForFormat(int format)
 {
     switch (format) {
@@ -56,4 +58,25 @@ QRect HeaderTextRect(const QRect& item, Qt::Alignment horizontal, int fontLineHe
 int HeaderHeight(int naturalHeight, float factor)
 {
     return static_cast<int>(static_cast<float>(naturalHeight) * factor);
+}
+
+QList<int> FitColumnWidths(const QList<int>& widths, int lastMinimum, int available)
+{
+    if (widths.isEmpty() || available <= 0)
+        return widths;
+    QList<int> fitted = widths;
+    int others = 0;
+    for (qsizetype i = 0; i + 1 < widths.size(); ++i)
+        others += widths[i];
+    const int room = available - lastMinimum;
+    if (others > room && others > 0) {
+        const double share = std::max(0.5, static_cast<double>(std::max(room, 0)) / others);
+        others = 0;
+        for (qsizetype i = 0; i + 1 < widths.size(); ++i) {
+            fitted[i] = static_cast<int>(widths[i] * share);
+            others += fitted[i];
+        }
+    }
+    fitted.last() = std::max(lastMinimum, available - others);
+    return fitted;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <Qt>
@@ -34,3 +35,10 @@ QRect HeaderTextRect(const QRect& item, Qt::Alignment horizontal, int fontLineHe
 
 // Natural height times the factor, truncated toward zero.
 int HeaderHeight(int naturalHeight, float factor);
+
+// Column widths that let every column show in a view this many pixels wide. While they fit, the
+// columns keep their widths and the last takes what is left; when they do not, the last keeps
+// lastMinimum and the others give up the same share of theirs, never more than half (narrower
+// than that they could not be read, and the view scrolls instead). Unchanged for a view with no
+// width yet.
+QList<int> FitColumnWidths(const QList<int>& widths, int lastMinimum, int available);

@@ -77,6 +77,7 @@ struct GstMediaEngine::Impl {
     std::chrono::milliseconds openLimit = kOpenLimit;
     bool active = false;
     bool paused = false;
+    bool playingTold = false; // Playing was signalled for the open entry
     QString error;
     VideoFrame frame;
     int videoWidth = 0;
@@ -103,6 +104,7 @@ struct GstMediaEngine::Impl {
     void Begin(const QString& uri)
     {
         current = TakePlaybin();
+        playingTold = false;
         ApplyFrameSize();
         current->Start(uri, paused ? GST_STATE_PAUSED : GST_STATE_PLAYING);
     }
@@ -332,6 +334,7 @@ void GstMediaEngine::PollBus()
     GstElement* playbin = d->current->Element();
     GstBus* bus = gst_element_get_bus(playbin);
     bool ended = false;
+    bool playing = false;
     QString failure;
     while (d->active && !ended && failure.isEmpty()) {
         GstMessage* message = gst_bus_pop(bus);
@@ -343,6 +346,13 @@ void GstMediaEngine::PollBus()
             break;
         case GST_MESSAGE_ERROR:
             failure = ErrorText(message);
+            break;
+        case GST_MESSAGE_STATE_CHANGED:
+            if (GST_MESSAGE_SRC(message) == GST_OBJECT(playbin)) {
+                GstState state = GST_STATE_VOID_PENDING;
+                gst_message_parse_state_changed(message, nullptr, &state, nullptr);
+                playing = playing || state == GST_STATE_PLAYING;
+            }
             break;
         case GST_MESSAGE_CLOCK_LOST:
             // The audio output changed under us: take a fresh clock, unless a state change
@@ -360,6 +370,12 @@ void GstMediaEngine::PollBus()
         gst_message_unref(message);
     }
     gst_object_unref(bus);
+    // Only told (the log notes a late start), so it may go out before the others.
+    if (playing && d->active && !std::exchange(d->playingTold, true)) {
+        Q_EMIT Playing();
+        if (!d->current)
+            return;
+    }
     // The reason of a refused start is normally on the bus already; this is the fallback.
     if (failure.isEmpty() && !ended && d->active && d->current->StartResult() == GST_STATE_CHANGE_FAILURE)
         failure = QStringLiteral("could not start playing");

@@ -1,5 +1,7 @@
 #include "platform/GstPlaybin.h"
 
+#include "platform/PulseWatch.h"
+
 #include <gst/app/gstappsink.h>
 #include <gst/video/video-info.h>
 #include <thread>
@@ -36,6 +38,13 @@ void PlayOnlyInto(GstElement* playbin, const QString& device, const QString& ser
     g_object_set(sink, "device", device.toUtf8().constData(), nullptr);
     if (!server.isEmpty())
         g_object_set(sink, "server", server.toUtf8().constData(), nullptr);
+    // The stream names its sink, so the watch of the outputs can end it wherever else the server
+    // moves it; PipeWire's server leaves a stream so marked where it is.
+    GstStructure* properties =
+        gst_structure_new("properties", PulseWatch::kOutputProperty, G_TYPE_STRING,
+                          device.toUtf8().constData(), "node.dont-reconnect", G_TYPE_STRING, "true", nullptr);
+    g_object_set(sink, "stream-properties", properties, nullptr);
+    gst_structure_free(properties);
     g_object_set(playbin, "audio-sink", sink, nullptr);
     // Video and subtitles are not decoded at all: an output has no screen.
     guint flags = 0;

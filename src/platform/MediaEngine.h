@@ -43,6 +43,8 @@ public:
     virtual VideoFrame LastFrame() const = 0;
 
 Q_SIGNALS:
+    // The open entry began to play: from here its sound can come out (once per entry).
+    void Playing();
     void Ended();
     void Failed(const QString& reason);
     void FrameReady();

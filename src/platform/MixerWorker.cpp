@@ -35,6 +35,7 @@ int MixerWorker::SetMasterVolume(std::uint32_t value)
     {
         const std::lock_guard<std::mutex> hold(m_lock);
         m_pendingSet = value;
+        m_retrySet.reset();
     }
     m_wake.notify_one();
     return 0;
@@ -43,7 +44,7 @@ int MixerWorker::SetMasterVolume(std::uint32_t value)
 bool MixerWorker::Idle() const
 {
     const std::lock_guard<std::mutex> hold(m_lock);
-    return !m_busy && !m_pendingSet && !m_pendingGet;
+    return !m_busy && !m_pendingSet && !m_pendingGet && !m_retrySet;
 }
 
 void MixerWorker::Post(const std::function<void()>& onUiThread)
@@ -55,43 +56,83 @@ void MixerWorker::Run()
 {
     std::unique_lock<std::mutex> hold(m_lock);
     for (;;) {
-        m_wake.wait(hold, [this] { return m_stop || m_pendingSet || m_pendingGet; });
+        const auto work = [this] { return m_stop || m_pendingSet || m_pendingGet; };
+        if (m_retrySet)
+            m_wake.wait_until(hold, m_retryAt, work);
+        else
+            m_wake.wait(hold, work);
         if (m_stop)
             return;
+        if (!m_pendingSet && m_retrySet && Clock::now() >= m_retryAt)
+            m_pendingSet = std::exchange(m_retrySet, std::nullopt);
+        if (!m_pendingSet && !m_pendingGet)
+            continue;
         m_busy = true;
         // A set first: it is what the next sound needs; a read after it reads it back anyway.
         const std::optional<std::uint32_t> set = std::exchange(m_pendingSet, std::nullopt);
         if (!set)
             m_pendingGet = false;
         hold.unlock();
-        if (set) {
-            const bool taken = m_mixer->SetMasterVolume(*set) == 0;
-            m_mute = m_mixer->LastMuteSeen();
-            if (taken) {
-                m_volume = static_cast<int>(*set);
-            } else {
-                const std::uint32_t value = *set;
-                Post([this, value] {
-                    if (m_log)
-                        m_log->Write(QStringLiteral("volume not set: %1%2 (the sound server did not take it)")
-                                         .arg(value)
-                                         .arg(m_output.isEmpty()
-                                                  ? QString()
-                                                  : QStringLiteral(" on output \"%1\"").arg(m_output)));
-                    Q_EMIT SetFailed(value);
-                });
-            }
-        } else {
-            const int value = m_mixer->GetMasterVolume();
-            m_mute = m_mixer->LastMuteSeen();
-            if (m_volume.exchange(value) != value)
-                Post([this, value] {
-                    if (m_seen)
-                        m_seen(value);
-                    Q_EMIT VolumeRead(value);
-                });
-        }
+        if (set)
+            Set(*set);
+        else
+            Get();
         hold.lock();
         m_busy = false;
     }
+}
+
+void MixerWorker::Set(std::uint32_t value)
+{
+    const bool taken = m_mixer->SetMasterVolume(value) == 0;
+    m_mute = m_mixer->LastMuteSeen();
+    if (taken) {
+        m_volume = static_cast<int>(value);
+        if (const auto since = std::exchange(m_unsetSince, std::nullopt)) {
+            const double late = std::chrono::duration<double>(Clock::now() - *since).count();
+            Post([this, value, late] {
+                if (m_log)
+                    m_log->Write(
+                        QStringLiteral("volume set: %1%2, %3 s late (the sound server answered again)")
+                            .arg(value)
+                            .arg(OnOutputText(m_output))
+                            .arg(late, 0, 'f', 1));
+            });
+        }
+        return;
+    }
+    if (m_unsetSince && Clock::now() - *m_unsetSince > kRetryFor) {
+        m_unsetSince.reset();
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        if (!m_pendingSet) {
+            m_retrySet = value;
+            m_retryAt = Clock::now() + kRetryAfter;
+        }
+    }
+    // Said once, not at every try.
+    if (m_unsetSince)
+        return;
+    m_unsetSince = Clock::now();
+    Post([this, value] {
+        if (m_log)
+            m_log->Write(QStringLiteral("volume not set: %1%2 (the sound server did not take it)")
+                             .arg(value)
+                             .arg(OnOutputText(m_output)));
+        Q_EMIT SetFailed(value);
+    });
+}
+
+void MixerWorker::Get()
+{
+    const int value = m_mixer->GetMasterVolume();
+    m_mute = m_mixer->LastMuteSeen();
+    if (m_volume.exchange(value) != value)
+        Post([this, value] {
+            if (m_seen)
+                m_seen(value);
+            Q_EMIT VolumeRead(value);
+        });
 }

@@ -196,37 +196,6 @@ int PulseMixer::SetMasterVolume(std::uint32_t value)
     return withRetry([&](Deadline deadline) { return trySet(value, deadline); }) ? 0 : -1;
 }
 
-bool PulseMixer::tryList(QList<SoundOutput>* sinks, Deadline deadline)
-{
-    if (!connect(deadline))
-        return false;
-    struct Listing {
-        bool done = false;
-        QList<SoundOutput> sinks;
-    } listing;
-    auto onInfo = [](pa_context*, const pa_sink_info* info, int eol, void* userdata) {
-        auto* l = static_cast<Listing*>(userdata);
-        if (eol != 0) {
-            l->done = true;
-            return;
-        }
-        l->sinks.append({QString::fromUtf8(info->name), QString::fromUtf8(info->description)});
-    };
-    pa_operation* op = pa_context_get_sink_info_list(m_context, onInfo, &listing);
-    if (!finish(op, &listing.done, deadline))
-        return false;
-    *sinks = std::move(listing.sinks);
-    return true;
-}
-
-QList<SoundOutput> PulseMixer::ListSinks()
-{
-    QList<SoundOutput> sinks;
-    if (!withRetry([&](Deadline deadline) { return tryList(&sinks, deadline); }))
-        return {};
-    return sinks;
-}
-
 int ServerPercent(int volume)
 {
     const std::uint64_t pulse =

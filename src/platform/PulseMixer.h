@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Mixer.h"
-#include "platform/SoundOutputs.h"
 
 #include <QString>
 #include <chrono>
@@ -30,8 +29,6 @@ public:
     // 0 on success, -1 when the server did not take the value.
     int SetMasterVolume(std::uint32_t value) override;
     int LastMuteSeen() const override { return m_lastMute; }
-    // Every sink the server lists, within the same deadline; empty when it does not answer.
-    QList<SoundOutput> ListSinks();
 
     // The mapping between 0..65535 and PulseAudio's 0..PA_VOLUME_NORM; every value round-trips.
     static std::uint32_t toPulse(std::uint32_t value);
@@ -59,7 +56,6 @@ private:
     bool readSink(Sink* sink, Deadline deadline);
     bool tryGet(int* value, Deadline deadline);
     bool trySet(std::uint32_t value, Deadline deadline);
-    bool tryList(QList<SoundOutput>* sinks, Deadline deadline);
 
     QString m_server;
     std::chrono::milliseconds m_budget;

@@ -2,15 +2,35 @@
 
 #include "platform/GstMediaEngine.h"
 #include "platform/MixerWorker.h"
+#include "platform/PulseMixer.h"
+#include "platform/PulseWatch.h"
 
-PulseOutputs::PulseOutputs(QString server, AsRunLog* log)
-    : m_server(server), m_log(log), m_lister(std::move(server))
+#include <QMetaObject>
+
+PulseOutputs::PulseOutputs(QString server, AsRunLog* log) : m_server(server), m_log(log)
 {
+    m_watch =
+        std::make_unique<PulseWatch>(std::move(server), [this](const QString& sink, const QString& why) {
+            QMetaObject::invokeMethod(
+                &m_receiver,
+                [this, sink, why] {
+                    if (m_lost)
+                        m_lost(sink, why);
+                },
+                Qt::QueuedConnection);
+        });
 }
+
+PulseOutputs::~PulseOutputs() = default;
 
 QList<SoundOutput> PulseOutputs::List()
 {
-    return m_lister.ListSinks();
+    return m_watch->Sinks();
+}
+
+bool PulseOutputs::Listed() const
+{
+    return m_watch->Listed();
 }
 
 std::unique_ptr<MediaEngine> PulseOutputs::MakeEngine(const QString& sink)

@@ -17,6 +17,7 @@ constexpr double kOpenPosition = 0.001;
 EnginePlayer::EnginePlayer(MediaEngine& engine, AsRunLog* log, QString output, QObject* parent)
     : QObject(parent), m_engine(engine), m_log(log), m_onOutput(OnOutputText(output))
 {
+    connect(&m_engine, &MediaEngine::Playing, this, &EnginePlayer::OnPlaying);
     connect(&m_engine, &MediaEngine::Ended, this, &EnginePlayer::OnEnded);
     connect(&m_engine, &MediaEngine::Failed, this, &EnginePlayer::OnFailed);
 }
@@ -47,12 +48,30 @@ void EnginePlayer::setURL(const QString& entry)
     if (m_log)
         m_log->Write(QStringLiteral("entry opened: %1%2").arg(entry, m_onOutput));
     m_opening = true;
+    m_openedAt.reset();
+    if (m_autoStart)
+        m_openedAt = std::chrono::steady_clock::now();
     m_engine.Open(entry, !m_autoStart);
     m_opening = false;
     Q_EMIT EntryOpened(entry);
     // An entry the engine refuses at once has still been opened first, for whoever watches.
     if (std::exchange(m_failedOpening, false))
         Q_EMIT EntryEnded(entry, EntryEnd::Failed);
+}
+
+// The log's "entry opened" names the second the bell was due; a sound server that was stopped or
+// slow to answer can hold the sound back for seconds, and the log must not pass that in silence.
+void EnginePlayer::OnPlaying()
+{
+    if (!m_openedAt)
+        return;
+    const auto late = std::chrono::steady_clock::now() - *std::exchange(m_openedAt, std::nullopt);
+    if (late <= kLateStart || !m_log)
+        return;
+    const double seconds = std::chrono::duration<double>(late).count();
+    m_log->Write(QStringLiteral("entry started late: its sound began %1 s after it was opened: %2%3")
+                     .arg(seconds, 0, 'f', 1)
+                     .arg(m_url, m_onOutput));
 }
 
 void EnginePlayer::OnEnded()

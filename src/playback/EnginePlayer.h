@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
+#include <optional>
 
 class AsRunLog;
 class MediaEngine;
@@ -30,12 +32,16 @@ public:
     void setAsRunLog(AsRunLog* log) { m_log = log; }
     MediaEngine& engine() const { return m_engine; }
 
+    // An entry whose sound could begin only this long after it was opened is said to be late.
+    static constexpr std::chrono::milliseconds kLateStart{1000};
+
 Q_SIGNALS:
     void EntryOpened(const QString& entry);
     // The entry opened last stopped playing: it ended, failed or was closed while open.
     void EntryEnded(const QString& entry, EntryEnd how);
 
 private:
+    void OnPlaying();
     void OnEnded();
     void OnFailed(const QString& reason);
 
@@ -46,4 +52,6 @@ private:
     bool m_autoStart = true;
     bool m_opening = false;
     bool m_failedOpening = false;
+    // When the entry playing on its own was opened, until it began to play.
+    std::optional<std::chrono::steady_clock::time_point> m_openedAt;
 };

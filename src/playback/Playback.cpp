@@ -12,13 +12,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Long enough for every start of one second, short enough that a sink switched off since is seen.
-constexpr auto kListKeptFor = std::chrono::milliseconds(500);
-
-} // namespace
-
 Playback::Playback(MediaEngine& defaultEngine, Mixer& defaultMixer, TimerHost& timers,
                    const QList<TaskRecord>& tasks, AsRunLog* log, SoundOutputs* outputs, QObject* parent)
     : QObject(parent), m_timers(timers), m_tasks(tasks), m_log(log), m_outputs(outputs),
@@ -26,6 +19,9 @@ Playback::Playback(MediaEngine& defaultEngine, Mixer& defaultMixer, TimerHost& t
                                                TimerId::DefaultOutput, QString()))
 {
     Watch(*m_default, QString());
+    if (m_outputs)
+        m_outputs->OnOutputLost(
+            [this](const QString& output, const QString& why) { OnOutputLost(output, why); });
 }
 
 Playback::~Playback() = default;
@@ -73,13 +69,8 @@ bool Playback::Listed(const QString& output)
 {
     if (!m_outputs)
         return false;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - m_listedAt > kListKeptFor) {
-        m_listed = m_outputs->List();
-        m_listedAt = now;
-    }
-    return std::any_of(m_listed.begin(), m_listed.end(),
-                       [&](const SoundOutput& o) { return o.name == output; });
+    const QList<SoundOutput> listed = m_outputs->List(); // from memory: the server is never asked here
+    return std::any_of(listed.begin(), listed.end(), [&](const SoundOutput& o) { return o.name == output; });
 }
 
 OutputPlayer& Playback::PlayerOf(const QString& output)
@@ -105,6 +96,18 @@ void Playback::StopPlaybackOn(const QString& output)
 {
     if (OutputPlayer* player = Find(output))
         player->Playback().StopPlayback();
+}
+
+void Playback::OnOutputLost(const QString& output, const QString& why)
+{
+    OutputPlayer* player = Find(output);
+    // What was playing there failed, and says so where every failure is shown (status bar, journal).
+    if (m_log && player && player->Playback().IsPlaying())
+        m_log->Write(QStringLiteral("entry failed: %1 (output lost: %2)%3")
+                         .arg(player->Player().URL(), why, OnOutputText(output)));
+    else if (m_log)
+        m_log->Write(QStringLiteral("output lost: \"%1\": %2").arg(output, why));
+    StopPlaybackOn(output);
 }
 
 void Playback::StopByUserOn(const QString& output)

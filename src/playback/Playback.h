@@ -7,7 +7,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <chrono>
 #include <map>
 #include <memory>
 
@@ -71,6 +70,8 @@ private:
     OutputPlayer& PlayerOf(const QString& output);
     void Watch(OutputPlayer& player, const QString& output);
     bool Listed(const QString& output);
+    // The output's sink went away or its stream was moved off it: it falls silent at once, said.
+    void OnOutputLost(const QString& output, const QString& why);
 
     TimerHost& m_timers;
     const QList<TaskRecord>& m_tasks;
@@ -78,7 +79,4 @@ private:
     SoundOutputs* m_outputs;
     std::unique_ptr<OutputPlayer> m_default;
     std::map<QString, std::unique_ptr<OutputPlayer>> m_players;
-    // The server's list as the last start found it: the starts of one second share one question.
-    QList<SoundOutput> m_listed;
-    std::chrono::steady_clock::time_point m_listedAt{};
 };

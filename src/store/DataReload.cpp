@@ -10,8 +10,12 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 
 namespace {
+
+// A whole new table from another computer names only its first few; the log line stays short.
+constexpr qsizetype kNamed = 10;
 
 // Names of the tasks in one table and not the other, and of those whose record differs.
 QString TaskChanges(const QList<TaskRecord>& before, const QList<TaskRecord>& after)
@@ -34,9 +38,12 @@ QString TaskChanges(const QList<TaskRecord>& before, const QList<TaskRecord>& af
             removed.append(task.Name);
     QString text = QStringLiteral("%1 tasks, were %2").arg(after.size()).arg(before.size());
     const auto list = [&text](const char* what, const QStringList& names) {
-        if (!names.isEmpty())
-            text +=
-                QStringLiteral("; %1 \"%2\"").arg(QLatin1String(what), names.join(QStringLiteral("\", \"")));
+        if (names.isEmpty())
+            return;
+        const QStringList named = names.first(std::min(kNamed, names.size()));
+        text += QStringLiteral("; %1 \"%2\"").arg(QLatin1String(what), named.join(QStringLiteral("\", \"")));
+        if (names.size() > kNamed)
+            text += QStringLiteral(" and %1 more").arg(names.size() - kNamed);
     };
     list("added", added);
     list("removed", removed);

@@ -84,9 +84,12 @@ SettingsPanel::SettingsPanel(QWidget& form, Settings& settings, const Clock& clo
         m_stored.append({box(WeekdayBox(day)), days[day]});
 
     auto& caption = ControlOf<GroupCheckBox>(form, FormId::HolidayCheck);
+    // Red while it can be clicked; switched off (a managed schedule) it greys as any box.
     QPalette red = caption.palette();
-    red.setColor(QPalette::WindowText, ColorFromBgr(kGroupCaptionColor));
-    red.setColor(QPalette::ButtonText, ColorFromBgr(kGroupCaptionColor));
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        red.setColor(group, QPalette::WindowText, ColorFromBgr(kGroupCaptionColor));
+        red.setColor(group, QPalette::ButtonText, ColorFromBgr(kGroupCaptionColor));
+    }
     caption.setPalette(red);
     ArrangeHolidayColumns(m_holidays);
     m_holidayDate.setDisplayFormat(HolidayDateFormat(m_holidayDate));

@@ -1,5 +1,6 @@
 #include "view/TaskTablePanel.h"
 
+#include "controls/ListLayout.h"
 #include "controls/ListRemoval.h"
 #include "controls/TaskListWidget.h"
 #include "editing/TaskFormLogic.h"
@@ -42,6 +43,9 @@ constexpr int kOutputRole = Qt::UserRole + 7;
 constexpr int kScheduleRole = Qt::UserRole + 8;
 constexpr int kScheduleColumn = 6; // shown; the stored text rides on the row's first item
 constexpr int kScheduleWidth = 140;
+// "Schedules" in the 18-pixel heading font with the header's insets: the least the column keeps
+// when the view is too narrow for every column at its width.
+constexpr int kScheduleMinWidth = 110;
 constexpr quint32 kScheduleBack = 0x00E8E8E8;
 constexpr float kHeaderScale = 2.0F;
 constexpr int kHeaderFontHeight = 18;
@@ -103,6 +107,8 @@ void TaskTablePanel::Configure()
     m_list.SetColumnBackColor(kScheduleColumn, kScheduleBack);
     m_list.SetColumnTextColor(kScheduleColumn, kBlack);
     m_list.InsertColumn(kScheduleColumn, tr("Schedules"), 0, kScheduleWidth, -1);
+    m_viewport = m_list.viewport();
+    m_viewport->installEventFilter(this);
 
     m_sort = {};
     m_list.setProperty("SORT_COLUMN", 0);
@@ -138,8 +144,22 @@ void TaskTablePanel::AppendRow(const TaskRecord& record, int recordIndex)
     m_rowRecords.insert(row, recordIndex);
 }
 
+void TaskTablePanel::FitColumns()
+{
+    QList<int> widths;
+    for (const ColumnLook& column : kColumns)
+        widths.append(column.width);
+    widths.append(kScheduleWidth);
+    const QList<int> fitted = FitColumnWidths(widths, kScheduleMinWidth, m_list.viewport()->width());
+    for (int col = 0; col < fitted.size() && col < m_list.columnCount(); ++col)
+        m_list.setColumnWidth(col, fitted[col]);
+}
+
 bool TaskTablePanel::eventFilter(QObject* watched, QEvent* event)
 {
+    // Every column stays in view whatever width the table has (a scroll bar coming or going).
+    if (watched == m_viewport && event->type() == QEvent::Resize)
+        FitColumns();
     // Moving the highlight with the keys picks that row as a click would, so that Modify and
     // Delete act on the row the user sees highlighted.
     if (watched == &m_list && event->type() == QEvent::KeyRelease) {

@@ -66,12 +66,15 @@ protected:
 
 private:
     void AppendRow(const TaskRecord& record, int recordIndex);
+    void FitColumns();
     // A right-click (or the menu key) on a row picks it and opens its menu there.
     void OnContextMenu(const QPoint& pos);
 
     TaskListWidget& m_list;
     const Clock& m_clock;
     QMenu* m_rowMenu = nullptr;
+    // Watched for its width; kept, since the list may be half destroyed when the last event comes.
+    QObject* m_viewport = nullptr;
     int m_selectedRow = -1;
     int m_selectedRecord = -1; // song.ini position of the row last clicked
     QList<int> m_rowRecords;   // song.ini position per display row

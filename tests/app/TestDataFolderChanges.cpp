@@ -203,6 +203,26 @@ private Q_SLOTS:
                 .contains("reloaded song.ini (changed outside Tocsin): 2 tasks, were 3; removed \"Alpha\""));
     }
 
+    // A song.ini that cannot be read whole: the table and the scheduler keep the tasks in force,
+    // and the user is told once, from the event loop.
+    void fileNotReadWholeIsToldOnce()
+    {
+        Folder d;
+        const QByteArray broken("\xFF\xFE[\0F\0\x00\xD8]\0\r\0\n\0", 14);
+        WriteOutside(d.f.view.folder.filePath("song.ini"), broken);
+        d.letItStandStill();
+        QCOMPARE(d.f.view.messages.shown.size(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(d.f.view.messages.shown.size(), 1);
+        QVERIFY(d.f.view.messages.shown[0].text.contains(d.f.view.folder.filePath("song.ini")));
+        WriteOutside(d.f.view.folder.filePath("song.ini"), broken + broken);
+        d.letItStandStill();
+        QCoreApplication::processEvents();
+        QCOMPARE(d.f.view.messages.shown.size(), 1);
+        QCOMPARE(Names(g_tasks), QStringList({"Alpha", "Bravo", "Charlie"}));
+        QCOMPARE(d.shownNames(), QStringList({"Alpha", "Bravo", "Charlie"}));
+    }
+
     // Boxes, shutdown time and day schedules written by another program: the window shows them
     // and the scheduler decides by them.
     void settingsAndDaySchedulesAreInForce()

@@ -10,12 +10,34 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QToolBar>
 #include <QtTest>
 
 namespace {
 
 const QByteArray kTable = "[FileInfo0]\r\nName=bell\r\nTime=10:00:00\r\nDuration=10:00:05\r\nType=30000\r\n"
                           "Device=Every day\r\nRecurrence=Sequential play\r\nNotes=\r\n";
+
+// Pixels of clear colour (not grey): what a picture or caption that is switched off has none of.
+int ColouredPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += QColor(image.pixel(x, y)).hsvSaturation() > 120 ? 1 : 0;
+    return n;
+}
+
+int RedPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c(image.pixel(x, y));
+            n += c.red() > 150 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+        }
+    return n;
+}
 
 struct Fixture {
     explicit Fixture(bool managed)
@@ -81,6 +103,29 @@ private Q_SLOTS:
         QVERIFY(f.control<QSlider>(FormId::VolumeSlider)->isEnabled());
         QVERIFY(f.frame.frame.Action(Command::TodaySchedule)->isEnabled());
         QVERIFY(f.frame.frame.Action(Command::Backup)->isEnabled());
+    }
+
+    // What is off looks off: the toolbar's editing buttons grey, the holiday box's red caption too.
+    void whatIsOffLooksOff_data()
+    {
+        QTest::addColumn<bool>("managed");
+        QTest::newRow("managed") << true;
+        QTest::newRow("edited here") << false;
+    }
+    void whatIsOffLooksOff()
+    {
+        QFETCH(bool, managed);
+        Fixture f(managed);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.frame.frame));
+        auto* toolBar = f.frame.frame.findChild<QToolBar*>();
+        QVERIFY(toolBar);
+        for (int id : {Command::AddTask, Command::ModifyTask, Command::DeleteTask}) {
+            QWidget* button = toolBar->widgetForAction(f.frame.frame.Action(id));
+            QVERIFY(button);
+            QCOMPARE(ColouredPixels(button->grab().toImage()) > 0, !managed);
+        }
+        const QImage caption = f.frame.view.view->Control(FormId::HolidayCheck)->grab().toImage();
+        QCOMPARE(RedPixels(caption) > 0, !managed);
     }
 
     void theMarkFollowsTheFolder()

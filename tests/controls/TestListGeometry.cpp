@@ -29,6 +29,8 @@ private Q_SLOTS:
     void alignment();
     void cellLayout_data();
     void cellLayout();
+    void columnsFitTheView_data();
+    void columnsFitTheView();
     void rulePrecedence_data();
     void rulePrecedence();
     void colorRef();
@@ -137,6 +139,25 @@ void TestListGeometry::cellLayout()
     const CellLayout layout = ComputeCellLayout(QRect(50, 36, 80, cellHeight), column, lineHeight);
     QCOMPARE(layout.fill, fill);
     QCOMPARE(layout.text, text);
+}
+
+void TestListGeometry::columnsFitTheView_data()
+{
+    QTest::addColumn<int>("available");
+    QTest::addColumn<QList<int>>("fitted");
+    // Columns of 100, 100 and 50 whose last needs at least 50.
+    QTest::newRow("room to spare: the last takes it") << 300 << QList<int>{100, 100, 100};
+    QTest::newRow("exactly enough") << 250 << QList<int>{100, 100, 50};
+    QTest::newRow("too narrow: the others give up alike") << 200 << QList<int>{75, 75, 50};
+    QTest::newRow("far too narrow: half at most, the view scrolls") << 120 << QList<int>{50, 50, 50};
+    QTest::newRow("no width yet: as inserted") << 0 << QList<int>{100, 100, 50};
+}
+
+void TestListGeometry::columnsFitTheView()
+{
+    QFETCH(int, available);
+    QFETCH(QList<int>, fitted);
+    QCOMPARE(FitColumnWidths({100, 100, 50}, 50, available), fitted);
 }
 
 void TestListGeometry::rulePrecedence_data()

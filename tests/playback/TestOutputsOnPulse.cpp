@@ -2,110 +2,17 @@
 // task heard on its own sink's monitor at its own volume, nothing of it on the other), and an
 // RTP output whose sound a second server on the loopback receives.
 #include "TestMedia.h"
-#include "platform/Clock.h"
-#include "platform/PulseOutputs.h"
-#include "playback/Playback.h"
-#include "schedule/Calendar.h"
-#include "schedule/SchedulerCore.h"
-#include "schedule/TimerHost.h"
+#include "ZoneRig.h"
 #include "store/AppFolder.h"
 #include "store/Playlist.h"
-#include "support/FakeClock.h"
 #include "support/PrivateServices.h"
-#include "support/SilentDefaultHost.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QUdpSocket>
-#include <cmath>
 
-using namespace std::chrono;
-using namespace std::chrono_literals;
+using namespace zones;
 
 namespace {
-
-constexpr int kRate = 8000; // what PrivatePulse::record delivers
-constexpr int kBlock = kRate / 10;
-constexpr double kHeard = 200; // tone amplitude on the 16-bit scale; the media's full level is 3000
-constexpr int kWaitMs = 15000;
-
-// Amplitude of one frequency in a run of samples (Goertzel).
-double ToneLevel(const QList<qint16>& samples, double hz)
-{
-    if (samples.isEmpty())
-        return 0;
-    const double coefficient = 2 * std::cos(2 * M_PI * hz / kRate);
-    double s1 = 0;
-    double s2 = 0;
-    for (qint16 x : samples) {
-        const double s0 = x + coefficient * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-    }
-    const double power = s1 * s1 + s2 * s2 - coefficient * s1 * s2;
-    return 2 * std::sqrt(std::max(power, 0.0)) / static_cast<double>(samples.size());
-}
-
-// Samples of a running parec, as far as they have come.
-struct Recording {
-    std::unique_ptr<QProcess> process;
-    QList<qint16> samples{};
-    void Read()
-    {
-        const QByteArray bytes = process->readAllStandardOutput();
-        pending += bytes;
-        const qsizetype n = pending.size() / 2;
-        for (qsizetype i = 0; i < n; ++i)
-            samples.append(static_cast<qint16>(static_cast<quint8>(pending[2 * i]) |
-                                               (static_cast<quint8>(pending[2 * i + 1]) << 8)));
-        pending.remove(0, n * 2);
-    }
-    // The first 100 ms block, from `from` on, in which this tone is heard; -1 when none is.
-    qsizetype Onset(double hz, qsizetype from = 0) const
-    {
-        for (qsizetype at = from; at + kBlock <= samples.size(); at += kBlock)
-            if (ToneLevel(samples.mid(at, kBlock), hz) > kHeard)
-                return at;
-        return -1;
-    }
-    QByteArray pending{};
-};
-
-TaskRecord Task(const QString& name, const QString& volume, const QString& output)
-{
-    return {name, "08:00:00", "08:10:00", volume, "Every day", "Loop Playback", {}, output};
-}
-
-// The scheduler with the other outputs' players over a real server, one second before 08:00:00.
-struct Zones {
-    Zones(const QString& server, const QList<TaskRecord>& table)
-        : clock(system_clock::from_time_t(ParseDateTime("2026-12-07 07:59:59")) + 500ms), timers(clock),
-          outputs(server), tasks(table), players(host.engine, host.mixer, timers, tasks, nullptr, &outputs),
-          core(host, tasks, holidays)
-    {
-        QObject::connect(&timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);
-        core.SetOutputPlayers(&players);
-        for (TimerId id :
-             {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck, TimerId::ResumeCheck})
-            timers.SetTimer(id, 1000);
-        timers.PollClock();
-    }
-    // Hands out 08:00:00, the start second of every task.
-    void StartSecond()
-    {
-        clock.advance(1s);
-        timers.PollClock();
-    }
-    FakeClock clock;
-    TimerHost timers;
-    PulseOutputs outputs;
-    QList<TaskRecord> tasks;
-    QStringList holidays;
-    SilentDefaultHost host;
-    Playback players;
-    SchedulerCore core;
-};
 
 // An even UDP port nobody uses now (RTP wants an even one).
 int FreeEvenPort()
@@ -116,20 +23,6 @@ int FreeEvenPort()
             return socket.localPort();
     }
     return 0;
-}
-
-bool ReadUntil(const std::function<bool()>& done, std::initializer_list<Recording*> recordings)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > kWaitMs)
-            return false;
-        QTest::qWait(20);
-        for (Recording* r : recordings)
-            r->Read();
-    }
-    return true;
 }
 
 } // namespace
@@ -168,6 +61,7 @@ void TestOutputsOnPulse::twoSinksEachHearItsOwnTask()
                                      "rate=44100",
                                      QStringLiteral("sink_properties=device.description=Zone_") + sink}));
     Zones zones(pulse.server(), {Task("Low", "65535", "campus"), Task("High", "40000", "hall")});
+    QVERIFY(zones.WaitUntilListed());
     const QList<SoundOutput> listed = zones.outputs.List();
     QVERIFY(listed.contains(SoundOutput{"campus", "Zone_campus"}));
     QVERIFY(listed.contains(SoundOutput{"hall", "Zone_hall"}));
@@ -234,6 +128,8 @@ TestOutputsOnPulse::Rtp TestOutputsOnPulse::RunRtpOnce(qint64* onsetMs)
     }
 
     Zones zones(sender.server(), {Task("Low", "65535", "campus")});
+    if (!zones.WaitUntilListed())
+        return Rtp::NotHeard;
     Recording speaker{receiver.record("speaker.monitor")};
     if (!speaker.process)
         return Rtp::NotHeard;

@@ -94,6 +94,17 @@ private Q_SLOTS:
         r.changed("song.ini", DataFile::Tasks);
         QCOMPARE(r.tasks.size(), 1);
         QCOMPARE(r.logged().size(), 1);
+        // A whole new table names its first ten tasks only.
+        QList<TaskRecord> many;
+        for (int i = 0; i < 2000; ++i)
+            many.append(Task(QStringLiteral("T%1").arg(i)));
+        r.folder.write("song.ini", SongText(many));
+        r.changed("song.ini", DataFile::Tasks);
+        QCOMPARE(r.logged().last(),
+                 QStringLiteral("reloaded song.ini (changed outside Tocsin): 2000 tasks, were 2; "
+                                "added \"T0\", \"T1\", \"T2\", \"T3\", \"T4\", \"T5\", "
+                                "\"T6\", \"T7\", \"T8\", \"T9\" and 1990 more; removed "
+                                "\"Alpha\", \"Delta\""));
     }
 
     // A file that cannot be read whole never replaces what is in force: logged each time, told

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThread>
+#include <functional>
 
 namespace {
 
@@ -29,7 +30,14 @@ void endProcess(std::unique_ptr<QProcess>& process)
     process.reset();
 }
 
-QProcessEnvironment pulseEnvironment(const QString& folder)
+// PipeWire keeps its own sockets in the runtime folder; both servers' PulseAudio socket is
+// PULSE_RUNTIME_PATH/native.
+QString runtimeFolder(const QString& folder, PrivatePulse::Server kind)
+{
+    return folder + (kind == PrivatePulse::Server::PipeWire ? "/pw" : "/pulse");
+}
+
+QProcessEnvironment pulseEnvironment(const QString& folder, PrivatePulse::Server kind)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DBUS_SESSION_BUS_ADDRESS");
@@ -37,14 +45,14 @@ QProcessEnvironment pulseEnvironment(const QString& folder)
     env.remove("WAYLAND_DISPLAY");
     env.insert("HOME", folder + "/home");
     env.insert("PULSE_RUNTIME_PATH", folder + "/pulse");
-    env.insert("XDG_RUNTIME_DIR", folder + "/pulse");
+    env.insert("XDG_RUNTIME_DIR", runtimeFolder(folder, kind));
     env.insert("PULSE_SERVER", "unix:" + folder + "/pulse/native");
     return env;
 }
 
 } // namespace
 
-PrivatePulse::PrivatePulse(QString folder) : m_folder(std::move(folder)) {}
+PrivatePulse::PrivatePulse(QString folder, Server kind) : m_folder(std::move(folder)), m_kind(kind) {}
 
 PrivatePulse::~PrivatePulse()
 {
@@ -66,8 +74,10 @@ bool PrivatePulse::start()
     stop();
     QDir().mkpath(m_folder + "/pulse");
     QDir().mkpath(m_folder + "/home");
+    if (m_kind == Server::PipeWire)
+        return startPipeWire();
     m_process = std::make_unique<QProcess>();
-    m_process->setProcessEnvironment(pulseEnvironment(m_folder));
+    m_process->setProcessEnvironment(pulseEnvironment(m_folder, m_kind));
     // The server's log goes to a file, never to a pipe: a pipe nobody drains while a test makes
     // calls fills up after a few hundred connections, and the server then stops answering.
     const QString logPath = m_folder + "/pulse.log";
@@ -94,6 +104,39 @@ bool PrivatePulse::start()
     return true;
 }
 
+bool PrivatePulse::startPipeWire()
+{
+    const QString runtime = runtimeFolder(m_folder, m_kind);
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessEnvironment(pulseEnvironment(m_folder, m_kind));
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process->setStandardOutputFile(m_folder + "/pipewire.log");
+    m_process->start("/bin/sh",
+                     {qEnvironmentVariable("TOCSIN_SOURCE_DIR") + "/tests/support/private-pipewire.sh"});
+    if (!m_process->waitForStarted(kStartMs))
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    const auto until = [&](const std::function<bool()>& done) {
+        while (!done()) {
+            if (waited.elapsed() > kStartMs || m_process->state() != QProcess::Running)
+                return false;
+            QThread::msleep(20);
+        }
+        return true;
+    };
+    // The null sink appears once the session manager has made its node.
+    return until([this] { return pactlSucceeds({"info"}); }) &&
+           pactlSucceeds({"load-module", "module-null-sink", "sink_name=tocsin_test", "rate=44100",
+                          "sink_properties=device.description=TocsinTestSink"}) &&
+           until([this] {
+               return pactl({"list", "short", "sinks"}).contains("tocsin_test");
+           }) &&
+           pactlSucceeds({"set-default-sink", "tocsin_test"});
+}
+
 void PrivatePulse::stop()
 {
     endProcess(m_process);
@@ -101,10 +144,10 @@ void PrivatePulse::stop()
 
 namespace {
 
-bool runPactl(const QString& folder, const QStringList& arguments, QString* out)
+bool runPactl(const QString& folder, PrivatePulse::Server kind, const QStringList& arguments, QString* out)
 {
     QProcess process;
-    process.setProcessEnvironment(pulseEnvironment(folder));
+    process.setProcessEnvironment(pulseEnvironment(folder, kind));
     process.start("pactl", arguments);
     if (!process.waitForFinished(kStartMs) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0)
@@ -118,13 +161,13 @@ bool runPactl(const QString& folder, const QStringList& arguments, QString* out)
 QString PrivatePulse::pactl(const QStringList& arguments) const
 {
     QString out;
-    return runPactl(m_folder, arguments, &out) ? out : QString{};
+    return runPactl(m_folder, m_kind, arguments, &out) ? out : QString{};
 }
 
 bool PrivatePulse::pactlSucceeds(const QStringList& arguments) const
 {
     QString out;
-    return runPactl(m_folder, arguments, &out);
+    return runPactl(m_folder, m_kind, arguments, &out);
 }
 
 bool PrivatePulse::running() const
@@ -140,7 +183,7 @@ QByteArray PrivatePulse::log() const
 std::unique_ptr<QProcess> PrivatePulse::record(const QString& source) const
 {
     auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(pulseEnvironment(m_folder));
+    process->setProcessEnvironment(pulseEnvironment(m_folder, m_kind));
     process->start("parec",
                    {"-d", source, "--format=s16le", "--rate=8000", "--channels=1", "--latency-msec=20"});
     if (!process->waitForStarted(kStartMs))

@@ -13,7 +13,10 @@
 
 class PrivatePulse {
 public:
-    explicit PrivatePulse(QString folder);
+    // PipeWire: PipeWire with its session manager and its PulseAudio server (pipewire-pulse),
+    // which clients reach as they reach PulseAudio; it starts with the same null sink.
+    enum class Server { PulseAudio, PipeWire };
+    explicit PrivatePulse(QString folder, Server kind = Server::PulseAudio);
     ~PrivatePulse();
     bool start();
     void stop();
@@ -33,7 +36,10 @@ public:
     std::unique_ptr<QProcess> record(const QString& source) const;
 
 private:
+    bool startPipeWire();
+
     QString m_folder;
+    Server m_kind;
     std::unique_ptr<QProcess> m_process;
 };
 

@@ -3,6 +3,8 @@
 #include "store/TaskStore.h"
 #include "view/TaskSort.h"
 
+#include <QScrollBar>
+
 // The main form's task table: filters, sorting, selection, and rows against their records.
 class TestTaskTable : public QObject {
     Q_OBJECT
@@ -15,6 +17,8 @@ private Q_SLOTS:
     void keysPickTheHighlightedRow_data();
     void keysPickTheHighlightedRow();
     void taskTableLook();
+    void everyColumnShowsAtTheDefaultSize_data();
+    void everyColumnShowsAtTheDefaultSize();
     void malformedSongIni_data();
     void malformedSongIni();
     void selectionAfterRowRemoval_data();
@@ -169,6 +173,40 @@ void TestTaskTable::keysPickTheHighlightedRow()
     QCOMPARE(list->currentRow(), selectedRow);
     QCOMPARE(view.Table().SelectedRow(), selectedRow);
     QCOMPARE(kFourTasks.value(view.Table().SelectedRecord()).value(0), view.Table().Cell(selectedRow, 0));
+}
+
+void TestTaskTable::everyColumnShowsAtTheDefaultSize_data()
+{
+    QTest::addColumn<int>("tasks");
+    QTest::newRow("a few tasks") << 4;
+    QTest::newRow("more than the table holds: with a vertical scroll bar") << 40;
+}
+
+// The day schedules' column came after the seed's six, which fill the table's width on their own:
+// it must not lie beyond the right edge.
+void TestTaskTable::everyColumnShowsAtTheDefaultSize()
+{
+    QFETCH(int, tasks);
+    QList<QStringList> rows;
+    for (int i = 0; i < tasks; ++i)
+        rows.append(kFourTasks.value(i % kFourTasks.size()));
+    ViewFixture f;
+    f.write(QStringLiteral("song.ini"), SongIni(rows));
+    MainForm& view = f.start();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* list = f.control<TaskListWidget>(FormId::TaskList);
+    QCOMPARE(list->verticalScrollBar()->isVisible(), tasks > 10);
+    QTRY_COMPARE(list->horizontalScrollBar()->maximum(), 0);
+    int right = 0;
+    for (int col = 0; col < list->columnCount(); ++col)
+        right += list->columnWidth(col);
+    QVERIFY2(right <= list->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(right).arg(list->viewport()->width())));
+    // Its heading, painted 18 pixels high with 3 pixels either side, is not cut.
+    QFont heading = list->font();
+    heading.setPixelSize(18);
+    QVERIFY(list->columnWidth(6) >= QFontMetrics(heading).horizontalAdvance(QStringLiteral("Schedules")) + 6);
 }
 
 void TestTaskTable::taskTableLook()
