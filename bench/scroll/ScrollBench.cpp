@@ -181,10 +181,12 @@ int main(int argc, char** argv)
     const Sample marquee = Run(seconds);
     plain->Run(false);
 
-    std::printf("platform %s, MIT-SHM %s, load average %.1f at the start, %.1f at the end (%d cores)\n",
+    std::printf("platform %s, MIT-SHM %s, status line %s, load average %.1f at the start, %.1f at the end "
+                "(%d cores)\n",
                 qPrintable(QGuiApplication::platformName()),
-                qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM") ? "off" : "on", load0, LoadAverage(),
-                QThread::idealThreadCount());
+                qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM") ? "off" : "on",
+                line->WritesDirectly() ? "written straight into its X11 window" : "painted by Qt", load0,
+                LoadAverage(), QThread::idealThreadCount());
     Print("idle window", idle, idle);
     Print("Tocsin's status line at 500", busy, idle);
     Print("peer: bare 20 ms timer, no paint", floor, idle);
@@ -194,8 +196,8 @@ int main(int argc, char** argv)
                 busy.cpuShare() / marquee.cpuShare());
     std::printf("ticks              %lld one-pixel moves, %.1f per second (50 expected)\n", moved,
                 double(moved) / busy.wall);
-    std::printf("paint events       %ld (%.2f per tick)\n", counter.paints,
-                moved ? double(counter.paints) / double(moved) : 0.0);
+    std::printf("paint events       %ld (%.2f per tick; none when written straight into the window)\n",
+                counter.paints, moved ? double(counter.paints) / double(moved) : 0.0);
     std::printf("painted per tick   %.1f px (one column is %d px), widest rect %d px\n",
                 moved ? double(counter.area) / double(moved) : 0.0, line->height(), counter.widest);
     return 0;

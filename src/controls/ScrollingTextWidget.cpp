@@ -1,8 +1,10 @@
 #include "controls/ScrollingTextWidget.h"
 
 #include "controls/SeenWatch.h"
+#include "platform/X11Pixels.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,6 +28,11 @@ ScrollingTextWidget::ScrollingTextWidget(QWidget* parent)
     // repainting the whole line on every tick.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // A window of its own, for direct writes; the form around it keeps sharing the top level's.
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        setAttribute(Qt::WA_NativeWindow);
+    }
     m_tick.setParent(this);
     m_tick.setSingleShot(true);
     m_tick.setTimerType(Qt::PreciseTimer);
@@ -80,7 +87,7 @@ void ScrollingTextWidget::OnTick(int id)
         // uncovered. A wrap goes from out of sight to out of sight: nothing to move.
         if (!wrapped) {
             const QRect strip = QRect(qMin(before, m_textX), 0, m_textWidth + 1, height()) & rect();
-            if (!strip.isEmpty())
+            if (!strip.isEmpty() && !WriteDirectly(strip))
                 scroll(m_textX - before, 0, strip);
         }
         ++m_moves;
@@ -111,9 +118,71 @@ void ScrollingTextWidget::CancelTick()
     m_tick.stop();
 }
 
+bool ScrollingTextWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::WinIdChange)
+        FindDirectWindow();
+    return SegmentTextWidget::event(event);
+}
+
+void ScrollingTextWidget::FindDirectWindow()
+{
+    m_direct.reset();
+    m_keptStrip = 0;
+    if (testAttribute(Qt::WA_NativeWindow) && internalWinId() != 0 && qFuzzyCompare(devicePixelRatioF(), 1.0))
+        m_direct = X11Pixels::ForWindowOf(*this);
+    // Painted on screen, Qt hands every expose straight to paintEvent instead of showing what its
+    // backing store holds of the line, which direct writes leave behind.
+    setAttribute(Qt::WA_PaintOnScreen, m_direct != nullptr);
+}
+
+QPaintEngine* ScrollingTextWidget::paintEngine() const
+{
+    return m_direct ? nullptr : SegmentTextWidget::paintEngine();
+}
+
+bool ScrollingTextWidget::WriteDirectly(const QRect& area)
+{
+    if (!m_direct)
+        return false;
+    if (!qFuzzyCompare(devicePixelRatioF(), 1.0)) { // moved to a scaled screen
+        FindDirectWindow();
+        update();
+        return false;
+    }
+    const QImage& strip = Strip();
+    const QRect r = area & rect();
+    if (r.isEmpty())
+        return true;
+    const QRgb back = ColorFromBgr(quint32(m_backColor)).rgb();
+    if (!strip.isNull()) {
+        if (strip.cacheKey() != m_keptStrip) {
+            m_direct->Keep(strip);
+            m_keptStrip = strip.cacheKey();
+        }
+        m_direct->Show(r, m_textX, back);
+        return true;
+    }
+    // Too wide to keep: this area is drawn here and sent whole.
+    if (m_frame.size() != r.size())
+        m_frame = QImage(r.size(), QImage::Format_RGB32);
+    m_frame.fill(back);
+    QPainter painter(&m_frame);
+    PaintRow(painter, m_textX - r.left());
+    painter.end();
+    m_direct->Put(m_frame, r.topLeft());
+    return true;
+}
+
 void ScrollingTextWidget::paintEvent(QPaintEvent* event)
 {
-    const QPixmap& strip = Strip(); // measures the row's width too
+    // A grab paints into a picture through a painter: only the screen is written directly.
+    if (m_direct && !redirected(nullptr) && !sharedPainter()) {
+        for (const QRect& r : event->region())
+            WriteDirectly(r);
+        return;
+    }
+    const QImage& strip = Strip(); // measures the row's width too
     QPainter painter(this);
     const QRect dirty = event->rect() & rect();
     const QRect text(m_textX, 0, m_textWidth, height());
@@ -125,21 +194,22 @@ void ScrollingTextWidget::paintEvent(QPaintEvent* event)
         return;
     if (strip.isNull()) {
         painter.setClipRect(part);
+        painter.fillRect(part, back); // under the text cells, where the control is taller
         PaintRow(painter, m_textX);
         return;
     }
     const qreal ratio = strip.devicePixelRatio();
     const QRectF source(QPointF(part.left() - m_textX, part.top()) * ratio, QSizeF(part.size()) * ratio);
-    painter.drawPixmap(QRectF(part), strip, source);
+    painter.drawImage(QRectF(part), strip, source);
 }
 
 void ScrollingTextWidget::RowChanged()
 {
     m_stripValid = false;
-    m_strip = QPixmap();
+    m_strip = QImage();
 }
 
-const QPixmap& ScrollingTextWidget::Strip()
+const QImage& ScrollingTextWidget::Strip()
 {
     const qreal ratio = devicePixelRatioF();
     if (m_stripValid && (m_strip.isNull() || (m_strip.height() == qRound(height() * ratio) &&
@@ -151,10 +221,10 @@ const QPixmap& ScrollingTextWidget::Strip()
         m_textWidth += MeasuredSegment(i, height()).extent;
     const QSize pixels = QSize(m_textWidth, height()) * ratio;
     if (pixels.isEmpty() || pixels.width() > kMaxStripWidth) {
-        m_strip = QPixmap();
+        m_strip = QImage();
         return m_strip;
     }
-    m_strip = QPixmap(pixels);
+    m_strip = QImage(pixels, QImage::Format_RGB32);
     m_strip.setDevicePixelRatio(ratio);
     m_strip.fill(ColorFromBgr(quint32(m_backColor)));
     QPainter painter(&m_strip);

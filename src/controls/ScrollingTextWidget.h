@@ -2,11 +2,12 @@
 
 #include "controls/SegmentTextWidget.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QTimer>
 #include <memory>
 
 class SeenWatch;
+class X11Pixels;
 
 // The status line: moves its segments one pixel per tick, left for a positive speed and right for a
 // negative one, and brings the text in again from the other side once it has left.
@@ -15,7 +16,9 @@ class SeenWatch;
 // (which lets the user drag the main window by the line). While the line cannot be seen its chain
 // waits, and it moves on from where it stood once the line shows again. A tick moves only the strip
 // the text covers and paints the column it uncovered from a picture of the whole row, made once per
-// change of the row, so a tick lays out no text.
+// change of the row, so a tick lays out no text. On X11 the line has a window of its own and a tick
+// writes the moved strip straight into it (one request, no answer waited for), since the toolkit's
+// repaint of even one column costs several times the tick itself.
 class ScrollingTextWidget : public SegmentTextWidget {
     Q_OBJECT
 public:
@@ -35,8 +38,12 @@ public:
     int TextWidth() const { return m_textWidth; }
     // How many ticks have moved the text since the control was made (for measurements).
     long long MoveCount() const { return m_moves; }
+    // True while ticks write into the line's own X11 window rather than through the toolkit.
+    bool WritesDirectly() const { return m_direct != nullptr; }
 
 protected:
+    bool event(QEvent* event) override;
+    QPaintEngine* paintEngine() const override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -45,8 +52,11 @@ protected:
 
 private:
     // The whole row as drawn at the control's height; null when it is empty or too wide to keep.
-    const QPixmap& Strip();
+    const QImage& Strip();
     void PaintRow(QPainter& painter, int x);
+    void FindDirectWindow();
+    // Writes the line's pixels of `area` into its window; false when it cannot (then Qt paints).
+    bool WriteDirectly(const QRect& area);
     void ArmTick();
     void CancelTick();
     void OnSeenChanged(bool seen);
@@ -61,7 +71,10 @@ private:
     long long m_moves = 0;
     QTimer m_tick;     // one shot at a time
     int m_armedId = 0; // the id the armed shot carries
-    QPixmap m_strip;
+    QImage m_strip;
     bool m_stripValid = false;
+    QImage m_frame; // the area a direct write of a row too wide to keep sends, reused
+    std::unique_ptr<X11Pixels> m_direct;
+    qint64 m_keptStrip = 0; // the strip the X server holds, by its cache key
     std::unique_ptr<SeenWatch> m_seen;
 };

@@ -192,9 +192,10 @@ void MainForm::OnInitialUpdate(const EarlierDataCopy& copied)
         m_playArea->ShowMasterVolume();
     });
 
+    // The scheduler's table first: the task table shows it when song.ini cannot be read whole.
+    LoadTasks();
     m_table->Configure();
     m_table->Show(TaskFilter::All);
-    LoadTasks();
     m_commands->ReplaceDaySchedules(LoadScheduleCalendar());
     m_commands->StartSubscriptions();
     ToolTipRelay& tips = ToolTips();

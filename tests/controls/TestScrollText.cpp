@@ -65,6 +65,7 @@ private Q_SLOTS:
     void segments();
     void segmentBackground_data();
     void segmentBackground();
+    void rowTooWideToKeepIsFilled();
     void widthFollowsChanges_data();
     void widthFollowsChanges();
     void fontFollowsHeight_data();
@@ -273,6 +274,21 @@ void TestScrollText::segmentBackground()
     // Top of the text cell (no ink there) and the control right of the text.
     QCOMPARE(image.pixelColor(1, 1), expected);
     QCOMPARE(image.pixelColor(195, 7), QColor(202, 225, 243));
+}
+
+// A row too wide to keep as a picture is drawn from its text on each paint; the control is
+// taller than a text cell, and what lies under the cell is the control's colour too.
+void TestScrollText::rowTooWideToKeepIsFilled()
+{
+    ScrollingTextWidget line;
+    line.resize(200, 16);
+    line.SetBackColor(kLineBack);
+    line.AddSegment(TextSegment(QString(4000, u'W'), quint32(kOrange)));
+    const QImage image = line.grab().toImage();
+    QVERIFY(line.TextWidth() > 16384);
+    for (int y : {0, image.height() - 1})
+        for (int x = 0; x < image.width(); x += 7)
+            QCOMPARE(image.pixelColor(x, y), QColor(202, 225, 243));
 }
 
 void TestScrollText::widthFollowsChanges_data()
