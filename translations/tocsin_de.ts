@@ -106,7 +106,7 @@
     </message>
 </context>
 <context>
-    <name>CalendarPreviewDlg</name>
+    <name>CalendarPreviewDialog</name>
     <message>
         <source>(no name)</source>
         <translation>(ohne Namen)</translation>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>&amp;Selected events become:</source>
-        <translation>&amp;Ausgewählte Termine werden zu:</translation>
+        <translation>Aus&amp;gewählte Termine werden zu:</translation>
     </message>
     <message>
         <source>Today, %1, becomes a holiday: no bell rings for the rest of the day.</source>
@@ -197,7 +197,7 @@
     </message>
 </context>
 <context>
-    <name>CalendarSubscribeDlg</name>
+    <name>CalendarSubscribeDialog</name>
     <message>
         <source>Subscribe to a calendar address</source>
         <translation>Kalenderadresse abonnieren</translation>
@@ -413,6 +413,50 @@ Tocsin arbeitet mit dem zuvor Gelesenen weiter; bis die Datei repariert ist, wer
         <source>Today: %1</source>
         <translation>Heute: %1</translation>
     </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 erledigt</translation>
+    </message>
+    <message>
+        <source>%1 playing now</source>
+        <translation>%1 läuft gerade</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>%1 verpasst</translation>
+    </message>
+    <message>
+        <source>%1 will not ring</source>
+        <translation>%1 läuten nicht</translation>
+    </message>
+    <message>
+        <source>%1 to come</source>
+        <translation>%1 stehen bevor</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>%1: no bells</source>
+        <translation>%1: keine Glocken</translation>
+    </message>
+    <message>
+        <source>%1: 1 bell — %2</source>
+        <translation>%1: 1 Glocke — %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2 bells — %3</source>
+        <translation>%1: %2 Glocken — %3</translation>
+    </message>
 </context>
 <context>
     <name>DayPlan</name>
@@ -423,14 +467,6 @@ Tocsin arbeitet mit dem zuvor Gelesenen weiter; bis die Datei repariert ist, wer
     <message>
         <source>stopped by the user at %1</source>
         <translation>um %1 vom Benutzer angehalten</translation>
-    </message>
-    <message>
-        <source>ended at the end second %1</source>
-        <translation>zur Endsekunde %1 beendet</translation>
-    </message>
-    <message>
-        <source>started at %1 by %2</source>
-        <translation>um %1 gestartet (%2)</translation>
     </message>
     <message>
         <source>; failed: </source>
@@ -465,16 +501,8 @@ Tocsin arbeitet mit dem zuvor Gelesenen weiter; bis die Datei repariert ist, wer
         <translation>Start und Ende liegen beide in der Stunde, die bei der Zeitumstellung entfällt</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, in an earlier slot, starts at the same second</source>
-        <translation>„%1“ in einem früheren Platz beginnt in derselben Sekunde</translation>
-    </message>
-    <message>
         <source>its start %1 lies in the hour the clocks skip; it starts at %2</source>
         <translation>sein Start %1 liegt in der Stunde, die bei der Zeitumstellung entfällt; er beginnt um %2</translation>
-    </message>
-    <message>
-        <source>its start second passed and today&apos;s log has no start of it</source>
-        <translation>seine Startsekunde ist vorbei und das heutige Protokoll verzeichnet keinen Start</translation>
     </message>
     <message>
         <source>its playlist file is missing</source>
@@ -491,6 +519,50 @@ Tocsin arbeitet mit dem zuvor Gelesenen weiter; bis die Datei repariert ist, wer
     <message>
         <source>Next: %1 %2</source>
         <translation>Nächste: %1 %2</translation>
+    </message>
+    <message>
+        <source>ended at its end time %1</source>
+        <translation>zu ihrer Endzeit %1 beendet</translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <translation>pünktlich</translation>
+    </message>
+    <message>
+        <source>late, as the computer caught up after a pause</source>
+        <translation>verspätet, da der Computer nach einer Pause nachholte</translation>
+    </message>
+    <message>
+        <source>after a restart</source>
+        <translation>nach einem Neustart</translation>
+    </message>
+    <message>
+        <source>on request</source>
+        <translation>auf Anforderung</translation>
+    </message>
+    <message>
+        <source>started at %1, %2</source>
+        <translation>um %1 gestartet, %2</translation>
+    </message>
+    <message>
+        <source>it was added or changed after %1</source>
+        <translation>sie wurde nach %1 hinzugefügt oder geändert</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock jumped over %1</source>
+        <translation>die Uhr des Computers sprang über %1</translation>
+    </message>
+    <message>
+        <source>Tocsin was not running at %1</source>
+        <translation>Tocsin lief um %1 nicht</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, listed earlier, starts at the same second</source>
+        <translation>„%1“, weiter oben eingetragen, beginnt in derselben Sekunde</translation>
+    </message>
+    <message>
+        <source>output %1 is not available</source>
+        <translation>Ausgabe %1 ist nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1041,69 @@ Tocsin arbeitet mit dem zuvor Gelesenen weiter; bis die Datei repariert ist, wer
     </message>
 </context>
 <context>
+    <name>HolidayImport</name>
+    <message>
+        <source>Added 1 date</source>
+        <translation>1 Datum hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Added %1 dates</source>
+        <translation>%1 Daten hinzugefügt</translation>
+    </message>
+    <message>
+        <source>, 1 was already listed</source>
+        <translation>, 1 war schon eingetragen</translation>
+    </message>
+    <message>
+        <source>, %1 were already listed</source>
+        <translation>, %1 waren schon eingetragen</translation>
+    </message>
+    <message>
+        <source>; 1 day goes to a day schedule</source>
+        <translation>; 1 Tag kommt in einen Tagesplan</translation>
+    </message>
+    <message>
+        <source>; %1 days go to day schedules</source>
+        <translation>; %1 Tage kommen in Tagespläne</translation>
+    </message>
+    <message>
+        <source>; 1 event with a time of day was not a holiday and was left out</source>
+        <translation>; 1 Termin mit Uhrzeit war kein Feiertag und wurde ausgelassen</translation>
+    </message>
+    <message>
+        <source>; %1 events with a time of day were not holidays and were left out</source>
+        <translation>; %1 Termine mit Uhrzeit waren keine Feiertage und wurden ausgelassen</translation>
+    </message>
+    <message>
+        <source>Import holidays from a calendar file</source>
+        <translation>Feiertage aus einer Kalenderdatei importieren</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>iCalendar-Dateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Reading the calendar…</source>
+        <translation>Kalender wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The holiday list would hold more than %1 dates. No holiday was added.</source>
+        <translation>Die Feiertagsliste hätte mehr als %1 Daten. Es wurde kein Feiertag hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: %2. No holiday was added.</source>
+        <translation>%1 kann nicht importiert werden: %2. Es wurde kein Feiertag hinzugefügt.</translation>
+    </message>
+</context>
+<context>
     <name>HttpFetch</name>
     <message>
         <source>the answer is too large to be a calendar</source>
@@ -1112,94 +1247,8 @@ ist kein Programm verknüpft.</translation>
 <context>
     <name>MainForm</name>
     <message>
-        <source>no mixer</source>
-        <translation>n. v.</translation>
-    </message>
-    <message>
-        <source>(%1 %)</source>
-        <translation>(%1 %)</translation>
-    </message>
-    <message>
-        <source>Added 1 date</source>
-        <translation>1 Datum hinzugefügt</translation>
-    </message>
-    <message>
-        <source>Added %1 dates</source>
-        <translation>%1 Daten hinzugefügt</translation>
-    </message>
-    <message>
-        <source>, 1 was already listed</source>
-        <translation>, 1 war schon eingetragen</translation>
-    </message>
-    <message>
-        <source>, %1 were already listed</source>
-        <translation>, %1 waren schon eingetragen</translation>
-    </message>
-    <message>
-        <source>; 1 day goes to a day schedule</source>
-        <translation>; 1 Tag kommt in einen Tagesplan</translation>
-    </message>
-    <message>
-        <source>; %1 days go to day schedules</source>
-        <translation>; %1 Tage kommen in Tagespläne</translation>
-    </message>
-    <message>
-        <source>; 1 event with a time of day was not a holiday and was left out</source>
-        <translation>; 1 Termin mit Uhrzeit war kein Feiertag und wurde ausgelassen</translation>
-    </message>
-    <message>
-        <source>; %1 events with a time of day were not holidays and were left out</source>
-        <translation>; %1 Termine mit Uhrzeit waren keine Feiertage und wurden ausgelassen</translation>
-    </message>
-    <message>
-        <source>Import holidays from a calendar file</source>
-        <translation>Feiertage aus einer Kalenderdatei importieren</translation>
-    </message>
-    <message>
-        <source>iCalendar files (*.ics)</source>
-        <translation>iCalendar-Dateien (*.ics)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Reading the calendar…</source>
-        <translation>Kalender wird gelesen…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>The holiday list would hold more than %1 dates. No holiday was added.</source>
-        <translation>Die Feiertagsliste hätte mehr als %1 Daten. Es wurde kein Feiertag hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be imported: %2. No holiday was added.</source>
-        <translation>%1 kann nicht importiert werden: %2. Es wurde kein Feiertag hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>The shutdown time has been set.</source>
-        <translation>Die Ausschaltzeit wurde gesetzt.</translation>
-    </message>
-    <message>
-        <source>Add a date that does not require timing play</source>
-        <translation>Datum ohne zeitgesteuerte Wiedergabe hinzufügen</translation>
-    </message>
-    <message>
-        <source>Do you really want to add%1this date?</source>
-        <translation>Möchten Sie das Datum %1 wirklich hinzufügen?</translation>
-    </message>
-    <message>
         <source>Welcome to use Tocsin,web site: </source>
         <translation>Willkommen bei Tocsin, Website: </translation>
-    </message>
-    <message>
-        <source>Tocsin cannot write its log %1: %2.
-The events are kept in memory (the last %3) and written to the log once it can be written again.</source>
-        <translation>Tocsin kann sein Protokoll %1 nicht schreiben: %2.
-Die Ereignisse werden im Speicher gehalten (die letzten %3) und ins Protokoll geschrieben, sobald es wieder beschreibbar ist.</translation>
     </message>
     <message>
         <source>Click the task to ring in the table first.</source>
@@ -1455,6 +1504,17 @@ Die Ereignisse werden im Speicher gehalten (die letzten %3) und ins Protokoll ge
     </message>
 </context>
 <context>
+    <name>PlayAreaPanel</name>
+    <message>
+        <source>no mixer</source>
+        <translation>n. v.</translation>
+    </message>
+    <message>
+        <source>(%1 %)</source>
+        <translation>(%1 %)</translation>
+    </message>
+</context>
+<context>
     <name>PlayerWidget</name>
     <message>
         <source>Play / pause</source>
@@ -1571,6 +1631,30 @@ Das tägliche Ausschalten bleibt eingeschaltet, aber der Computer läuft weiter,
     <message>
         <source>The computer could not be shut down: </source>
         <translation>Der Computer konnte nicht ausgeschaltet werden: </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>The shutdown time has been set.</source>
+        <translation>Die Ausschaltzeit wurde gesetzt.</translation>
+    </message>
+    <message>
+        <source>Add a date that does not require timing play</source>
+        <translation>Datum ohne zeitgesteuerte Wiedergabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Do you really want to add%1this date?</source>
+        <translation>Möchten Sie das Datum %1 wirklich hinzufügen?</translation>
+    </message>
+</context>
+<context>
+    <name>StorageWarnings</name>
+    <message>
+        <source>Tocsin cannot write its log %1: %2.
+The events are kept in memory (the last %3) and written to the log once it can be written again.</source>
+        <translation>Tocsin kann sein Protokoll %1 nicht schreiben: %2.
+Die Ereignisse werden im Speicher gehalten (die letzten %3) und ins Protokoll geschrieben, sobald es wieder beschreibbar ist.</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1863,52 @@ Das tägliche Ausschalten bleibt eingeschaltet, aber der Computer läuft weiter,
     </message>
 </context>
 <context>
+    <name>TodayExport</name>
+    <message>
+        <source>Default output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+</context>
+<context>
+    <name>TodaySchedule</name>
+    <message>
+        <source>Export the day</source>
+        <translation>Tag exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>TodayScheduleDialog</name>
     <message>
         <source>%1
@@ -1851,6 +1981,38 @@ Das tägliche Ausschalten bleibt eingeschaltet, aber der Computer läuft weiter,
     <message>
         <source>Stop on %1</source>
         <translation>Stopp auf %1</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Verpasst</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport…</source>
+        <translation>E&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Zeigen:</translation>
+    </message>
+    <message>
+        <source>W&amp;hole day</source>
+        <translation>&amp;Ganzer Tag</translation>
+    </message>
+    <message>
+        <source>&amp;School hours 06:00–18:00</source>
+        <translation>&amp;Schulzeit 06:00–18:00</translation>
+    </message>
+    <message>
+        <source>Next t&amp;wo hours</source>
+        <translation>Nächste z&amp;wei Stunden</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (nicht verfügbar)</translation>
     </message>
 </context>
 <context>

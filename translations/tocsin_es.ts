@@ -106,7 +106,7 @@
     </message>
 </context>
 <context>
-    <name>CalendarPreviewDlg</name>
+    <name>CalendarPreviewDialog</name>
     <message>
         <source>(no name)</source>
         <translation>(sin nombre)</translation>
@@ -197,7 +197,7 @@
     </message>
 </context>
 <context>
-    <name>CalendarSubscribeDlg</name>
+    <name>CalendarSubscribeDialog</name>
     <message>
         <source>Subscribe to a calendar address</source>
         <translation>Suscribirse a una dirección de calendario</translation>
@@ -413,6 +413,50 @@ Tocsin sigue con lo que había leído antes; hasta que se repare el archivo, sus
         <source>Today: %1</source>
         <translation>Hoy: %1</translation>
     </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 hechas</translation>
+    </message>
+    <message>
+        <source>%1 playing now</source>
+        <translation>%1 sonando</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 fallidas</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>%1 perdidas</translation>
+    </message>
+    <message>
+        <source>%1 will not ring</source>
+        <translation>%1 no sonarán</translation>
+    </message>
+    <message>
+        <source>%1 to come</source>
+        <translation>%1 pendientes</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>%1: no bells</source>
+        <translation>%1: ningún timbre</translation>
+    </message>
+    <message>
+        <source>%1: 1 bell — %2</source>
+        <translation>%1: 1 timbre — %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2 bells — %3</source>
+        <translation>%1: %2 timbres — %3</translation>
+    </message>
 </context>
 <context>
     <name>DayPlan</name>
@@ -423,14 +467,6 @@ Tocsin sigue con lo que había leído antes; hasta que se repare el archivo, sus
     <message>
         <source>stopped by the user at %1</source>
         <translation>detenida por el usuario a las %1</translation>
-    </message>
-    <message>
-        <source>ended at the end second %1</source>
-        <translation>terminada en el segundo final %1</translation>
-    </message>
-    <message>
-        <source>started at %1 by %2</source>
-        <translation>iniciada a las %1 (%2)</translation>
     </message>
     <message>
         <source>; failed: </source>
@@ -465,16 +501,8 @@ Tocsin sigue con lo que había leído antes; hasta que se repare el archivo, sus
         <translation>su inicio y su fin caen en la hora que se salta con el cambio de hora</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, in an earlier slot, starts at the same second</source>
-        <translation>«%1», en una posición anterior, empieza en el mismo segundo</translation>
-    </message>
-    <message>
         <source>its start %1 lies in the hour the clocks skip; it starts at %2</source>
         <translation>su inicio %1 cae en la hora que se salta con el cambio de hora; empieza a las %2</translation>
-    </message>
-    <message>
-        <source>its start second passed and today&apos;s log has no start of it</source>
-        <translation>su segundo de inicio ya pasó y el registro de hoy no anota su inicio</translation>
     </message>
     <message>
         <source>its playlist file is missing</source>
@@ -491,6 +519,50 @@ Tocsin sigue con lo que había leído antes; hasta que se repare el archivo, sus
     <message>
         <source>Next: %1 %2</source>
         <translation>Siguiente: %1 %2</translation>
+    </message>
+    <message>
+        <source>ended at its end time %1</source>
+        <translation>terminada a su hora de fin %1</translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <translation>puntual</translation>
+    </message>
+    <message>
+        <source>late, as the computer caught up after a pause</source>
+        <translation>con retraso, al recuperar el ordenador tras una pausa</translation>
+    </message>
+    <message>
+        <source>after a restart</source>
+        <translation>tras un reinicio</translation>
+    </message>
+    <message>
+        <source>on request</source>
+        <translation>a petición</translation>
+    </message>
+    <message>
+        <source>started at %1, %2</source>
+        <translation>iniciada a las %1, %2</translation>
+    </message>
+    <message>
+        <source>it was added or changed after %1</source>
+        <translation>se añadió o cambió después de las %1</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock jumped over %1</source>
+        <translation>el reloj del ordenador saltó las %1</translation>
+    </message>
+    <message>
+        <source>Tocsin was not running at %1</source>
+        <translation>Tocsin no estaba en marcha a las %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, listed earlier, starts at the same second</source>
+        <translation>«%1», que figura antes, empieza en el mismo segundo</translation>
+    </message>
+    <message>
+        <source>output %1 is not available</source>
+        <translation>la salida %1 no está disponible</translation>
     </message>
 </context>
 <context>
@@ -553,7 +625,7 @@ Tocsin sigue con lo que había leído antes; hasta que se repare el archivo, sus
     </message>
     <message>
         <source>&amp;Schedule:</source>
-        <translation>&amp;Horario:</translation>
+        <translation>Ho&amp;rario:</translation>
     </message>
     <message>
         <source>Add date</source>
@@ -969,6 +1041,69 @@ Tocsin sigue con lo que había leído antes; hasta que se repare el archivo, sus
     </message>
 </context>
 <context>
+    <name>HolidayImport</name>
+    <message>
+        <source>Added 1 date</source>
+        <translation>1 fecha añadida</translation>
+    </message>
+    <message>
+        <source>Added %1 dates</source>
+        <translation>%1 fechas añadidas</translation>
+    </message>
+    <message>
+        <source>, 1 was already listed</source>
+        <translation>, 1 ya figuraba en la lista</translation>
+    </message>
+    <message>
+        <source>, %1 were already listed</source>
+        <translation>, %1 ya figuraban en la lista</translation>
+    </message>
+    <message>
+        <source>; 1 day goes to a day schedule</source>
+        <translation>; 1 día pasa a un horario del día</translation>
+    </message>
+    <message>
+        <source>; %1 days go to day schedules</source>
+        <translation>; %1 días pasan a horarios del día</translation>
+    </message>
+    <message>
+        <source>; 1 event with a time of day was not a holiday and was left out</source>
+        <translation>; 1 evento con hora no era festivo y se omitió</translation>
+    </message>
+    <message>
+        <source>; %1 events with a time of day were not holidays and were left out</source>
+        <translation>; %1 eventos con hora no eran festivos y se omitieron</translation>
+    </message>
+    <message>
+        <source>Import holidays from a calendar file</source>
+        <translation>Importar festivos de un archivo de calendario</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>Archivos iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Reading the calendar…</source>
+        <translation>Leyendo el calendario…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The holiday list would hold more than %1 dates. No holiday was added.</source>
+        <translation>La lista de festivos superaría las %1 fechas. No se añadió ningún festivo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: %2. No holiday was added.</source>
+        <translation>No se puede importar %1: %2. No se añadió ningún festivo.</translation>
+    </message>
+</context>
+<context>
     <name>HttpFetch</name>
     <message>
         <source>the answer is too large to be a calendar</source>
@@ -1112,94 +1247,8 @@ a la extensión de archivo indicada.</translation>
 <context>
     <name>MainForm</name>
     <message>
-        <source>no mixer</source>
-        <translation>n/d</translation>
-    </message>
-    <message>
-        <source>(%1 %)</source>
-        <translation>(%1 %)</translation>
-    </message>
-    <message>
-        <source>Added 1 date</source>
-        <translation>1 fecha añadida</translation>
-    </message>
-    <message>
-        <source>Added %1 dates</source>
-        <translation>%1 fechas añadidas</translation>
-    </message>
-    <message>
-        <source>, 1 was already listed</source>
-        <translation>, 1 ya figuraba en la lista</translation>
-    </message>
-    <message>
-        <source>, %1 were already listed</source>
-        <translation>, %1 ya figuraban en la lista</translation>
-    </message>
-    <message>
-        <source>; 1 day goes to a day schedule</source>
-        <translation>; 1 día pasa a un horario del día</translation>
-    </message>
-    <message>
-        <source>; %1 days go to day schedules</source>
-        <translation>; %1 días pasan a horarios del día</translation>
-    </message>
-    <message>
-        <source>; 1 event with a time of day was not a holiday and was left out</source>
-        <translation>; 1 evento con hora no era festivo y se omitió</translation>
-    </message>
-    <message>
-        <source>; %1 events with a time of day were not holidays and were left out</source>
-        <translation>; %1 eventos con hora no eran festivos y se omitieron</translation>
-    </message>
-    <message>
-        <source>Import holidays from a calendar file</source>
-        <translation>Importar festivos de un archivo de calendario</translation>
-    </message>
-    <message>
-        <source>iCalendar files (*.ics)</source>
-        <translation>Archivos iCalendar (*.ics)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Reading the calendar…</source>
-        <translation>Leyendo el calendario…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>The holiday list would hold more than %1 dates. No holiday was added.</source>
-        <translation>La lista de festivos superaría las %1 fechas. No se añadió ningún festivo.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be imported: %2. No holiday was added.</source>
-        <translation>No se puede importar %1: %2. No se añadió ningún festivo.</translation>
-    </message>
-    <message>
-        <source>The shutdown time has been set.</source>
-        <translation>Se ha fijado la hora de apagado.</translation>
-    </message>
-    <message>
-        <source>Add a date that does not require timing play</source>
-        <translation>Añadir una fecha sin reproducción programada</translation>
-    </message>
-    <message>
-        <source>Do you really want to add%1this date?</source>
-        <translation>¿Seguro que desea añadir la fecha %1?</translation>
-    </message>
-    <message>
         <source>Welcome to use Tocsin,web site: </source>
         <translation>Bienvenido a Tocsin, sitio web: </translation>
-    </message>
-    <message>
-        <source>Tocsin cannot write its log %1: %2.
-The events are kept in memory (the last %3) and written to the log once it can be written again.</source>
-        <translation>Tocsin no puede escribir su registro %1: %2.
-Los sucesos se guardan en memoria (los últimos %3) y se escriben en el registro en cuanto se pueda.</translation>
     </message>
     <message>
         <source>Click the task to ring in the table first.</source>
@@ -1455,6 +1504,17 @@ Los sucesos se guardan en memoria (los últimos %3) y se escriben en el registro
     </message>
 </context>
 <context>
+    <name>PlayAreaPanel</name>
+    <message>
+        <source>no mixer</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>(%1 %)</source>
+        <translation>(%1 %)</translation>
+    </message>
+</context>
+<context>
     <name>PlayerWidget</name>
     <message>
         <source>Play / pause</source>
@@ -1571,6 +1631,30 @@ El apagado diario sigue activado, pero el ordenador seguirá encendido hasta que
     <message>
         <source>The computer could not be shut down: </source>
         <translation>No se pudo apagar el ordenador: </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>The shutdown time has been set.</source>
+        <translation>Se ha fijado la hora de apagado.</translation>
+    </message>
+    <message>
+        <source>Add a date that does not require timing play</source>
+        <translation>Añadir una fecha sin reproducción programada</translation>
+    </message>
+    <message>
+        <source>Do you really want to add%1this date?</source>
+        <translation>¿Seguro que desea añadir la fecha %1?</translation>
+    </message>
+</context>
+<context>
+    <name>StorageWarnings</name>
+    <message>
+        <source>Tocsin cannot write its log %1: %2.
+The events are kept in memory (the last %3) and written to the log once it can be written again.</source>
+        <translation>Tocsin no puede escribir su registro %1: %2.
+Los sucesos se guardan en memoria (los últimos %3) y se escriben en el registro en cuanto se pueda.</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1863,52 @@ El apagado diario sigue activado, pero el ordenador seguirá encendido hasta que
     </message>
 </context>
 <context>
+    <name>TodayExport</name>
+    <message>
+        <source>Default output</source>
+        <translation>Salida predeterminada</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+</context>
+<context>
+    <name>TodaySchedule</name>
+    <message>
+        <source>Export the day</source>
+        <translation>Exportar el día</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
     <name>TodayScheduleDialog</name>
     <message>
         <source>%1
@@ -1851,6 +1981,38 @@ de %2 a %3, volumen %4
     <message>
         <source>Stop on %1</source>
         <translation>Detener en %1</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Perdida</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>Imp&amp;rimir…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport…</source>
+        <translation>E&amp;xportar…</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Mostrar:</translation>
+    </message>
+    <message>
+        <source>W&amp;hole day</source>
+        <translation>Día &amp;completo</translation>
+    </message>
+    <message>
+        <source>&amp;School hours 06:00–18:00</source>
+        <translation>Horario &amp;escolar 06:00–18:00</translation>
+    </message>
+    <message>
+        <source>Next t&amp;wo hours</source>
+        <translation>Próximas &amp;dos horas</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (no disponible)</translation>
     </message>
 </context>
 <context>

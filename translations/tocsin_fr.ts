@@ -106,7 +106,7 @@
     </message>
 </context>
 <context>
-    <name>CalendarPreviewDlg</name>
+    <name>CalendarPreviewDialog</name>
     <message>
         <source>(no name)</source>
         <translation>(sans nom)</translation>
@@ -197,7 +197,7 @@
     </message>
 </context>
 <context>
-    <name>CalendarSubscribeDlg</name>
+    <name>CalendarSubscribeDialog</name>
     <message>
         <source>Subscribe to a calendar address</source>
         <translation>S&apos;abonner à une adresse de calendrier</translation>
@@ -413,6 +413,50 @@ Tocsin continue avec ce qu&apos;il avait lu auparavant ; tant que le fichier n&a
         <source>Today: %1</source>
         <translation>Aujourd&apos;hui : %1</translation>
     </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 terminées</translation>
+    </message>
+    <message>
+        <source>%1 playing now</source>
+        <translation>%1 en cours</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 en échec</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>%1 manquées</translation>
+    </message>
+    <message>
+        <source>%1 will not ring</source>
+        <translation>%1 ne sonneront pas</translation>
+    </message>
+    <message>
+        <source>%1 to come</source>
+        <translation>%1 à venir</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>%1: no bells</source>
+        <translation>%1 : aucune sonnerie</translation>
+    </message>
+    <message>
+        <source>%1: 1 bell — %2</source>
+        <translation>%1 : 1 sonnerie — %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2 bells — %3</source>
+        <translation>%1 : %2 sonneries — %3</translation>
+    </message>
 </context>
 <context>
     <name>DayPlan</name>
@@ -423,14 +467,6 @@ Tocsin continue avec ce qu&apos;il avait lu auparavant ; tant que le fichier n&a
     <message>
         <source>stopped by the user at %1</source>
         <translation>arrêtée par l&apos;utilisateur à %1</translation>
-    </message>
-    <message>
-        <source>ended at the end second %1</source>
-        <translation>terminée à la seconde de fin %1</translation>
-    </message>
-    <message>
-        <source>started at %1 by %2</source>
-        <translation>démarrée à %1 (%2)</translation>
     </message>
     <message>
         <source>; failed: </source>
@@ -465,16 +501,8 @@ Tocsin continue avec ce qu&apos;il avait lu auparavant ; tant que le fichier n&a
         <translation>son début et sa fin tombent tous deux dans l&apos;heure sautée au changement d&apos;heure</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, in an earlier slot, starts at the same second</source>
-        <translation>« %1 », dans un emplacement antérieur, commence à la même seconde</translation>
-    </message>
-    <message>
         <source>its start %1 lies in the hour the clocks skip; it starts at %2</source>
         <translation>son début %1 tombe dans l&apos;heure sautée au changement d&apos;heure ; elle commence à %2</translation>
-    </message>
-    <message>
-        <source>its start second passed and today&apos;s log has no start of it</source>
-        <translation>sa seconde de début est passée et le journal du jour n&apos;en note aucun démarrage</translation>
     </message>
     <message>
         <source>its playlist file is missing</source>
@@ -491,6 +519,50 @@ Tocsin continue avec ce qu&apos;il avait lu auparavant ; tant que le fichier n&a
     <message>
         <source>Next: %1 %2</source>
         <translation>Suivante : %1 %2</translation>
+    </message>
+    <message>
+        <source>ended at its end time %1</source>
+        <translation>terminée à son heure de fin %1</translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <translation>à l&apos;heure</translation>
+    </message>
+    <message>
+        <source>late, as the computer caught up after a pause</source>
+        <translation>en retard, l&apos;ordinateur rattrapant une pause</translation>
+    </message>
+    <message>
+        <source>after a restart</source>
+        <translation>après un redémarrage</translation>
+    </message>
+    <message>
+        <source>on request</source>
+        <translation>sur demande</translation>
+    </message>
+    <message>
+        <source>started at %1, %2</source>
+        <translation>démarrée à %1, %2</translation>
+    </message>
+    <message>
+        <source>it was added or changed after %1</source>
+        <translation>elle a été ajoutée ou modifiée après %1</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock jumped over %1</source>
+        <translation>l&apos;horloge de l&apos;ordinateur a sauté %1</translation>
+    </message>
+    <message>
+        <source>Tocsin was not running at %1</source>
+        <translation>Tocsin ne tournait pas à %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, listed earlier, starts at the same second</source>
+        <translation>« %1 », listée plus haut, commence à la même seconde</translation>
+    </message>
+    <message>
+        <source>output %1 is not available</source>
+        <translation>la sortie %1 n&apos;est pas disponible</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1041,69 @@ Tocsin continue avec ce qu&apos;il avait lu auparavant ; tant que le fichier n&a
     </message>
 </context>
 <context>
+    <name>HolidayImport</name>
+    <message>
+        <source>Added 1 date</source>
+        <translation>1 date ajoutée</translation>
+    </message>
+    <message>
+        <source>Added %1 dates</source>
+        <translation>%1 dates ajoutées</translation>
+    </message>
+    <message>
+        <source>, 1 was already listed</source>
+        <translation>, 1 figurait déjà dans la liste</translation>
+    </message>
+    <message>
+        <source>, %1 were already listed</source>
+        <translation>, %1 figuraient déjà dans la liste</translation>
+    </message>
+    <message>
+        <source>; 1 day goes to a day schedule</source>
+        <translation> ; 1 jour va dans un programme du jour</translation>
+    </message>
+    <message>
+        <source>; %1 days go to day schedules</source>
+        <translation> ; %1 jours vont dans des programmes du jour</translation>
+    </message>
+    <message>
+        <source>; 1 event with a time of day was not a holiday and was left out</source>
+        <translation> ; 1 événement avec une heure n&apos;était pas un jour férié et a été laissé de côté</translation>
+    </message>
+    <message>
+        <source>; %1 events with a time of day were not holidays and were left out</source>
+        <translation> ; %1 événements avec une heure n&apos;étaient pas des jours fériés et ont été laissés de côté</translation>
+    </message>
+    <message>
+        <source>Import holidays from a calendar file</source>
+        <translation>Importer des jours fériés d&apos;un fichier de calendrier</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>Fichiers iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Reading the calendar…</source>
+        <translation>Lecture du calendrier…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The holiday list would hold more than %1 dates. No holiday was added.</source>
+        <translation>La liste des jours fériés dépasserait %1 dates. Aucun jour férié n&apos;a été ajouté.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: %2. No holiday was added.</source>
+        <translation>%1 ne peut pas être importé : %2. Aucun jour férié n&apos;a été ajouté.</translation>
+    </message>
+</context>
+<context>
     <name>HttpFetch</name>
     <message>
         <source>the answer is too large to be a calendar</source>
@@ -1112,94 +1247,8 @@ with the given filename extension.</source>
 <context>
     <name>MainForm</name>
     <message>
-        <source>no mixer</source>
-        <translation>n.d.</translation>
-    </message>
-    <message>
-        <source>(%1 %)</source>
-        <translation>(%1 %)</translation>
-    </message>
-    <message>
-        <source>Added 1 date</source>
-        <translation>1 date ajoutée</translation>
-    </message>
-    <message>
-        <source>Added %1 dates</source>
-        <translation>%1 dates ajoutées</translation>
-    </message>
-    <message>
-        <source>, 1 was already listed</source>
-        <translation>, 1 figurait déjà dans la liste</translation>
-    </message>
-    <message>
-        <source>, %1 were already listed</source>
-        <translation>, %1 figuraient déjà dans la liste</translation>
-    </message>
-    <message>
-        <source>; 1 day goes to a day schedule</source>
-        <translation> ; 1 jour va dans un programme du jour</translation>
-    </message>
-    <message>
-        <source>; %1 days go to day schedules</source>
-        <translation> ; %1 jours vont dans des programmes du jour</translation>
-    </message>
-    <message>
-        <source>; 1 event with a time of day was not a holiday and was left out</source>
-        <translation> ; 1 événement avec une heure n&apos;était pas un jour férié et a été laissé de côté</translation>
-    </message>
-    <message>
-        <source>; %1 events with a time of day were not holidays and were left out</source>
-        <translation> ; %1 événements avec une heure n&apos;étaient pas des jours fériés et ont été laissés de côté</translation>
-    </message>
-    <message>
-        <source>Import holidays from a calendar file</source>
-        <translation>Importer des jours fériés d&apos;un fichier de calendrier</translation>
-    </message>
-    <message>
-        <source>iCalendar files (*.ics)</source>
-        <translation>Fichiers iCalendar (*.ics)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Reading the calendar…</source>
-        <translation>Lecture du calendrier…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>The holiday list would hold more than %1 dates. No holiday was added.</source>
-        <translation>La liste des jours fériés dépasserait %1 dates. Aucun jour férié n&apos;a été ajouté.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be imported: %2. No holiday was added.</source>
-        <translation>%1 ne peut pas être importé : %2. Aucun jour férié n&apos;a été ajouté.</translation>
-    </message>
-    <message>
-        <source>The shutdown time has been set.</source>
-        <translation>L&apos;heure d&apos;arrêt a été réglée.</translation>
-    </message>
-    <message>
-        <source>Add a date that does not require timing play</source>
-        <translation>Ajouter une date sans lecture programmée</translation>
-    </message>
-    <message>
-        <source>Do you really want to add%1this date?</source>
-        <translation>Voulez-vous vraiment ajouter la date %1 ?</translation>
-    </message>
-    <message>
         <source>Welcome to use Tocsin,web site: </source>
         <translation>Bienvenue dans Tocsin, site web : </translation>
-    </message>
-    <message>
-        <source>Tocsin cannot write its log %1: %2.
-The events are kept in memory (the last %3) and written to the log once it can be written again.</source>
-        <translation>Tocsin ne peut pas écrire son journal %1 : %2.
-Les événements sont gardés en mémoire (les %3 derniers) et écrits dans le journal dès qu&apos;il est de nouveau accessible.</translation>
     </message>
     <message>
         <source>Click the task to ring in the table first.</source>
@@ -1455,6 +1504,17 @@ Les événements sont gardés en mémoire (les %3 derniers) et écrits dans le j
     </message>
 </context>
 <context>
+    <name>PlayAreaPanel</name>
+    <message>
+        <source>no mixer</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>(%1 %)</source>
+        <translation>(%1 %)</translation>
+    </message>
+</context>
+<context>
     <name>PlayerWidget</name>
     <message>
         <source>Play / pause</source>
@@ -1571,6 +1631,30 @@ L&apos;arrêt quotidien reste activé, mais l&apos;ordinateur continuera de tour
     <message>
         <source>The computer could not be shut down: </source>
         <translation>L&apos;ordinateur n&apos;a pas pu être éteint : </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>The shutdown time has been set.</source>
+        <translation>L&apos;heure d&apos;arrêt a été réglée.</translation>
+    </message>
+    <message>
+        <source>Add a date that does not require timing play</source>
+        <translation>Ajouter une date sans lecture programmée</translation>
+    </message>
+    <message>
+        <source>Do you really want to add%1this date?</source>
+        <translation>Voulez-vous vraiment ajouter la date %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>StorageWarnings</name>
+    <message>
+        <source>Tocsin cannot write its log %1: %2.
+The events are kept in memory (the last %3) and written to the log once it can be written again.</source>
+        <translation>Tocsin ne peut pas écrire son journal %1 : %2.
+Les événements sont gardés en mémoire (les %3 derniers) et écrits dans le journal dès qu&apos;il est de nouveau accessible.</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1863,52 @@ L&apos;arrêt quotidien reste activé, mais l&apos;ordinateur continuera de tour
     </message>
 </context>
 <context>
+    <name>TodayExport</name>
+    <message>
+        <source>Default output</source>
+        <translation>Sortie par défaut</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Raison</translation>
+    </message>
+</context>
+<context>
+    <name>TodaySchedule</name>
+    <message>
+        <source>Export the day</source>
+        <translation>Exporter la journée</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
     <name>TodayScheduleDialog</name>
     <message>
         <source>%1
@@ -1851,6 +1981,38 @@ L&apos;arrêt quotidien reste activé, mais l&apos;ordinateur continuera de tour
     <message>
         <source>Stop on %1</source>
         <translation>Arrêter sur %1</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Manquée</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport…</source>
+        <translation>E&amp;xporter…</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Afficher :</translation>
+    </message>
+    <message>
+        <source>W&amp;hole day</source>
+        <translation>&amp;Toute la journée</translation>
+    </message>
+    <message>
+        <source>&amp;School hours 06:00–18:00</source>
+        <translation>Heures de &amp;cours 06:00–18:00</translation>
+    </message>
+    <message>
+        <source>Next t&amp;wo hours</source>
+        <translation>Deux prochaines &amp;heures</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (indisponible)</translation>
     </message>
 </context>
 <context>

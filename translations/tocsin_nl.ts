@@ -106,7 +106,7 @@
     </message>
 </context>
 <context>
-    <name>CalendarPreviewDlg</name>
+    <name>CalendarPreviewDialog</name>
     <message>
         <source>(no name)</source>
         <translation>(zonder naam)</translation>
@@ -197,7 +197,7 @@
     </message>
 </context>
 <context>
-    <name>CalendarSubscribeDlg</name>
+    <name>CalendarSubscribeDialog</name>
     <message>
         <source>Subscribe to a calendar address</source>
         <translation>Abonneren op een kalenderadres</translation>
@@ -413,6 +413,50 @@ Tocsin gaat verder met wat het eerder had gelezen; tot het bestand hersteld is, 
         <source>Today: %1</source>
         <translation>Vandaag: %1</translation>
     </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 klaar</translation>
+    </message>
+    <message>
+        <source>%1 playing now</source>
+        <translation>%1 speelt nu</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 mislukt</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>%1 gemist</translation>
+    </message>
+    <message>
+        <source>%1 will not ring</source>
+        <translation>%1 gaan niet</translation>
+    </message>
+    <message>
+        <source>%1 to come</source>
+        <translation>%1 komen nog</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message>
+        <source>%1: no bells</source>
+        <translation>%1: geen bellen</translation>
+    </message>
+    <message>
+        <source>%1: 1 bell — %2</source>
+        <translation>%1: 1 bel — %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2 bells — %3</source>
+        <translation>%1: %2 bellen — %3</translation>
+    </message>
 </context>
 <context>
     <name>DayPlan</name>
@@ -423,14 +467,6 @@ Tocsin gaat verder met wat het eerder had gelezen; tot het bestand hersteld is, 
     <message>
         <source>stopped by the user at %1</source>
         <translation>om %1 door de gebruiker gestopt</translation>
-    </message>
-    <message>
-        <source>ended at the end second %1</source>
-        <translation>beëindigd op de eindseconde %1</translation>
-    </message>
-    <message>
-        <source>started at %1 by %2</source>
-        <translation>gestart om %1 (%2)</translation>
     </message>
     <message>
         <source>; failed: </source>
@@ -465,16 +501,8 @@ Tocsin gaat verder met wat het eerder had gelezen; tot het bestand hersteld is, 
         <translation>begin en einde vallen allebei in het uur dat de klok overslaat</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, in an earlier slot, starts at the same second</source>
-        <translation>&quot;%1&quot;, op een eerdere plaats, begint in dezelfde seconde</translation>
-    </message>
-    <message>
         <source>its start %1 lies in the hour the clocks skip; it starts at %2</source>
         <translation>het begin %1 valt in het uur dat de klok overslaat; het begint om %2</translation>
-    </message>
-    <message>
-        <source>its start second passed and today&apos;s log has no start of it</source>
-        <translation>de beginseconde is voorbij en het logboek van vandaag vermeldt geen start</translation>
     </message>
     <message>
         <source>its playlist file is missing</source>
@@ -491,6 +519,50 @@ Tocsin gaat verder met wat het eerder had gelezen; tot het bestand hersteld is, 
     <message>
         <source>Next: %1 %2</source>
         <translation>Volgende: %1 %2</translation>
+    </message>
+    <message>
+        <source>ended at its end time %1</source>
+        <translation>beëindigd op de eindtijd %1</translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <translation>op tijd</translation>
+    </message>
+    <message>
+        <source>late, as the computer caught up after a pause</source>
+        <translation>te laat, omdat de computer na een pauze bijwerkte</translation>
+    </message>
+    <message>
+        <source>after a restart</source>
+        <translation>na een herstart</translation>
+    </message>
+    <message>
+        <source>on request</source>
+        <translation>op verzoek</translation>
+    </message>
+    <message>
+        <source>started at %1, %2</source>
+        <translation>gestart om %1, %2</translation>
+    </message>
+    <message>
+        <source>it was added or changed after %1</source>
+        <translation>ze is na %1 toegevoegd of gewijzigd</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock jumped over %1</source>
+        <translation>de klok van de computer sprong over %1</translation>
+    </message>
+    <message>
+        <source>Tocsin was not running at %1</source>
+        <translation>Tocsin draaide niet om %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, listed earlier, starts at the same second</source>
+        <translation>&quot;%1&quot;, eerder in de lijst, begint in dezelfde seconde</translation>
+    </message>
+    <message>
+        <source>output %1 is not available</source>
+        <translation>uitvoer %1 is niet beschikbaar</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1041,69 @@ Tocsin gaat verder met wat het eerder had gelezen; tot het bestand hersteld is, 
     </message>
 </context>
 <context>
+    <name>HolidayImport</name>
+    <message>
+        <source>Added 1 date</source>
+        <translation>1 datum toegevoegd</translation>
+    </message>
+    <message>
+        <source>Added %1 dates</source>
+        <translation>%1 datums toegevoegd</translation>
+    </message>
+    <message>
+        <source>, 1 was already listed</source>
+        <translation>, 1 stond al in de lijst</translation>
+    </message>
+    <message>
+        <source>, %1 were already listed</source>
+        <translation>, %1 stonden al in de lijst</translation>
+    </message>
+    <message>
+        <source>; 1 day goes to a day schedule</source>
+        <translation>; 1 dag gaat naar een dagschema</translation>
+    </message>
+    <message>
+        <source>; %1 days go to day schedules</source>
+        <translation>; %1 dagen gaan naar dagschema&apos;s</translation>
+    </message>
+    <message>
+        <source>; 1 event with a time of day was not a holiday and was left out</source>
+        <translation>; 1 gebeurtenis met een tijdstip was geen vrije dag en is weggelaten</translation>
+    </message>
+    <message>
+        <source>; %1 events with a time of day were not holidays and were left out</source>
+        <translation>; %1 gebeurtenissen met een tijdstip waren geen vrije dagen en zijn weggelaten</translation>
+    </message>
+    <message>
+        <source>Import holidays from a calendar file</source>
+        <translation>Vrije dagen importeren uit een kalenderbestand</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>iCalendar-bestanden (*.ics)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Reading the calendar…</source>
+        <translation>Kalender wordt gelezen…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>The holiday list would hold more than %1 dates. No holiday was added.</source>
+        <translation>De lijst met vrije dagen zou meer dan %1 datums bevatten. Er is geen vrije dag toegevoegd.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: %2. No holiday was added.</source>
+        <translation>%1 kan niet worden geïmporteerd: %2. Er is geen vrije dag toegevoegd.</translation>
+    </message>
+</context>
+<context>
     <name>HttpFetch</name>
     <message>
         <source>the answer is too large to be a calendar</source>
@@ -1112,94 +1247,8 @@ aan de opgegeven bestandsextensie.</translation>
 <context>
     <name>MainForm</name>
     <message>
-        <source>no mixer</source>
-        <translation>n.b.</translation>
-    </message>
-    <message>
-        <source>(%1 %)</source>
-        <translation>(%1 %)</translation>
-    </message>
-    <message>
-        <source>Added 1 date</source>
-        <translation>1 datum toegevoegd</translation>
-    </message>
-    <message>
-        <source>Added %1 dates</source>
-        <translation>%1 datums toegevoegd</translation>
-    </message>
-    <message>
-        <source>, 1 was already listed</source>
-        <translation>, 1 stond al in de lijst</translation>
-    </message>
-    <message>
-        <source>, %1 were already listed</source>
-        <translation>, %1 stonden al in de lijst</translation>
-    </message>
-    <message>
-        <source>; 1 day goes to a day schedule</source>
-        <translation>; 1 dag gaat naar een dagschema</translation>
-    </message>
-    <message>
-        <source>; %1 days go to day schedules</source>
-        <translation>; %1 dagen gaan naar dagschema&apos;s</translation>
-    </message>
-    <message>
-        <source>; 1 event with a time of day was not a holiday and was left out</source>
-        <translation>; 1 gebeurtenis met een tijdstip was geen vrije dag en is weggelaten</translation>
-    </message>
-    <message>
-        <source>; %1 events with a time of day were not holidays and were left out</source>
-        <translation>; %1 gebeurtenissen met een tijdstip waren geen vrije dagen en zijn weggelaten</translation>
-    </message>
-    <message>
-        <source>Import holidays from a calendar file</source>
-        <translation>Vrije dagen importeren uit een kalenderbestand</translation>
-    </message>
-    <message>
-        <source>iCalendar files (*.ics)</source>
-        <translation>iCalendar-bestanden (*.ics)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle bestanden (*)</translation>
-    </message>
-    <message>
-        <source>Reading the calendar…</source>
-        <translation>Kalender wordt gelezen…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>The holiday list would hold more than %1 dates. No holiday was added.</source>
-        <translation>De lijst met vrije dagen zou meer dan %1 datums bevatten. Er is geen vrije dag toegevoegd.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be imported: %2. No holiday was added.</source>
-        <translation>%1 kan niet worden geïmporteerd: %2. Er is geen vrije dag toegevoegd.</translation>
-    </message>
-    <message>
-        <source>The shutdown time has been set.</source>
-        <translation>De uitschakeltijd is ingesteld.</translation>
-    </message>
-    <message>
-        <source>Add a date that does not require timing play</source>
-        <translation>Datum zonder geplande weergave toevoegen</translation>
-    </message>
-    <message>
-        <source>Do you really want to add%1this date?</source>
-        <translation>Wilt u de datum %1 echt toevoegen?</translation>
-    </message>
-    <message>
         <source>Welcome to use Tocsin,web site: </source>
         <translation>Welkom bij Tocsin, website: </translation>
-    </message>
-    <message>
-        <source>Tocsin cannot write its log %1: %2.
-The events are kept in memory (the last %3) and written to the log once it can be written again.</source>
-        <translation>Tocsin kan zijn logboek %1 niet schrijven: %2.
-De gebeurtenissen worden in het geheugen bewaard (de laatste %3) en naar het logboek geschreven zodra dat weer kan.</translation>
     </message>
     <message>
         <source>Click the task to ring in the table first.</source>
@@ -1455,6 +1504,17 @@ De gebeurtenissen worden in het geheugen bewaard (de laatste %3) en naar het log
     </message>
 </context>
 <context>
+    <name>PlayAreaPanel</name>
+    <message>
+        <source>no mixer</source>
+        <translation>n.b.</translation>
+    </message>
+    <message>
+        <source>(%1 %)</source>
+        <translation>(%1 %)</translation>
+    </message>
+</context>
+<context>
     <name>PlayerWidget</name>
     <message>
         <source>Play / pause</source>
@@ -1571,6 +1631,30 @@ Het dagelijks uitschakelen blijft aan, maar de computer blijft draaien tot de be
     <message>
         <source>The computer could not be shut down: </source>
         <translation>De computer kon niet worden uitgeschakeld: </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>The shutdown time has been set.</source>
+        <translation>De uitschakeltijd is ingesteld.</translation>
+    </message>
+    <message>
+        <source>Add a date that does not require timing play</source>
+        <translation>Datum zonder geplande weergave toevoegen</translation>
+    </message>
+    <message>
+        <source>Do you really want to add%1this date?</source>
+        <translation>Wilt u de datum %1 echt toevoegen?</translation>
+    </message>
+</context>
+<context>
+    <name>StorageWarnings</name>
+    <message>
+        <source>Tocsin cannot write its log %1: %2.
+The events are kept in memory (the last %3) and written to the log once it can be written again.</source>
+        <translation>Tocsin kan zijn logboek %1 niet schrijven: %2.
+De gebeurtenissen worden in het geheugen bewaard (de laatste %3) en naar het logboek geschreven zodra dat weer kan.</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1863,52 @@ Het dagelijks uitschakelen blijft aan, maar de computer blijft draaien tot de be
     </message>
 </context>
 <context>
+    <name>TodayExport</name>
+    <message>
+        <source>Default output</source>
+        <translation>Standaarduitvoer</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Einde</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Uitvoer</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Toestand</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Reden</translation>
+    </message>
+</context>
+<context>
+    <name>TodaySchedule</name>
+    <message>
+        <source>Export the day</source>
+        <translation>Dag exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+</context>
+<context>
     <name>TodayScheduleDialog</name>
     <message>
         <source>%1
@@ -1851,6 +1981,38 @@ Het dagelijks uitschakelen blijft aan, maar de computer blijft draaien tot de be
     <message>
         <source>Stop on %1</source>
         <translation>Stoppen op %1</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Gemist</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>&amp;Afdrukken…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport…</source>
+        <translation>E&amp;xporteren…</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Tonen:</translation>
+    </message>
+    <message>
+        <source>W&amp;hole day</source>
+        <translation>&amp;Hele dag</translation>
+    </message>
+    <message>
+        <source>&amp;School hours 06:00–18:00</source>
+        <translation>&amp;Schooltijd 06:00–18:00</translation>
+    </message>
+    <message>
+        <source>Next t&amp;wo hours</source>
+        <translation>Volgende t&amp;wee uur</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1 (niet beschikbaar)</translation>
     </message>
 </context>
 <context>

@@ -106,7 +106,7 @@
     </message>
 </context>
 <context>
-    <name>CalendarPreviewDlg</name>
+    <name>CalendarPreviewDialog</name>
     <message>
         <source>(no name)</source>
         <translation>（无名称）</translation>
@@ -197,7 +197,7 @@
     </message>
 </context>
 <context>
-    <name>CalendarSubscribeDlg</name>
+    <name>CalendarSubscribeDialog</name>
     <message>
         <source>Subscribe to a calendar address</source>
         <translation>订阅日历地址</translation>
@@ -413,6 +413,50 @@ Tocsin 将继续使用之前读取的内容；在修复该文件之前，对它�
         <source>Today: %1</source>
         <translation>今天：%1</translation>
     </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 个已完成</translation>
+    </message>
+    <message>
+        <source>%1 playing now</source>
+        <translation>%1 个正在播放</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 个失败</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>%1 个错过</translation>
+    </message>
+    <message>
+        <source>%1 will not ring</source>
+        <translation>%1 个不会响铃</translation>
+    </message>
+    <message>
+        <source>%1 to come</source>
+        <translation>%1 个待播放</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>%1: no bells</source>
+        <translation>%1：无响铃</translation>
+    </message>
+    <message>
+        <source>%1: 1 bell — %2</source>
+        <translation>%1：1 次响铃 — %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>%1: %2 bells — %3</source>
+        <translation>%1：%2 次响铃 — %3</translation>
+    </message>
 </context>
 <context>
     <name>DayPlan</name>
@@ -423,14 +467,6 @@ Tocsin 将继续使用之前读取的内容；在修复该文件之前，对它�
     <message>
         <source>stopped by the user at %1</source>
         <translation>已于 %1 被用户停止</translation>
-    </message>
-    <message>
-        <source>ended at the end second %1</source>
-        <translation>已于结束秒 %1 结束</translation>
-    </message>
-    <message>
-        <source>started at %1 by %2</source>
-        <translation>于 %1 启动（%2）</translation>
     </message>
     <message>
         <source>; failed: </source>
@@ -465,16 +501,8 @@ Tocsin 将继续使用之前读取的内容；在修复该文件之前，对它�
         <translation>其开始和结束都位于时钟跳过的那一小时内</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, in an earlier slot, starts at the same second</source>
-        <translation>位于更前位置的“%1”在同一秒开始</translation>
-    </message>
-    <message>
         <source>its start %1 lies in the hour the clocks skip; it starts at %2</source>
         <translation>其开始时间 %1 位于时钟跳过的那一小时内；将于 %2 开始</translation>
-    </message>
-    <message>
-        <source>its start second passed and today&apos;s log has no start of it</source>
-        <translation>其开始秒已过，且今天的日志中没有它的启动记录</translation>
     </message>
     <message>
         <source>its playlist file is missing</source>
@@ -491,6 +519,50 @@ Tocsin 将继续使用之前读取的内容；在修复该文件之前，对它�
     <message>
         <source>Next: %1 %2</source>
         <translation>下一个：%1 %2</translation>
+    </message>
+    <message>
+        <source>ended at its end time %1</source>
+        <translation>已于结束时间 %1 结束</translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <translation>准时</translation>
+    </message>
+    <message>
+        <source>late, as the computer caught up after a pause</source>
+        <translation>延迟，计算机在暂停后补执行</translation>
+    </message>
+    <message>
+        <source>after a restart</source>
+        <translation>重启后</translation>
+    </message>
+    <message>
+        <source>on request</source>
+        <translation>应请求</translation>
+    </message>
+    <message>
+        <source>started at %1, %2</source>
+        <translation>于 %1 启动，%2</translation>
+    </message>
+    <message>
+        <source>it was added or changed after %1</source>
+        <translation>它是在 %1 之后添加或修改的</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s clock jumped over %1</source>
+        <translation>计算机时钟跳过了 %1</translation>
+    </message>
+    <message>
+        <source>Tocsin was not running at %1</source>
+        <translation>%1 时 Tocsin 未在运行</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, listed earlier, starts at the same second</source>
+        <translation>列表中更靠前的“%1”在同一秒开始</translation>
+    </message>
+    <message>
+        <source>output %1 is not available</source>
+        <translation>输出 %1 不可用</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1041,69 @@ Tocsin 将继续使用之前读取的内容；在修复该文件之前，对它�
     </message>
 </context>
 <context>
+    <name>HolidayImport</name>
+    <message>
+        <source>Added 1 date</source>
+        <translation>已添加 1 个日期</translation>
+    </message>
+    <message>
+        <source>Added %1 dates</source>
+        <translation>已添加 %1 个日期</translation>
+    </message>
+    <message>
+        <source>, 1 was already listed</source>
+        <translation>，1 个已在列表中</translation>
+    </message>
+    <message>
+        <source>, %1 were already listed</source>
+        <translation>，%1 个已在列表中</translation>
+    </message>
+    <message>
+        <source>; 1 day goes to a day schedule</source>
+        <translation>；1 天归入日程</translation>
+    </message>
+    <message>
+        <source>; %1 days go to day schedules</source>
+        <translation>；%1 天归入日程</translation>
+    </message>
+    <message>
+        <source>; 1 event with a time of day was not a holiday and was left out</source>
+        <translation>；1 个带具体时间的事件不是假日，已略过</translation>
+    </message>
+    <message>
+        <source>; %1 events with a time of day were not holidays and were left out</source>
+        <translation>；%1 个带具体时间的事件不是假日，已略过</translation>
+    </message>
+    <message>
+        <source>Import holidays from a calendar file</source>
+        <translation>从日历文件导入假日</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>iCalendar 文件 (*.ics)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Reading the calendar…</source>
+        <translation>正在读取日历…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The holiday list would hold more than %1 dates. No holiday was added.</source>
+        <translation>假日列表将超过 %1 个日期。未添加任何假日。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: %2. No holiday was added.</source>
+        <translation>无法导入 %1：%2。未添加任何假日。</translation>
+    </message>
+</context>
+<context>
     <name>HttpFetch</name>
     <message>
         <source>the answer is too large to be a calendar</source>
@@ -1112,94 +1247,8 @@ with the given filename extension.</source>
 <context>
     <name>MainForm</name>
     <message>
-        <source>no mixer</source>
-        <translation>无混音器</translation>
-    </message>
-    <message>
-        <source>(%1 %)</source>
-        <translation>（%1%）</translation>
-    </message>
-    <message>
-        <source>Added 1 date</source>
-        <translation>已添加 1 个日期</translation>
-    </message>
-    <message>
-        <source>Added %1 dates</source>
-        <translation>已添加 %1 个日期</translation>
-    </message>
-    <message>
-        <source>, 1 was already listed</source>
-        <translation>，1 个已在列表中</translation>
-    </message>
-    <message>
-        <source>, %1 were already listed</source>
-        <translation>，%1 个已在列表中</translation>
-    </message>
-    <message>
-        <source>; 1 day goes to a day schedule</source>
-        <translation>；1 天归入日程</translation>
-    </message>
-    <message>
-        <source>; %1 days go to day schedules</source>
-        <translation>；%1 天归入日程</translation>
-    </message>
-    <message>
-        <source>; 1 event with a time of day was not a holiday and was left out</source>
-        <translation>；1 个带具体时间的事件不是假日，已略过</translation>
-    </message>
-    <message>
-        <source>; %1 events with a time of day were not holidays and were left out</source>
-        <translation>；%1 个带具体时间的事件不是假日，已略过</translation>
-    </message>
-    <message>
-        <source>Import holidays from a calendar file</source>
-        <translation>从日历文件导入假日</translation>
-    </message>
-    <message>
-        <source>iCalendar files (*.ics)</source>
-        <translation>iCalendar 文件 (*.ics)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>所有文件 (*)</translation>
-    </message>
-    <message>
-        <source>Reading the calendar…</source>
-        <translation>正在读取日历…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>The holiday list would hold more than %1 dates. No holiday was added.</source>
-        <translation>假日列表将超过 %1 个日期。未添加任何假日。</translation>
-    </message>
-    <message>
-        <source>%1 cannot be imported: %2. No holiday was added.</source>
-        <translation>无法导入 %1：%2。未添加任何假日。</translation>
-    </message>
-    <message>
-        <source>The shutdown time has been set.</source>
-        <translation>关机时间已设置。</translation>
-    </message>
-    <message>
-        <source>Add a date that does not require timing play</source>
-        <translation>添加不需要定时播放的日期</translation>
-    </message>
-    <message>
-        <source>Do you really want to add%1this date?</source>
-        <translation>确定要添加日期 %1 吗？</translation>
-    </message>
-    <message>
         <source>Welcome to use Tocsin,web site: </source>
         <translation>欢迎使用 Tocsin，网站：</translation>
-    </message>
-    <message>
-        <source>Tocsin cannot write its log %1: %2.
-The events are kept in memory (the last %3) and written to the log once it can be written again.</source>
-        <translation>Tocsin 无法写入其日志 %1：%2。
-事件暂存于内存中（最近 %3 条），日志恢复可写后再写入。</translation>
     </message>
     <message>
         <source>Click the task to ring in the table first.</source>
@@ -1455,6 +1504,17 @@ The events are kept in memory (the last %3) and written to the log once it can b
     </message>
 </context>
 <context>
+    <name>PlayAreaPanel</name>
+    <message>
+        <source>no mixer</source>
+        <translation>无混音器</translation>
+    </message>
+    <message>
+        <source>(%1 %)</source>
+        <translation>（%1%）</translation>
+    </message>
+</context>
+<context>
     <name>PlayerWidget</name>
     <message>
         <source>Play / pause</source>
@@ -1571,6 +1631,30 @@ The daily shutdown stays switched on, but the computer will keep running until t
     <message>
         <source>The computer could not be shut down: </source>
         <translation>无法关闭计算机：</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>The shutdown time has been set.</source>
+        <translation>关机时间已设置。</translation>
+    </message>
+    <message>
+        <source>Add a date that does not require timing play</source>
+        <translation>添加不需要定时播放的日期</translation>
+    </message>
+    <message>
+        <source>Do you really want to add%1this date?</source>
+        <translation>确定要添加日期 %1 吗？</translation>
+    </message>
+</context>
+<context>
+    <name>StorageWarnings</name>
+    <message>
+        <source>Tocsin cannot write its log %1: %2.
+The events are kept in memory (the last %3) and written to the log once it can be written again.</source>
+        <translation>Tocsin 无法写入其日志 %1：%2。
+事件暂存于内存中（最近 %3 条），日志恢复可写后再写入。</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1863,52 @@ The daily shutdown stays switched on, but the computer will keep running until t
     </message>
 </context>
 <context>
+    <name>TodayExport</name>
+    <message>
+        <source>Default output</source>
+        <translation>默认输出</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>原因</translation>
+    </message>
+</context>
+<context>
+    <name>TodaySchedule</name>
+    <message>
+        <source>Export the day</source>
+        <translation>导出当日</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
     <name>TodayScheduleDialog</name>
     <message>
         <source>%1
@@ -1851,6 +1981,38 @@ The daily shutdown stays switched on, but the computer will keep running until t
     <message>
         <source>Stop on %1</source>
         <translation>停止 %1</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>已错过</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>打印(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport…</source>
+        <translation>导出(&amp;X)…</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>显示：</translation>
+    </message>
+    <message>
+        <source>W&amp;hole day</source>
+        <translation>全天(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;School hours 06:00–18:00</source>
+        <translation>上课时间 06:00–18:00(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Next t&amp;wo hours</source>
+        <translation>接下来两小时(&amp;W)</translation>
+    </message>
+    <message>
+        <source>%1 (not available)</source>
+        <translation>%1（不可用）</translation>
     </message>
 </context>
 <context>
