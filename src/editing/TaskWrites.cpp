@@ -10,13 +10,6 @@
 #include <QCoreApplication>
 #include <QFile>
 
-namespace {
-QString SongIniPath()
-{
-    return AppFile(QStringLiteral("song.ini"));
-}
-} // namespace
-
 TaskRecord RowOf(const TaskTableView& table, int r)
 {
     return {table.Cell(r, ColName),

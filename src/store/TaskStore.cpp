@@ -35,6 +35,11 @@ QString SectionName(qsizetype i)
 
 } // namespace
 
+QString SongIniPath()
+{
+    return AppFile(kSongFile);
+}
+
 QList<TaskRecord> ReadAllRows()
 {
     const QString path = AppFile(kSongFile);

@@ -24,6 +24,8 @@ struct TaskRecord {
 // The scheduler's table: record i of song.ini in slot i; it grows as needed.
 extern QList<TaskRecord> g_tasks;
 
+// AppFolder's song.ini.
+QString SongIniPath();
 // Reads song.ini into g_tasks.
 void LoadTasks();
 // Every record of song.ini in section order.

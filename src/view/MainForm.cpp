@@ -295,10 +295,11 @@ void MainForm::OnInitialUpdate(const EarlierDataCopy& copied)
             form->ShowMasterVolume();
     });
 
+    // The scheduler's table first: the task table shows it when song.ini cannot be read whole.
+    LoadTasks();
     m_table->Configure();
     m_table->Show(TaskFilter::All);
     LoadCheckControl();
-    LoadTasks();
     ReplaceDaySchedules(LoadScheduleCalendar());
     CalendarSubscriptions().Start();
     m_groupCheck->setChecked(false);

@@ -7,6 +7,7 @@
 #include "editing/TaskWrites.h"
 #include "platform/Clock.h"
 #include "store/DaySchedules.h"
+#include "store/LeftOut.h"
 #include "store/TaskStore.h"
 #include "view/TaskSort.h"
 
@@ -124,7 +125,11 @@ void TaskTablePanel::Show(TaskFilter filter)
     m_listsEveryTask = filter == TaskFilter::All;
     m_filter = filter;
     Q_EMIT FilterShown(filter);
-    const QList<TaskRecord> records = ReadAllRows();
+    QList<TaskRecord> records = ReadAllRows();
+    // A song.ini another program left unreadable in part was refused: the table shows the tasks
+    // still in force, as the scheduler plays them (an edit of them is refused on saving).
+    if (!LeftOutOf(SongIniPath()).isEmpty())
+        records = g_tasks;
     const FilterDay day = MakeFilterDay(filter, ToTimeT(m_clock.now()));
     for (int i = 0; i < records.size(); ++i)
         if (ShowsTask(filter, records[i], day))

@@ -221,6 +221,9 @@ private Q_SLOTS:
         QCOMPARE(d.f.view.messages.shown.size(), 1);
         QCOMPARE(Names(g_tasks), QStringList({"Alpha", "Bravo", "Charlie"}));
         QCOMPARE(d.shownNames(), QStringList({"Alpha", "Bravo", "Charlie"}));
+        // The table's own fills show the tasks in force too, not what could be read of the file.
+        d.press(FormId::ShowAll);
+        QCOMPARE(d.shownNames(), QStringList({"Alpha", "Bravo", "Charlie"}));
     }
 
     // Boxes, shutdown time and day schedules written by another program: the window shows them

@@ -9,9 +9,11 @@
 #include "store/Playlist.h"
 #include "support/PrivateServices.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <csignal>
 
 using namespace zones;
@@ -20,12 +22,49 @@ namespace {
 
 // The most a call on the UI thread may take while the server does not answer.
 constexpr qint64 kMostPauseNs = 5'000'000;
+// The event loop as a whole: a busy machine may take the processor from it now and then, but a call
+// that waits on the stopped server (half a second each) would show.
+constexpr double kMostLoopPauseMs = 50;
 constexpr auto kStopped = 2500ms;
 // The test media's tone amplitude, heard as it is on a sink at full volume.
 constexpr double kFullLevel = 3000;
 // What may reach another sink between the server's move and the watch's end of the stream (a
 // click; the announcement itself would be seconds).
 constexpr double kMostMovedMs = 100;
+
+// The event loop alone for this long (QTest::qWait sleeps between its looks, which a probe would
+// take for pauses).
+void RunLoopFor(std::chrono::milliseconds length)
+{
+    QEventLoop loop;
+    QTimer::singleShot(length, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The longest the UI thread's event loop went without serving a 1 ms timer.
+struct LoopProbe {
+    LoopProbe()
+    {
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
+        last.start();
+        timer.start();
+    }
+    void Tick()
+    {
+        longest = std::max(longest, last.nsecsElapsed());
+        last.start();
+    }
+    double LongestMs()
+    {
+        Tick();
+        return double(longest) / 1e6;
+    }
+    QTimer timer;
+    QElapsedTimer last;
+    qint64 longest = 0;
+};
 
 QString ReadText(const QString& path)
 {
@@ -156,6 +195,7 @@ void TestServerTrouble::stoppedServerHoldsNoCallAndTheLateBellIsSaid()
     QTest::qWait(500); // the output's engine and mixer made and connected while the server answers
 
     QCOMPARE(::kill(pid_t(m_pulse->pid()), SIGSTOP), 0);
+    LoopProbe probe;
     QElapsedTimer call;
     call.start();
     zones.StartSecond();
@@ -166,16 +206,21 @@ void TestServerTrouble::stoppedServerHoldsNoCallAndTheLateBellIsSaid()
         call.start();
         listed = zones.outputs.List();
         listing = std::max(listing, call.nsecsElapsed());
-        QTest::qWait(20);
+        RunLoopFor(20ms);
     }
+    QVERIFY(zones.players.IsPlayingOn("hall"));
+    RunLoopFor(kStopped);
+    const double stoppedPause = probe.LongestMs();
+    QCOMPARE(::kill(pid_t(m_pulse->pid()), SIGCONT), 0);
+    LoopProbe answered;
+    RunLoopFor(1000ms); // the server's answers, the late sound and the volume come in
+    qInfo("with the server stopped: start second %.3f ms, longest list of outputs %.3f ms, longest pause of "
+          "the event loop %.1f ms while stopped, %.1f ms once it answered",
+          double(start) / 1e6, double(listing) / 1e6, stoppedPause, answered.LongestMs());
     QVERIFY(std::any_of(listed.begin(), listed.end(), [](const SoundOutput& o) { return o.name == "hall"; }));
-    qInfo("with the server stopped: start second %.3f ms, longest list of outputs %.3f ms",
-          double(start) / 1e6, double(listing) / 1e6);
     QVERIFY2(start <= kMostPauseNs, qPrintable(QString::number(start)));
     QVERIFY2(listing <= kMostPauseNs, qPrintable(QString::number(listing)));
-    QVERIFY(zones.players.IsPlayingOn("hall"));
-    QTest::qWait(int(kStopped.count()));
-    QCOMPARE(::kill(pid_t(m_pulse->pid()), SIGCONT), 0);
+    QVERIFY2(stoppedPause <= kMostLoopPauseMs, qPrintable(QString::number(stoppedPause)));
 
     QTRY_COMPARE_WITH_TIMEOUT(m_pulse->sinkVolumes("hall").value(0), PulseMixer::toPulse(40000), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(LogText().contains(QStringLiteral("entry started late: ")), 10000);
