@@ -1,7 +1,7 @@
 #include "FrameFixture.h"
 #include "app/Commands.h"
 #include "store/Holidays.h"
-#include "support/CalendarHttpServer.h"
+#include "support/HttpTestServer.h"
 #include "support/IcsText.h"
 #include "view/CalendarPreviewDialog.h"
 #include "view/CalendarSubscribeDialog.h"
@@ -88,7 +88,7 @@ private Q_SLOTS:
 
 void TestCalendarSubscription::firstFetchThenChangedFile()
 {
-    CalendarHttpServer server;
+    HttpTestServer server;
     server.Serve("/school.ics", kFirst);
     Fixture f;
     const QString url = server.Url("/school.ics");
@@ -121,7 +121,7 @@ void TestCalendarSubscription::firstFetchThenChangedFile()
 
 void TestCalendarSubscription::redirectIsFollowed()
 {
-    CalendarHttpServer server;
+    HttpTestServer server;
     server.Redirect("/old.ics", server.Url("/new.ics"));
     server.Serve("/new.ics", kFirst);
     Fixture f;
@@ -135,7 +135,7 @@ void TestCalendarSubscription::redirectIsFollowed()
 // An event given to the Exam schedule moves in the file: its [Dates] entry moves with it.
 void TestCalendarSubscription::daySchedulesFollowTheFile()
 {
-    CalendarHttpServer server;
+    HttpTestServer server;
     server.Serve("/exams.ics", IcsCalendar(AllDay("Exam", "20270301", "20270303")));
     Fixture f("[Names]\r\nName0=Exam\r\n");
     f.subscribe(server.Url("/exams.ics"));
@@ -173,7 +173,7 @@ void TestCalendarSubscription::failedFetchKeepsEverything()
 {
     QFETCH(QByteArray, path);
     QFETCH(QString, reason);
-    CalendarHttpServer server;
+    HttpTestServer server;
     server.Answer("/broken.ics", "500 Internal Server Error", "text/plain", "oops");
     server.NeverAnswer("/silent.ics");
     server.Serve("/page.html", "<html>Holidays</html>");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "TestHttpServer.h"
 #include "TestMedia.h"
 #include "platform/AsRunLog.h"
 #include "platform/AsRunReadBack.h"
@@ -15,6 +14,7 @@
 #include "store/TaskStore.h"
 #include "support/FakeClock.h"
 #include "support/FakeMixer.h"
+#include "support/HttpTestServer.h"
 
 #include <QObject>
 #include <QTemporaryDir>
@@ -95,7 +95,7 @@ protected:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         SetAppFolderOverride(m_dir->path());
-        m_http = std::make_unique<TestHttpServer>();
+        m_http = std::make_unique<HttpTestServer>();
         m_log = std::make_unique<AsRunLog>(m_clock, m_dir->filePath(QStringLiteral("tocsin.log")));
         m_timers = std::make_unique<TimerHost>(m_clock);
         m_engine = std::make_unique<GstMediaEngine>(kNullSink, kNullSink);
@@ -149,7 +149,7 @@ protected:
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TestHttpServer> m_http;
+    std::unique_ptr<HttpTestServer> m_http;
     FakeClock m_clock;
     std::unique_ptr<AsRunLog> m_log;
     std::unique_ptr<TimerHost> m_timers;

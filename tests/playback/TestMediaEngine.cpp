@@ -1,5 +1,4 @@
 #include "FifoEntry.h"
-#include "TestHttpServer.h"
 #include "TestMedia.h"
 #include "platform/AsRunLog.h"
 #include "platform/Clock.h"
@@ -7,6 +6,7 @@
 #include "platform/GstPlaybin.h"
 #include "playback/EnginePlayer.h"
 #include "support/FakeClock.h"
+#include "support/HttpTestServer.h"
 #include "support/PrivateServices.h"
 
 #include <QDir>
@@ -43,7 +43,7 @@ private:
     QString LogText() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TestHttpServer> m_http;
+    std::unique_ptr<HttpTestServer> m_http;
     FakeClock m_clock;
     std::unique_ptr<AsRunLog> m_log;
     std::unique_ptr<GstMediaEngine> m_engine;
@@ -54,7 +54,7 @@ void TestMediaEngine::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_http = std::make_unique<TestHttpServer>();
+    m_http = std::make_unique<HttpTestServer>();
     m_log = std::make_unique<AsRunLog>(m_clock, Path(QStringLiteral("tocsin.log")));
     m_engine = std::make_unique<GstMediaEngine>(kNullSink, kNullSink);
     m_player = std::make_unique<EnginePlayer>(*m_engine, m_log.get());

@@ -1,6 +1,6 @@
-#include "TaskRows.h"
 #include "schedule/DayPlan.h"
 #include "schedule/LocalSeconds.h"
+#include "support/TaskRows.h"
 
 #include <QTest>
 #include <utility>

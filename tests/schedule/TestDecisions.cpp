@@ -1,6 +1,6 @@
-#include "TaskRows.h"
 #include "playback/TaskVolume.h"
 #include "schedule/Decisions.h"
+#include "support/TaskRows.h"
 
 #include <QTest>
 

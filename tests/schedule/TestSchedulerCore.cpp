@@ -1,10 +1,10 @@
-#include "FakeSchedulerHost.h"
-#include "TaskRows.h"
 #include "platform/AsRunLog.h"
 #include "platform/Clock.h"
 #include "schedule/SchedulerCore.h"
 #include "schedule/TimerHost.h"
 #include "support/FakeClock.h"
+#include "support/SchedulerRig.h"
+#include "support/TaskRows.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,37 +14,7 @@ using namespace std::chrono;
 
 namespace {
 
-// The view's wiring, as SchedulerCore.h shows it, around a fake clock and host.
-struct Rig {
-    Rig(const QString& start, const QStringList& rows, const QStringList& holidayList,
-        AsRunLog* log = nullptr)
-        : clock(system_clock::from_time_t(LocalSecond(start)) + 500ms), timers(clock), tasks(TaskRows(rows)),
-          holidays(holidayList), core(host, tasks, holidays, log)
-    {
-        host.Follow(timers, &context);
-        core.SetOutputPlayers(&host);
-        QObject::connect(&timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);
-        QObject::connect(&timers, &TimerHost::ClockStepped, &core, &SchedulerCore::OnClockStepped);
-        QObject::connect(&timers, &TimerHost::ClockCorrected, &core, &SchedulerCore::OnClockCorrected);
-    }
-    void Run(const QList<qint64>& steps)
-    {
-        for (TimerId id :
-             {TimerId::StartCheck, TimerId::EndCheck, TimerId::ShutdownCheck, TimerId::ResumeCheck})
-            timers.SetTimer(id, 1000);
-        for (qint64 ms : steps) {
-            clock.advance(milliseconds(ms));
-            timers.PollClock();
-        }
-    }
-    QObject context;
-    FakeClock clock;
-    TimerHost timers;
-    FakeSchedulerHost host;
-    QList<TaskRecord> tasks;
-    QStringList holidays;
-    SchedulerCore core;
-};
+using Rig = SchedulerRig;
 
 } // namespace
 

@@ -1,9 +1,9 @@
-#include "FakeSchedulerHost.h"
-#include "TaskRows.h"
 #include "platform/Clock.h"
 #include "schedule/SchedulerCore.h"
 #include "schedule/TimerHost.h"
 #include "support/FakeClock.h"
+#include "support/FakeSchedulerHost.h"
+#include "support/TaskRows.h"
 
 #include <QDate>
 #include <QTest>

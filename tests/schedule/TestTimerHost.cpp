@@ -1,7 +1,7 @@
-#include "TaskRows.h"
 #include "platform/Clock.h"
 #include "schedule/TimerHost.h"
 #include "support/FakeClock.h"
+#include "support/TaskRows.h"
 
 #include <QTest>
 #include <QTimer>

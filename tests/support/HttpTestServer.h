@@ -1,29 +1,39 @@
 #pragma once
 
-// An HTTP server on 127.0.0.1 for calendar subscriptions: each path answers with its status,
-// headers and body as the test sets them, can be changed between requests, or never answers.
+// An HTTP server on 127.0.0.1 for stream and calendar tests: each path answers with the status,
+// headers and body the test set for it (404 for a path it does not know), can be changed between
+// requests, or never answers. "/slow/<name>" is held until ReleaseSlow(), then answered as
+// "/<name>".
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
 
-class CalendarHttpServer {
+class HttpTestServer {
 public:
-    CalendarHttpServer()
+    HttpTestServer()
     {
         m_server.listen(QHostAddress::LocalHost);
         QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { Accept(); });
     }
-    ~CalendarHttpServer()
+    ~HttpTestServer()
     {
-        for (const QPointer<QTcpSocket>& s : m_held)
-            if (s)
-                s->abort();
+        for (const auto& held : m_held)
+            if (held.socket)
+                held.socket->abort();
     }
+    HttpTestServer(const HttpTestServer&) = delete;
+    HttpTestServer& operator=(const HttpTestServer&) = delete;
 
+    // A sound file for stream tests, at "/<name>".
+    void Add(const QByteArray& name, const QByteArray& body)
+    {
+        Answer("/" + name, "200 OK", "audio/x-wav", body);
+    }
     void Serve(const QByteArray& path, const QByteArray& body)
     {
         Answer(path, "200 OK", "text/calendar", body);
@@ -39,19 +49,48 @@ public:
     }
     // Takes the request and keeps the connection open without a byte of answer.
     void NeverAnswer(const QByteArray& path) { m_answers.insert(path, {{}, {}, {}}); }
-    QString Url(const QByteArray& path) const
+
+    // The address of a path, with or without its leading "/".
+    QString Url(const QString& path) const
     {
         return QStringLiteral("http://127.0.0.1:%1%2")
             .arg(m_server.serverPort())
-            .arg(QString::fromLatin1(path));
+            .arg(path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path);
     }
+    QString Url(const QByteArray& path) const { return Url(QString::fromLatin1(path)); }
+    QString Url(const char* path) const { return Url(QString::fromLatin1(path)); }
+
     int Requests(const QByteArray& path) const { return m_requests.value(path); }
+    int SlowRequests() const
+    {
+        int slow = 0;
+        for (const auto& held : m_held)
+            slow += held.later.isEmpty() ? 0 : 1;
+        return slow;
+    }
+    void ReleaseSlow()
+    {
+        QList<Held> slow;
+        m_held.removeIf([&slow](const Held& h) {
+            if (h.later.isEmpty())
+                return false;
+            slow.append(h);
+            return true;
+        });
+        for (const Held& h : slow)
+            if (h.socket)
+                Send(h.socket, h.later);
+    }
 
 private:
-    struct Reply {
-        QByteArray status;
+    struct Canned {
+        QByteArray status;      // empty: never answered
         QByteArray contentType; // and any further header lines
         QByteArray body;
+    };
+    struct Held {
+        QPointer<QTcpSocket> socket;
+        QByteArray later; // the path answered at ReleaseSlow(); empty: never answered
     };
 
     void Accept()
@@ -71,11 +110,20 @@ private:
         const QByteArray path = request.split(' ').value(1);
         m_partial.remove(socket);
         ++m_requests[path];
+        if (path.startsWith("/slow/")) {
+            m_held.append(Held{socket, path.mid(5)});
+            return;
+        }
+        Send(socket, path);
+    }
+
+    void Send(QTcpSocket* socket, const QByteArray& path)
+    {
         const auto found = m_answers.constFind(path);
         if (found == m_answers.constEnd()) {
             socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         } else if (found->status.isEmpty()) {
-            m_held.append(socket);
+            m_held.append(Held{socket, QByteArray()});
             return;
         } else {
             socket->write("HTTP/1.1 " + found->status + "\r\nContent-Type: " + found->contentType +
@@ -86,8 +134,8 @@ private:
     }
 
     QTcpServer m_server;
-    QHash<QByteArray, Reply> m_answers;
+    QHash<QByteArray, Canned> m_answers;
     QHash<QByteArray, int> m_requests;
     QHash<QTcpSocket*, QByteArray> m_partial;
-    QList<QPointer<QTcpSocket>> m_held;
+    QList<Held> m_held;
 };
