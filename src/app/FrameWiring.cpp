@@ -67,7 +67,7 @@ TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewService
     on(Command::ImportHolidays, [&view] { view.OnImportHolidays(); });
     on(Command::SubscribeCalendar, [&view] { view.OnSubscribeCalendar(); });
     on(Command::DaySchedules, [&view] { view.OnDaySchedules(); });
-    auto* today = new TodaySchedule(view, scheduling.Timers(), scheduling.Playback(), settings, services.log,
+    auto* today = new TodaySchedule(view, scheduling.Timers(), scheduling.Playback(), settings, services,
                                     *frame.StatusPane(kNextBellPane), frame);
     on(Command::TodaySchedule, [today] { today->OnOpen(); });
     QObject::connect(today, &TodaySchedule::BellNear, &services.media, &MediaEngine::Prepare);

@@ -2,11 +2,14 @@
 
 #include "controls/TimelineLayout.h"
 
+#include <QHash>
 #include <QWidget>
 
-// A day from 00:00 to 24:00 drawn as a time line: an hour ruler, one band of rows per lane,
-// a coloured bar per item with its label, a thin line at the present second and an optional
-// marker (the daily shutdown). Hovering a bar shows its details; a double-click reports it.
+// A day from 00:00 to 24:00 (or the part of it zoomed to) drawn as a time line: a ruler, one band
+// of rows per lane, a coloured bar per item with its label, a line at the present second with its
+// time, and an optional marker (the daily shutdown). Bars lie above the present second's line, so
+// the bell that just rang stays readable. Hovering a bar shows its details; a double-click
+// reports it.
 class DayTimelineWidget : public QWidget {
     Q_OBJECT
 public:
@@ -21,11 +24,18 @@ public:
     // A line of text above the ruler (the date, or why the day is silent).
     void SetHeading(const QString& text);
     const QString& Heading() const { return m_heading; }
+    // What each lane's caption says, by lane; a lane not named here shows its own name.
+    void SetLaneCaptions(const QHash<QString, QString>& captions);
+    QString LaneCaption(const QString& lane) const;
+    void SetZoom(TimelineZoom zoom);
+    TimelineZoom Zoom() const { return m_zoom; }
 
     const QList<TimelineBar>& Bars() const { return m_bars; }
     const TimelineLayout& Layout() const { return m_layout; }
     const TimelineMetrics& Metrics() const { return m_metrics; }
     int NowSecond() const { return m_now; }
+    // Where the present second's time is written, over the ruler; empty when the line is not shown.
+    QRect NowLabel(int second) const;
     // The bar under a point in widget coordinates, -1 for none.
     int BarAt(const QPoint& point) const;
 
@@ -47,7 +57,9 @@ private:
     void PaintRuler(QPainter& p) const;
     void PaintLanes(QPainter& p) const;
     void PaintBars(QPainter& p, const QRect& dirty) const;
-    void PaintMarkers(QPainter& p) const;
+    void PaintMarker(QPainter& p) const;
+    void PaintNowLine(QPainter& p) const;
+    void PaintNowLabel(QPainter& p) const;
 
     QList<TimelineBar> m_bars;
     TimelineMetrics m_metrics;
@@ -56,4 +68,6 @@ private:
     int m_now = -1;
     int m_marker = -1;
     QString m_markerCaption;
+    QHash<QString, QString> m_laneCaptions;
+    TimelineZoom m_zoom = TimelineZoom::WholeDay;
 };

@@ -5,9 +5,10 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <utility>
 
-// Geometry of a one-day time line, 00:00 to 24:00 from left to right, kept apart from the
-// painting so that it can be checked directly.
+// Geometry of a one-day time line, from left to right over the part of the day shown (all of it,
+// 00:00 to 24:00, unless zoomed), kept apart from the painting so that it can be checked directly.
 
 inline constexpr int kTimelineDaySeconds = 24 * 60 * 60;
 
@@ -22,19 +23,30 @@ struct TimelineBar {
 };
 
 struct TimelineMetrics {
-    int left = 0;  // x of 00:00
-    int right = 0; // x of 24:00
+    int left = 0;  // x of the first second shown
+    int right = 0; // x of the last
+    int edge = 0;  // nothing is drawn right of this (the widget's width); 0: right
     int top = 0;   // y where the first lane begins
     int rowHeight = 20;
     int laneCaption = 18; // room for a lane's name above its rows
-    int minBarWidth = 3;
-    int gap = 4; // between a bar's label and the next bar in its row
+    // A ten-second bell is a sliver of a pixel on a whole day: every bar is at least this wide.
+    int minBarWidth = 8;
+    int gap = 4;  // between a bar's label and the next bar in its row
+    int from = 0; // the seconds of the day shown, from .. to
+    int to = kTimelineDaySeconds;
 };
+
+// The parts of the day the time line can show.
+enum class TimelineZoom { WholeDay, SchoolHours, NextTwoHours };
+
+// The seconds shown, from .. to: the whole day; 06:00 to 18:00; or from the quarter hour before
+// now until two hours after now (from midnight when no present second is known).
+std::pair<int, int> ZoomRange(TimelineZoom zoom, int nowSecond);
 
 struct PlacedBar {
     int index = -1; // into the bars laid out
-    QRect bar;
-    QRect label;
+    QRect bar;      // empty when the bar lies outside the seconds shown
+    QRect label;    // after the bar, or before it where the edge would cut it
 };
 
 struct PlacedLane {
@@ -51,9 +63,9 @@ struct TimelineLayout {
 
 int XOfSecond(const TimelineMetrics& m, int second);
 
-// Every how many hours an hour gets its label, so that labels labelWidth wide (a gap included)
-// never run into each other: 1, 2, 3, 4, 6, 8 or 12.
-int HourLabelStep(const TimelineMetrics& m, int labelWidth);
+// Every how many seconds the ruler gets a labelled line, so that labels labelWidth wide (a gap
+// included) never run into each other: a quarter or half hour, or 1, 2, 3, 4, 6, 8 or 12 hours.
+int LabelStep(const TimelineMetrics& m, int labelWidth);
 
 // Each bar goes into the first row of its lane where neither it nor its label would touch
 // a bar already there; labelWidth measures a label's text.

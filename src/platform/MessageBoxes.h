@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
 class QWidget;
 
 // Seam for every modal message box, so tests can answer them and read their exact texts.
@@ -35,4 +36,10 @@ public:
         bool newFolderAllowed = false; // a typed name of a folder that is not there yet is made
     };
     virtual QString existingDirectory(QWidget* parent, const FolderChoice& choice) = 0;
+    // The save-file dialog, opening on suggested (a file name, or a path); it asks before an
+    // existing file is replaced. An empty text means the user cancelled.
+    virtual QString saveFile(QWidget* parent, const QString& caption, const QString& suggested,
+                             const QStringList& filters) = 0;
+    // The print dialog (a printer, or a PDF file); false means the user cancelled.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };

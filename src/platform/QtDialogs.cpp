@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QStandardPaths>
 
 namespace {
 
@@ -138,4 +140,20 @@ QString QtFilePickers::existingDirectory(QWidget* parent, const FolderChoice& ch
         return {};
     m_lastFolder = dialog.selectedFiles().first();
     return m_lastFolder;
+}
+
+QString QtFilePickers::saveFile(QWidget* parent, const QString& caption, const QString& suggested,
+                                const QStringList& filters)
+{
+    const QString start =
+        QFileInfo(suggested).isAbsolute()
+            ? suggested
+            : QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(suggested);
+    return QFileDialog::getSaveFileName(parent, caption, start, filters.join(QStringLiteral(";;")));
+}
+
+bool QtFilePickers::choosePrinter(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }

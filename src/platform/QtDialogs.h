@@ -24,12 +24,15 @@ public:
     static QString captionOrProduct(const QString& caption);
 };
 
-// The real file and folder pickers over QFileDialog.
+// The real file and folder pickers over QFileDialog, and the print dialog.
 class QtFilePickers final : public FilePickers {
 public:
     QStringList openFiles(QWidget* parent, const QString& caption, const QStringList& filters) override;
     // Opens in the last folder chosen in this run, else in the choice's start folder.
     QString existingDirectory(QWidget* parent, const FolderChoice& choice) override;
+    QString saveFile(QWidget* parent, const QString& caption, const QString& suggested,
+                     const QStringList& filters) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
 
     // The dialog that openFiles shows, built but not shown.
     static std::unique_ptr<QFileDialog> openFilesDialog(QWidget* parent, const QString& caption,

@@ -65,12 +65,16 @@ void Playback::StartOn(const QString& output, const TaskRecord& task)
     PlayerOf(output).Playback().StartTask(task);
 }
 
-bool Playback::Listed(const QString& output)
+QList<SoundOutput> Playback::ListedOutputs() const
 {
     if (!m_outputs)
-        return false;
-    const QList<SoundOutput> listed = m_outputs->List(); // from memory: the server is never asked here
-    return std::any_of(listed.begin(), listed.end(), [&](const SoundOutput& o) { return o.name == output; });
+        return {};
+    return m_outputs->List(); // from memory: the server is never asked here
+}
+
+bool Playback::Listed(const QString& output)
+{
+    return OutputListed(output, ListedOutputs());
 }
 
 OutputPlayer& Playback::PlayerOf(const QString& output)

@@ -58,6 +58,8 @@ public:
     // The playback of an output that has played ("" is the default one), nullptr for one that
     // never has.
     const TaskPlayback* PlaybackOn(const QString& output) const;
+    // The sinks the sound server lists now, as the starts find them (from memory, never a wait).
+    QList<SoundOutput> ListedOutputs() const;
     // The other outputs that have a player, in name order.
     QStringList OutputsPlayed() const;
 

@@ -2,6 +2,7 @@
 
 #include "schedule/LocalSeconds.h"
 #include "schedule/Outputs.h"
+#include "schedule/SchedulerCore.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -98,15 +99,29 @@ QString EndWords(const AsRunEvent& e)
     case Kind::StoppedByUser:
         return QCoreApplication::translate("DayPlan", "stopped by the user at %1").arg(TimeOf(e.stamp));
     default:
-        return QCoreApplication::translate("DayPlan", "ended at the end second %1").arg(TimeOf(e.second));
+        return QCoreApplication::translate("DayPlan", "ended at its end time %1").arg(TimeOf(e.second));
     }
+}
+
+// How a start came about, in the words of the person reading the day, not of the log.
+QString HowWords(const QString& how)
+{
+    if (how == StartReasonText(StartReason::StartSecond))
+        return QCoreApplication::translate("DayPlan", "on time");
+    if (how == StartReasonText(StartReason::CatchUp))
+        return QCoreApplication::translate("DayPlan", "late, as the computer caught up after a pause");
+    if (how == StartReasonText(StartReason::Resume))
+        return QCoreApplication::translate("DayPlan", "after a restart");
+    if (how == StartReasonText(StartReason::Request))
+        return QCoreApplication::translate("DayPlan", "on request");
+    return how; // "after the clocks went forward" reads well as it stands
 }
 
 // The state a run in the log gives its bar.
 void FromRun(const Run& run, const DayInputs& in, DayBar& bar)
 {
-    const QString started = QCoreApplication::translate("DayPlan", "started at %1 by %2")
-                                .arg(TimeOf(run.started->stamp), run.started->how);
+    const QString started = QCoreApplication::translate("DayPlan", "started at %1, %2")
+                                .arg(TimeOf(run.started->stamp), HowWords(run.started->how));
     if (!run.failures.isEmpty()) {
         bar.state = BarState::Failed;
         bar.reason = started + QCoreApplication::translate("DayPlan", "; failed: ") +
@@ -137,6 +152,19 @@ QString SkipWords(DaySkip skip, const TickClock& day, bool anotherDay)
     // The caption as the form shows it, in the form's language.
     return QCoreApplication::translate("DayPlan", "the %1 box is ticked")
         .arg(QCoreApplication::translate("FormLayout", box.toLatin1().constData()));
+}
+
+// Why a bell whose second passed has no start in the log. Within a stretch Tocsin evaluated, the
+// start check did not find it then: it was not in the table yet, or not like this.
+QString MissedWords(const QString& second, const QList<std::pair<QString, QString>>& evaluated)
+{
+    const QString time = TimeOf(second);
+    for (const auto& [first, last] : evaluated)
+        if (first <= second && second <= last)
+            return QCoreApplication::translate("DayPlan", "it was added or changed after %1").arg(time);
+    if (!evaluated.isEmpty() && evaluated.first().second < second)
+        return QCoreApplication::translate("DayPlan", "the computer's clock jumped over %1").arg(time);
+    return QCoreApplication::translate("DayPlan", "Tocsin was not running at %1").arg(time);
 }
 
 struct Planned {
@@ -201,7 +229,7 @@ DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in)
                              ? QCoreApplication::translate(
                                    "DayPlan", "its start and end both lie in the hour the clocks skip")
                              : QCoreApplication::translate(
-                                   "DayPlan", "\"%1\", in an earlier slot, starts at the same second")
+                                   "DayPlan", "\"%1\", listed earlier, starts at the same second")
                                    .arg(tasks.at(match.slot).Name);
         } else if (match.inGap) {
             bar.reason = QCoreApplication::translate(
@@ -233,9 +261,11 @@ DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in)
         } else if (bar.state == BarState::WillNotRing) {
             // a rule of the whole day or of its start second keeps it silent
         } else if (planned[b].evaluated <= in.nowText) {
+            bar.state = BarState::Missed;
+            bar.reason = MissedWords(planned[b].evaluated, in.evaluated);
+        } else if (!bar.lane.isEmpty() && in.outputAvailable && !in.outputAvailable(bar.lane)) {
             bar.state = BarState::WillNotRing;
-            bar.reason = QCoreApplication::translate(
-                "DayPlan", "its start second passed and today's log has no start of it");
+            bar.reason = QCoreApplication::translate("DayPlan", "output %1 is not available").arg(bar.lane);
         } else if (const PlaylistState list = in.playlist ? in.playlist(bar.name) : PlaylistState::Ready;
                    list != PlaylistState::Ready) {
             bar.state = BarState::WillNotRing;

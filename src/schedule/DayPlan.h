@@ -22,6 +22,7 @@ enum class BarState {
     ToCome,      // it starts at its second if nothing changes
     WillNotRing, // a rule keeps it silent; the reason says which
     Failed,      // an entry failed to play; the reason is the engine's
+    Missed,      // its second has passed and it did not ring; the reason says why, as far as known
 };
 
 struct DayBar {
@@ -59,6 +60,13 @@ struct DayInputs {
     std::function<PlaylistState(const QString& taskName)> playlist;
     const ScheduleCalendar* calendar = nullptr; // the day schedules; none: every date runs Normal
     bool anotherDay = false;                    // a day looked at ahead or back, not the present one
+    // Whether an output (a sink name; never asked for the default output) can play now; unset:
+    // every output can.
+    std::function<bool(const QString& output)> outputAvailable;
+    // The stretches of the day's seconds this run of Tocsin evaluated without a break, oldest first,
+    // as "YYYY-MM-DD HH:MM:SS" first and last: a past bell outside them passed while Tocsin was not
+    // running, or while the clock jumped over it.
+    QList<std::pair<QString, QString>> evaluated;
 };
 
 DayPlan PlanDay(const QList<TaskRecord>& tasks, const DayInputs& in);

@@ -1,5 +1,7 @@
 #include "schedule/Outputs.h"
 
+#include <algorithm>
+
 QStringList OutputsInUse(const QList<TaskRecord>& tasks)
 {
     QStringList outputs;
@@ -7,6 +9,12 @@ QStringList OutputsInUse(const QList<TaskRecord>& tasks)
         if (!task.Output.isEmpty() && !outputs.contains(task.Output))
             outputs.append(task.Output);
     return outputs;
+}
+
+bool OutputListed(const QString& output, const QList<SoundOutput>& listed)
+{
+    return output.isEmpty() ||
+           std::any_of(listed.begin(), listed.end(), [&](const SoundOutput& o) { return o.name == output; });
 }
 
 QList<TaskRecord> TasksOn(const QList<TaskRecord>& tasks, const QString& output)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SoundOutputs.h"
 #include "store/TaskStore.h"
 
 #include <QHash>
@@ -13,6 +14,11 @@
 
 // The outputs other than the default that the tasks name, each once, in table order.
 QStringList OutputsInUse(const QList<TaskRecord>& tasks);
+
+// Whether a task on this output can play: the default output always can, another only while the
+// sound server lists its sink. Nothing else is guessed: a bell in the wrong building is worse
+// than none.
+bool OutputListed(const QString& output, const QList<SoundOutput>& listed);
 
 // The table as one output sees it: the tasks of every other output are blank slots, which
 // never match, so a slot keeps its number and the first matching slot wins as in the whole table.

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 
@@ -56,4 +57,28 @@ QString DayHeading::TodayText(const DayPlan& plan)
     if (SameScheduleName(plan.schedule.name, kNormalSchedule))
         return {};
     return tr("Today: %1").arg(plan.schedule.name);
+}
+
+QString DayHeading::Summary(const DayPlan& plan, bool isToday)
+{
+    const auto count = [&plan](BarState state) {
+        return static_cast<int>(std::count_if(plan.bars.begin(), plan.bars.end(),
+                                              [state](const DayBar& b) { return b.state == state; }));
+    };
+    const std::pair<BarState, QString> parts[] = {{BarState::Done, tr("%1 done")},
+                                                  {BarState::Playing, tr("%1 playing now")},
+                                                  {BarState::Failed, tr("%1 failed")},
+                                                  {BarState::Missed, tr("%1 missed")},
+                                                  {BarState::WillNotRing, tr("%1 will not ring")},
+                                                  {BarState::ToCome, tr("%1 to come")}};
+    QStringList counts;
+    for (const auto& [state, words] : parts)
+        if (const int n = count(state); n > 0)
+            counts << words.arg(n);
+    const QString day = isToday ? tr("Today") : plan.dateText;
+    if (plan.bars.isEmpty())
+        return tr("%1: no bells").arg(day);
+    if (plan.bars.size() == 1)
+        return tr("%1: 1 bell \u2014 %2").arg(day, counts.join(tr(", ")));
+    return tr("%1: %2 bells \u2014 %3").arg(day).arg(plan.bars.size()).arg(counts.join(tr(", ")));
 }

@@ -14,6 +14,9 @@ public:
     static QString Of(const DayPlan& plan, bool isToday);
     // "Today: Exam" when today runs another schedule than Normal; empty otherwise.
     static QString TodayText(const DayPlan& plan);
+    // "Today: 22 bells — 15 done, 1 failed, 6 to come": every bar counted once, by its state;
+    // a day looked at ahead or back is named by its date instead.
+    static QString Summary(const DayPlan& plan, bool isToday);
     // Where the schedule came from, in words: "14–18 June", "Wednesdays", "Wednesdays of week B".
     static QString SourceWords(const DaySchedule& day, const QDate& date);
 };

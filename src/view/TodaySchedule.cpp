@@ -1,20 +1,25 @@
 #include "view/TodaySchedule.h"
 
+#include "controls/DayTimelineWidget.h"
 #include "platform/AsRunLog.h"
 #include "platform/AsRunReadBack.h"
+#include "platform/MessageBoxes.h"
 #include "playback/Playback.h"
 #include "playback/TaskPlayback.h"
 #include "schedule/LocalSeconds.h"
+#include "schedule/Outputs.h"
 #include "schedule/TimerHost.h"
 #include "store/Holidays.h"
 #include "store/Playlist.h"
 #include "store/Settings.h"
 #include "view/DayHeading.h"
 #include "view/MainForm.h"
+#include "view/TodayExport.h"
 #include "view/TodayScheduleDialog.h"
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QPrinter>
 
 namespace {
 
@@ -41,13 +46,17 @@ DayInputs TodayInputs(const Settings& settings, const Playback& playback, const 
     in.events = ReadTodaysEvents(log.Path(), nowText.left(10));
     in.playlist = [](const QString& name) { return CheckPlaylist(name); };
     in.calendar = calendar;
+    // As the starts will find it: a task on an output the server does not list plays nowhere.
+    in.outputAvailable = [listed = playback.ListedOutputs()](const QString& output) {
+        return OutputListed(output, listed);
+    };
     return in;
 }
 
 TodaySchedule::TodaySchedule(MainForm& view, TimerHost& timers, Playback& playback, const Settings& settings,
-                             const AsRunLog& log, QLabel& nextPane, QWidget& windowParent)
-    : QObject(&windowParent), m_view(view), m_playback(playback), m_settings(settings), m_log(log),
-      m_nextPane(nextPane), m_windowParent(windowParent)
+                             const ViewServices& services, QLabel& nextPane, QWidget& windowParent)
+    : QObject(&windowParent), m_view(view), m_playback(playback), m_settings(settings), m_log(services.log),
+      m_services(services), m_nextPane(nextPane), m_windowParent(windowParent)
 {
     connect(&timers, &TimerHost::Timer, this, &TodaySchedule::OnTimer);
 }
@@ -68,6 +77,8 @@ void TodaySchedule::OnOpen()
         connect(m_window, &TodayScheduleDialog::StopRequested, this, &TodaySchedule::OnStopRequested);
         connect(m_window, &TodayScheduleDialog::RingRequested, this, &TodaySchedule::OnRingRequested);
         connect(m_window, &TodayScheduleDialog::DayChosen, this, &TodaySchedule::OnDayChosen);
+        connect(m_window, &TodayScheduleDialog::PrintRequested, this, &TodaySchedule::OnPrint);
+        connect(m_window, &TodayScheduleDialog::ExportRequested, this, &TodaySchedule::OnExport);
         m_day = {};
         if (!m_now.isEmpty())
             Replan(m_now);
@@ -81,6 +92,7 @@ void TodaySchedule::OnTimer(TimerId id, const TickClock& tick)
 {
     if (id != TimerId::ResumeCheck) // the last of the second's checks
         return;
+    NoteEvaluated(tick);
     m_now = tick.dateTimeText;
     const bool playing = DefaultPlaying();
     const bool due = m_plannedAt != m_now.left(16) || playing != m_playing ||
@@ -92,12 +104,30 @@ void TodaySchedule::OnTimer(TimerId id, const TickClock& tick)
         m_window->ShowNow(WallSecond(tick.timeText));
 }
 
+void TodaySchedule::NoteEvaluated(const TickClock& tick)
+{
+    constexpr qsizetype kStretchesKept = 100; // a clock that jumps all day keeps the latest
+    const bool sameDay = !m_evaluated.isEmpty() && m_evaluated.last().second.left(10) == tick.dateText;
+    if (!sameDay)
+        m_evaluated.clear();
+    const bool next =
+        sameDay && SecondOfLocalText(m_evaluated.last().second) + 1 == SecondOfLocalText(tick.dateTimeText);
+    if (next)
+        m_evaluated.last().second = tick.dateTimeText;
+    else
+        m_evaluated.append({tick.dateTimeText, tick.dateTimeText});
+    if (m_evaluated.size() > kStretchesKept)
+        m_evaluated.removeFirst();
+}
+
 void TodaySchedule::Replan(const QString& nowText)
 {
     m_plannedAt = nowText.left(16);
     m_playing = DefaultPlaying();
     m_logSize = QFileInfo(m_log.Path()).size();
-    m_plan = PlanDay(g_tasks, TodayInputs(m_settings, m_playback, m_log, &m_view.DaySchedules(), nowText));
+    DayInputs in = TodayInputs(m_settings, m_playback, m_log, &m_view.DaySchedules(), nowText);
+    in.evaluated = m_evaluated;
+    m_plan = PlanDay(g_tasks, in);
     m_nextDue.clear();
     if (m_plan.next >= 0) {
         m_nextDue = m_plan.dateText + u' ' + ClockText(m_plan.bars.at(m_plan.next).start);
@@ -115,7 +145,10 @@ void TodaySchedule::Replan(const QString& nowText)
 void TodaySchedule::ShowWindow(const QString& nowText)
 {
     const QDate today = QDate::fromString(nowText.left(10), Qt::ISODate);
+    m_window->ShowOutputs(m_playback.ListedOutputs());
     if (!m_day.isValid() || m_day == today) {
+        m_shown = m_plan;
+        m_shownIsToday = true;
         m_window->ShowDay(today);
         m_window->ShowPlan(m_plan);
         m_window->ShowNow(WallSecond(nowText));
@@ -127,9 +160,40 @@ void TodaySchedule::ShowWindow(const QString& nowText)
     in.events.clear();
     in.playing.clear();
     in.anotherDay = true;
+    m_shown = PlanDay(g_tasks, in);
+    m_shownIsToday = false;
     m_window->ShowDay(m_day);
-    m_window->ShowPlan(PlanDay(g_tasks, in), false);
+    m_window->ShowPlan(m_shown, false);
     m_window->ShowNow(-1);
+}
+
+void TodaySchedule::OnExport()
+{
+    if (!m_window)
+        return;
+    const QString path =
+        m_services.pickers.saveFile(m_window, tr("Export the day"), TodayExport::CsvFileName(m_shown),
+                                    {tr("CSV files (*.csv)"), tr("All files (*)")});
+    if (path.isEmpty())
+        return;
+    const WriteResult written =
+        TodayExport::SaveCsv(path, TodayExport::RowsOf(m_shown, m_playback.ListedOutputs()));
+    if (!written)
+        m_services.messages.tell(m_window, QString(), written.message, MessageBoxes::Icon::Critical);
+}
+
+void TodaySchedule::OnPrint()
+{
+    if (!m_window)
+        return;
+    QPrinter printer;
+    printer.setPageOrientation(QPageLayout::Landscape); // the day is wide
+    printer.setDocName(DayHeading::Of(m_shown, m_shownIsToday));
+    if (!m_services.pickers.choosePrinter(m_window, printer))
+        return;
+    TodayExport::Print(printer, DayHeading::Of(m_shown, m_shownIsToday),
+                       DayHeading::Summary(m_shown, m_shownIsToday), m_window->Timeline()->grab().toImage(),
+                       TodayExport::RowsOf(m_shown, m_playback.ListedOutputs()));
 }
 
 void TodaySchedule::OnDayChosen(const QDate& day)

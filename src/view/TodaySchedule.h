@@ -3,6 +3,7 @@
 #include "schedule/DayPlan.h"
 #include "schedule/TimerId.h"
 #include "view/TodayScheduleDialog.h"
+#include "view/ViewServices.h"
 
 #include <QDate>
 #include <QObject>
@@ -18,7 +19,8 @@ class TimerHost;
 struct TickClock;
 
 // Everything the day's plan reads, as the scheduler would read it this second: the stored
-// settings, the holidays, what plays on each output and today's as-run log.
+// settings, the holidays, what plays on each output, the outputs the sound server lists and
+// today's as-run log.
 DayInputs TodayInputs(const Settings& settings, const Playback& playback, const AsRunLog& log,
                       const ScheduleCalendar* calendar, const QString& nowText);
 
@@ -33,7 +35,7 @@ class TodaySchedule : public QObject {
 public:
     // Everything outlives this object; timers are the scheduler's.
     TodaySchedule(MainForm& view, TimerHost& timers, Playback& playback, const Settings& settings,
-                  const AsRunLog& log, QLabel& nextPane, QWidget& windowParent);
+                  const ViewServices& services, QLabel& nextPane, QWidget& windowParent);
     ~TodaySchedule() override;
 
     // View(&V) > "Today's schedule" (Ctrl+T): opens the window, or brings it to the front.
@@ -53,6 +55,10 @@ private:
     void OnRingRequested(int slot);
     void OnStopRequested(const QString& output);
     void OnDayChosen(const QDate& day);
+    void OnPrint();
+    void OnExport();
+    // Notes the seconds handed out without a break, so that a missed bell can say why.
+    void NoteEvaluated(const TickClock& tick);
     // The window's plan: today's, or that of the day chosen in it, as the scheduler will run it.
     void ShowWindow(const QString& nowText);
 
@@ -60,6 +66,7 @@ private:
     Playback& m_playback;
     const Settings& m_settings;
     const AsRunLog& m_log;
+    ViewServices m_services;
     QLabel& m_nextPane;
     QWidget& m_windowParent;
     QPointer<TodayScheduleDialog> m_window;
@@ -69,6 +76,9 @@ private:
     QString m_nextDue;     // the next bell's second, "YYYY-MM-DD HH:MM:SS"
     qint64 m_logSize = -1; // the as-run log's size at the last plan
     bool m_playing = false;
-    QDate m_day;                     // the day the window shows; invalid: today
-    ScheduleCalendar m_calendarSeen; // the day schedules of the last plan
+    QDate m_day;                                    // the day the window shows; invalid: today
+    ScheduleCalendar m_calendarSeen;                // the day schedules of the last plan
+    QList<std::pair<QString, QString>> m_evaluated; // today's stretches of seconds, see DayInputs
+    DayPlan m_shown;                                // what the window shows
+    bool m_shownIsToday = true;
 };

@@ -3,8 +3,11 @@
 #include "controls/DayTimelineWidget.h"
 #include "platform/Mixer.h"
 #include "schedule/LocalSeconds.h"
+#include "schedule/Outputs.h"
 #include "view/DayHeading.h"
+#include "view/TodayExport.h"
 
+#include <QButtonGroup>
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -19,10 +22,10 @@
 
 namespace {
 
-constexpr BarState kStates[] = {BarState::Done, BarState::Playing, BarState::ToCome, BarState::WillNotRing,
-                                BarState::Failed};
-constexpr QSize kInitialSize{1140, 460};
-constexpr int kBorderAllowance = 8; // a window manager's border, before the real one is known
+constexpr BarState kStates[] = {BarState::Done,        BarState::Playing, BarState::ToCome,
+                                BarState::WillNotRing, BarState::Failed,  BarState::Missed};
+constexpr QSize kInitialSize{1140, 640}; // a busy day on four outputs without scrolling
+constexpr int kBorderAllowance = 8;      // a window manager's border, before the real one is known
 
 // No larger than the screen leaves room for, title bar and borders included: on a 1024 x 768
 // screen the day's end would otherwise lie off the screen. The time line scrolls instead.
@@ -71,6 +74,8 @@ QString BarStateWords(BarState state)
         return QStringLiteral("Will not ring");
     case BarState::Failed:
         return QStringLiteral("Failed");
+    case BarState::Missed:
+        return TodayScheduleDialog::tr("Missed");
     }
     return {};
 }
@@ -88,6 +93,8 @@ QColor BarStateColour(BarState state)
         return {205, 205, 205};
     case BarState::Failed:
         return {215, 65, 60};
+    case BarState::Missed: // not the red of a failure: nothing went wrong while it ran
+        return {240, 165, 40};
     }
     return {};
 }
@@ -122,6 +129,7 @@ TodayScheduleDialog::TodayScheduleDialog(QWidget* parent) : QDialog(parent)
     setSizeGripEnabled(true);
     auto* column = new QVBoxLayout(this);
     column->addWidget(CreateDayRow());
+    column->addWidget(CreateSummaryRow());
     m_timeline = new DayTimelineWidget;
     m_scroll = new QScrollArea(this);
     m_scroll->setWidget(m_timeline);
@@ -167,6 +175,40 @@ QWidget* TodayScheduleDialog::CreateDayRow()
         row->addWidget(button);
     }
     row->addStretch(1);
+    for (const auto& [name, text] :
+         {std::pair{"print", tr("P&rint\u2026")}, std::pair{"export", tr("E&xport\u2026")}}) {
+        auto* button = new QPushButton(text, rowWidget);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        row->addWidget(button);
+    }
+    return rowWidget;
+}
+
+// The day's counts, and what part of the day the time line shows.
+QWidget* TodayScheduleDialog::CreateSummaryRow()
+{
+    auto* rowWidget = new QWidget(this);
+    auto* row = new QHBoxLayout(rowWidget);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_summary = new QLabel(rowWidget);
+    m_summary->setObjectName(QStringLiteral("summary"));
+    row->addWidget(m_summary, 1);
+    row->addWidget(new QLabel(tr("Show:"), rowWidget));
+    m_zoom = new QButtonGroup(rowWidget);
+    const std::tuple<const char*, QString, TimelineZoom> zooms[] = {
+        {"wholeDay", tr("W&hole day"), TimelineZoom::WholeDay},
+        {"schoolHours", tr("&School hours 06:00\u201318:00"), TimelineZoom::SchoolHours},
+        {"nextTwoHours", tr("Next t&wo hours"), TimelineZoom::NextTwoHours}};
+    for (const auto& [name, text, zoom] : zooms) {
+        auto* button = new QPushButton(text, rowWidget);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setCheckable(true);
+        button->setAutoDefault(false);
+        button->setChecked(zoom == TimelineZoom::WholeDay);
+        m_zoom->addButton(button, static_cast<int>(zoom));
+        row->addWidget(button);
+    }
     return rowWidget;
 }
 
@@ -184,6 +226,14 @@ void TodayScheduleDialog::MessageMap()
     connect(button("tomorrow"), &QPushButton::clicked, this,
             [this] { Q_EMIT DayChosen(m_today.addDays(1)); });
     connect(m_day, &QDateEdit::dateChanged, this, &TodayScheduleDialog::DayChosen);
+    connect(button("print"), &QPushButton::clicked, this, &TodayScheduleDialog::PrintRequested);
+    connect(button("export"), &QPushButton::clicked, this, &TodayScheduleDialog::ExportRequested);
+    connect(m_zoom, &QButtonGroup::idClicked, this, &TodayScheduleDialog::OnZoom);
+}
+
+void TodayScheduleDialog::OnZoom(int zoom)
+{
+    m_timeline->SetZoom(static_cast<TimelineZoom>(zoom));
 }
 
 void TodayScheduleDialog::OnDayStep(int days)
@@ -202,6 +252,13 @@ void TodayScheduleDialog::ShowPlan(const DayPlan& plan, bool isToday)
     if (isToday)
         m_today = QDate::fromString(plan.dateText, Qt::ISODate);
     m_timeline->SetHeading(DayHeading::Of(plan, isToday));
+    m_summary->setText(DayHeading::Summary(plan, isToday));
+    QHash<QString, QString> captions;
+    for (const DayBar& bar : plan.bars)
+        captions.insert(bar.lane, OutputListed(bar.lane, m_listed)
+                                      ? TodayExport::OutputCaption(bar.lane, m_listed)
+                                      : tr("%1 (not available)").arg(bar.lane));
+    m_timeline->SetLaneCaptions(captions);
     m_timeline->SetBars(TimelineBarsOf(plan));
     QString shutdown;
     if (plan.shutdownSecond >= 0)
@@ -211,20 +268,30 @@ void TodayScheduleDialog::ShowPlan(const DayPlan& plan, bool isToday)
     ShowStopButtons(plan);
 }
 
+void TodayScheduleDialog::ShowOutputs(const QList<SoundOutput>& listed)
+{
+    m_listed = listed;
+}
+
+// An output the server does not list has nothing to stop.
 void TodayScheduleDialog::ShowStopButtons(const DayPlan& plan)
 {
     QStringList outputs;
+    QStringList shown; // with their captions, which the server may change
     for (const DayBar& bar : plan.bars)
-        if (!bar.lane.isEmpty() && !outputs.contains(bar.lane))
+        if (!bar.lane.isEmpty() && !outputs.contains(bar.lane) && OutputListed(bar.lane, m_listed)) {
             outputs.append(bar.lane);
-    if (outputs == m_stopOutputs)
+            shown.append(bar.lane + u'=' + TodayExport::OutputCaption(bar.lane, m_listed));
+        }
+    if (shown == m_stopOutputs)
         return;
-    m_stopOutputs = outputs;
+    m_stopOutputs = shown;
     auto* row = static_cast<QHBoxLayout*>(m_stops->layout());
     for (QPushButton* old : m_stops->findChildren<QPushButton*>())
         delete old;
     for (const QString& output : outputs) {
-        auto* stop = new QPushButton(QStringLiteral("Stop on %1").arg(output), m_stops);
+        auto* stop =
+            new QPushButton(tr("Stop on %1").arg(TodayExport::OutputCaption(output, m_listed)), m_stops);
         stop->setObjectName(QStringLiteral("stop:") + output);
         row->insertWidget(row->count() - 1, stop);
         connect(stop, &QPushButton::clicked, this, [this, output] { Q_EMIT StopRequested(output); });

@@ -74,6 +74,12 @@ private Q_SLOTS:
     void aFailureShowsOnItsOwnOutputsLane();
     void playingIsPreparedBeforeTheBell();
     void anExamDayAndTheDaysAround();
+    void anOutputThatIsNotThereSaysSoBeforehand();
+    void aBellTocsinDidNotRing();
+    void zoomFromTheMouseAndKeys();
+    void exportWritesTheDayAsCsv();
+    void aShortBellStaysInSight();
+    void printGoesThroughThePrintDialog();
 };
 
 void TestTodaySchedule::nextBellInTheStatusBar()
@@ -105,6 +111,15 @@ void TestTodaySchedule::ctrlTOpensTheDay()
     QVERIFY(f.window()->Timeline()->Bars().at(0).details.contains(QStringLiteral("Resource not found.")));
     QVERIFY2(f.window()->Timeline()->Bars().at(0).details.contains(QStringLiteral("volume 60000 (92 %)")),
              qPrintable(f.window()->Timeline()->Bars().at(0).details));
+    QVERIFY2(
+        f.window()->Timeline()->Bars().at(0).details.contains(QStringLiteral("started at 08:00:00, on time")),
+        qPrintable(f.window()->Timeline()->Bars().at(0).details));
+    QCOMPARE(
+        f.window()->Timeline()->Bars().at(3).details,
+        QStringLiteral("twin\n12:30:00 to 12:40:00, volume 60000 (92 %)\nWill not ring: \"lunch\", listed "
+                       "earlier, starts at the same second"));
+    QCOMPARE(f.window()->findChild<QLabel*>(QStringLiteral("summary"))->text(),
+             QStringLiteral("Today: 4 bells \u2014 1 failed, 1 will not ring, 2 to come"));
 }
 
 void TestTodaySchedule::opensWithinTheScreen()
@@ -205,8 +220,8 @@ void TestTodaySchedule::outputsHaveLanesAndStopButtons()
 
     auto* stopCampus = window->findChild<QPushButton*>(QStringLiteral("stop:campus"));
     QVERIFY(stopCampus);
-    QCOMPARE(stopCampus->text(), QStringLiteral("Stop on campus"));
-    QVERIFY(window->findChild<QPushButton*>(QStringLiteral("stop:gone")));
+    QCOMPARE(stopCampus->text(), QStringLiteral("Stop on Campus speakers"));
+    QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("stop:gone"))); // nothing there to stop
     QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("stop:")));
     QTest::mouseClick(stopCampus, Qt::LeftButton);
     QVERIFY(!f.view.outputs.engines["campus"]->active);
@@ -335,6 +350,250 @@ void TestTodaySchedule::anExamDayAndTheDaysAround()
     QCOMPARE(day->date(), QDate(2026, 12, 23));
     QCOMPARE(window->Timeline()->NowSecond(), 10 * 3600);
     QCOMPARE(f.frame.StatusPane(1)->text(), QStringLiteral("Today: Exam   Next: exam bell 11:30:00"));
+}
+
+namespace {
+
+void WritePlaylists(FrameFixture& f, const QStringList& names)
+{
+    for (const QString& name : names)
+        f.view.write(name + QStringLiteral(".ini"),
+                     "[Song]\r\nSong name0=/bells/x.wav\r\n[Number of multimedia files]\r\nNumber=1\r\n");
+}
+
+TodayScheduleDialog* OpenToday(FrameFixture& f)
+{
+    f.trigger(Command::TodaySchedule);
+    auto* window = f.frame.findChild<TodayScheduleDialog*>();
+    if (window && !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return window;
+}
+
+// The form started over the files written, its first second handed out, the window opened.
+TodayScheduleDialog* StartAndOpenToday(FrameFixture& f)
+{
+    f.start();
+    f.view.timers().PollClock();
+    return OpenToday(f);
+}
+
+const TimelineBar* BarNamed(TodayScheduleDialog* window, const QString& label)
+{
+    for (const TimelineBar& b : window->Timeline()->Bars())
+        if (b.label == label)
+            return &b;
+    return nullptr;
+}
+
+} // namespace
+
+// A task whose output the sound server does not list says beforehand that it will not ring, and
+// its lane offers nothing to stop; lanes are named as the dialogs name outputs.
+void TestTodaySchedule::anOutputThatIsNotThereSaysSoBeforehand()
+{
+    FrameFixture f;
+    f.view.outputs.listed = {{"campus", "Campus speakers"}};
+    f.view.write(
+        QStringLiteral("song.ini"),
+        SongIni({{"bell", "10:30:00", "10:30:10", "60000", "Every day", "Sequential play"},
+                 {"yard", "10:40:00", "10:40:10", "40000", "Every day", "Sequential play", "campus"},
+                 {"gym", "10:20:00", "10:20:10", "40000", "Every day", "Sequential play", "gym_speakers"}}));
+    WritePlaylists(f, {"bell", "yard", "gym"});
+    TodayScheduleDialog* window = StartAndOpenToday(f);
+    QVERIFY(window);
+    const TimelineBar* gym = BarNamed(window, QStringLiteral("10:20:00 gym"));
+    QVERIFY(gym);
+    QCOMPARE(gym->fill, BarStateColour(BarState::WillNotRing));
+    QVERIFY2(gym->details.endsWith(QStringLiteral("\nWill not ring: output gym_speakers is not available")),
+             qPrintable(gym->details));
+    QCOMPARE(f.frame.StatusPane(1)->text(), QStringLiteral("Next: bell 10:30:00"));
+
+    DayTimelineWidget* timeline = window->Timeline();
+    QCOMPARE(timeline->LaneCaption(QString()), QStringLiteral("Default output"));
+    QCOMPARE(timeline->LaneCaption(QStringLiteral("campus")), QStringLiteral("Campus speakers"));
+    QCOMPARE(timeline->LaneCaption(QStringLiteral("gym_speakers")),
+             QStringLiteral("gym_speakers (not available)"));
+    QVERIFY(window->findChild<QPushButton*>(QStringLiteral("stop:campus")));
+    QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("stop:gym_speakers")));
+}
+
+// A past bell with no start in today's log is missed, in a colour of its own, and says why.
+void TestTodaySchedule::aBellTocsinDidNotRing()
+{
+    FrameFixture f;
+    f.view.write(QStringLiteral("song.ini"),
+                 SongIni({{"early", "07:50:00", "07:50:10", "60000", "Every day", "Sequential play"},
+                          {"assembly", "08:00:00", "08:20:00", "60000", "Every day", "Sequential play"}}));
+    WritePlaylists(f, {"early", "assembly"});
+    f.view.write(QStringLiteral("tocsin.log"),
+                 "2026-12-23 08:00:00 task started: \"assembly\" (slot 1) at 2026-12-23 08:00:00, by start "
+                 "second\n"
+                 "2026-12-23 08:00:00 entry failed: /bells/x.wav (Resource not found.)\n");
+    TodayScheduleDialog* window = StartAndOpenToday(f);
+    QVERIFY(window);
+    const TimelineBar* early = BarNamed(window, QStringLiteral("07:50:00 early"));
+    QVERIFY(early);
+    QCOMPARE(early->fill, BarStateColour(BarState::Missed));
+    QVERIFY(BarStateColour(BarState::Missed) != BarStateColour(BarState::Failed));
+    QVERIFY(BarStateColour(BarState::Missed) != BarStateColour(BarState::WillNotRing));
+    QCOMPARE(
+        early->details,
+        QStringLiteral(
+            "early\n07:50:00 to 07:50:10, volume 60000 (92 %)\nMissed: Tocsin was not running at 07:50:00"));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("summary"))->text(),
+             QStringLiteral("Today: 2 bells \u2014 1 failed, 1 missed"));
+    bool inLegend = false;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        inLegend = inLegend || label->text() == QStringLiteral("Missed");
+    QVERIFY(inLegend);
+}
+
+// The zoom buttons, by mouse and by their keys: the whole day, school hours, and the next two
+// hours, which follow the present second.
+void TestTodaySchedule::zoomFromTheMouseAndKeys()
+{
+    Fixture f;
+    f.tick(0s);
+    TodayScheduleDialog* window = OpenToday(f);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    DayTimelineWidget* timeline = window->Timeline();
+    const auto shown = [timeline] { return std::pair{timeline->Metrics().from, timeline->Metrics().to}; };
+    const auto button = [window](const char* name) {
+        return window->findChild<QPushButton*>(QString::fromLatin1(name));
+    };
+    for (const char* name : {"wholeDay", "schoolHours", "nextTwoHours"})
+        QVERIFY2(button(name), name);
+    QCOMPARE(shown(), (std::pair{0, 24 * 3600}));
+
+    QTest::mouseClick(button("schoolHours"), Qt::LeftButton);
+    QCOMPARE(shown(), (std::pair{6 * 3600, 18 * 3600}));
+    QVERIFY(button("schoolHours")->isChecked());
+    QVERIFY(!button("wholeDay")->isChecked());
+
+    QTest::mouseClick(button("nextTwoHours"), Qt::LeftButton);
+    QCOMPARE(shown(), (std::pair{10 * 3600, 12 * 3600}));
+    QVERIFY(timeline->Layout().bars.at(2).bar.isEmpty());  // lunch, 12:30, lies beyond
+    QVERIFY(!timeline->Layout().bars.at(1).bar.isEmpty()); // the break bell, 10:00:05
+    QCOMPARE(timeline->Layout().bars.at(1).bar.left(), XOfSecond(timeline->Metrics(), 10 * 3600 + 5));
+    f.tick(20min); // 10:20:00
+    QCOMPARE(shown(), (std::pair{10 * 3600 + 15 * 60, 12 * 3600 + 20 * 60}));
+
+    // A button's key clicks it as the mouse would, after showing it pressed for a moment.
+    QTest::keyClick(window, Qt::Key_H, Qt::AltModifier);
+    QTRY_COMPARE(shown(), (std::pair{0, 24 * 3600}));
+    QVERIFY(button("wholeDay")->isChecked());
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(shown(), (std::pair{6 * 3600, 18 * 3600}));
+}
+
+// The bell that rings now is a bar wide enough to see and lies over the present second's line,
+// which carries the time.
+void TestTodaySchedule::aShortBellStaysInSight()
+{
+    Fixture f;
+    f.tick(0s);
+    TodayScheduleDialog* window = OpenToday(f);
+    QVERIFY(window);
+    f.tick(10s); // 10:00:10, inside the 15 s break bell
+    DayTimelineWidget* timeline = window->Timeline();
+    const QRect bar = timeline->Layout().bars.at(1).bar;
+    QVERIFY2(bar.width() >= 8, qPrintable(QString::number(bar.width())));
+    const QImage shot = timeline->grab().toImage();
+    const int x = XOfSecond(timeline->Metrics(), 10 * 3600 + 10);
+    QVERIFY(bar.contains(QPoint(x, bar.center().y())));
+    const QColor nowRed(220, 30, 30);
+    QCOMPARE(shot.pixelColor(x, bar.top() - 2), nowRed); // the line runs above the bar
+    for (int px = bar.left(); px <= bar.right(); ++px)
+        QVERIFY2(shot.pixelColor(px, bar.center().y()) != nowRed, qPrintable(QString::number(px)));
+    QCOMPARE(shot.pixelColor(bar.center()), BarStateColour(BarState::Playing));
+    const QRect label = timeline->NowLabel(10 * 3600 + 10);
+    QVERIFY(timeline->rect().contains(label));
+    QVERIFY(label.width() >= timeline->fontMetrics().horizontalAdvance(QStringLiteral("10:00:10")));
+    QCOMPARE(shot.pixelColor(label.left() + 1, label.top() + 1), nowRed);
+    QVERIFY(label.bottom() < bar.top()); // the time is over the ruler, not over the bars
+}
+
+// Export… asks for a file (suggesting one named after the day) and writes the day as CSV,
+// replacing what was there in one step; a file that cannot be written is named in a message.
+void TestTodaySchedule::exportWritesTheDayAsCsv()
+{
+    FrameFixture f;
+    f.view.outputs.listed = {{"campus", "Campus speakers"}};
+    const QString odd = QStringLiteral("Bell, \"long\"");
+    f.view.write(
+        QStringLiteral("song.ini"),
+        SongIni({{odd, "08:00:00", "08:00:10", "60000", "Every day", "Sequential play"},
+                 {"plain", "11:00:00", "11:05:00", "40000", "Every day", "Sequential play", "campus"}}));
+    WritePlaylists(f, {odd, "plain"});
+    f.view.write(QStringLiteral("tocsin.log"),
+                 "2026-12-23 08:00:00 task started: \"Bell, \"long\"\" (slot 0) at 2026-12-23 08:00:00, by "
+                 "start second\n"
+                 "2026-12-23 08:00:00 entry opened: /bells/x.wav\n"
+                 "2026-12-23 08:00:10 task ended: end second 2026-12-23 08:00:10 of \"Bell, \"long\"\" (slot "
+                 "0), playback stopped\n");
+    TodayScheduleDialog* window = StartAndOpenToday(f);
+    QVERIFY(window);
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("day.csv"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("what was there before\n");
+    }
+    auto* exportButton = window->findChild<QPushButton*>(QStringLiteral("export"));
+    QVERIFY(exportButton);
+    f.view.pickers.nextSaveFiles = {path};
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    QCOMPARE(f.view.pickers.lastSuggested, QStringLiteral("tocsin-2026-12-23.csv"));
+    QFile csv(path);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(
+        csv.readAll(),
+        QByteArray("Time,End,Name,Output,State,Reason\r\n"
+                   "08:00:00,08:00:10,\"Bell, \"\"long\"\"\",Default output,Done,\"started at 08:00:00, on "
+                   "time, ended at its end time 08:00:10\"\r\n"
+                   "11:00:00,11:05:00,plain,Campus speakers,To come,starts at 11:00:00\r\n"));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"day.csv"});
+    QVERIFY(f.view.messages.shown.isEmpty());
+
+    // Cancelled: nothing is written.
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"day.csv"});
+
+    const QString nowhere = out.filePath(QStringLiteral("no such folder/day.csv"));
+    f.view.pickers.nextSaveFiles = {nowhere};
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    QCOMPARE(f.view.messages.shown.size(), 1);
+    QVERIFY2(f.view.messages.shown.at(0).text.contains(nowhere),
+             qPrintable(f.view.messages.shown.at(0).text));
+    QCOMPARE(f.view.messages.shown.at(0).icon, MessageBoxes::Icon::Critical);
+}
+
+// Print… goes through the print dialog; answered with a PDF file, the day is printed there.
+void TestTodaySchedule::printGoesThroughThePrintDialog()
+{
+    Fixture f;
+    f.tick(0s);
+    TodayScheduleDialog* window = OpenToday(f);
+    QVERIFY(window);
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("day.pdf"));
+    auto* print = window->findChild<QPushButton*>(QStringLiteral("print"));
+    QVERIFY(print);
+    QTest::mouseClick(print, Qt::LeftButton); // cancelled
+    QCOMPARE(f.view.pickers.printDialogs, 1);
+    QVERIFY(!QFile::exists(pdf));
+    f.view.pickers.nextPrintFiles = {pdf};
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(f.view.pickers.printDialogs, 2);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QVERIFY(bytes.contains("/Type /Page"));
+    QVERIFY(bytes.contains("/Subtype /Image")); // the time line as drawn
 }
 
 QTEST_MAIN(TestTodaySchedule)

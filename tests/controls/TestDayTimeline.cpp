@@ -65,6 +65,11 @@ private Q_SLOTS:
     void lanesStack();
     void hourLabelsNeverTouch_data();
     void hourLabelsNeverTouch();
+    void labelsStayInside_data();
+    void labelsStayInside();
+    void zoomRanges_data();
+    void zoomRanges();
+    void zoomedLayout();
     void hoverAndDoubleClick();
     void renders();
 };
@@ -137,12 +142,16 @@ void TestDayTimeline::hourLabelsNeverTouch_data()
     QTest::addColumn<int>("dayWidth");
     QTest::addColumn<int>("labelWidth");
     QTest::addColumn<int>("step");
-    QTest::newRow("wide: every hour") << 1104 << 42 << 1;
-    QTest::newRow("a 1024 x 768 screen's window: every second hour") << 960 << 42 << 2;
-    QTest::newRow("the hour exactly as wide as a label") << 1008 << 42 << 1;
-    QTest::newRow("narrow: every third hour") << 480 << 42 << 3;
-    QTest::newRow("very narrow: every sixth hour") << 200 << 42 << 6;
-    QTest::newRow("nothing fits: noon and midnight") << 40 << 42 << 12;
+    QTest::addColumn<int>("hoursShown");
+    QTest::newRow("wide: every hour") << 1104 << 42 << 3600 << 24;
+    QTest::newRow("a 1024 x 768 screen's window: every second hour") << 960 << 42 << 2 * 3600 << 24;
+    QTest::newRow("the hour exactly as wide as a label") << 1008 << 42 << 3600 << 24;
+    QTest::newRow("narrow: every third hour") << 480 << 42 << 3 * 3600 << 24;
+    QTest::newRow("very narrow: every sixth hour") << 200 << 42 << 6 * 3600 << 24;
+    QTest::newRow("nothing fits: noon and midnight") << 40 << 42 << 12 * 3600 << 24;
+    QTest::newRow("school hours on a 1024 x 768 screen: every hour") << 960 << 42 << 3600 << 12;
+    QTest::newRow("two hours: every quarter hour") << 960 << 42 << 900 << 2;
+    QTest::newRow("two hours, narrow: every half hour") << 300 << 42 << 1800 << 2;
 }
 
 void TestDayTimeline::hourLabelsNeverTouch()
@@ -150,10 +159,87 @@ void TestDayTimeline::hourLabelsNeverTouch()
     QFETCH(int, dayWidth);
     QFETCH(int, labelWidth);
     QFETCH(int, step);
+    QFETCH(int, hoursShown);
     TimelineMetrics m;
     m.left = 10;
     m.right = 10 + dayWidth;
-    QCOMPARE(HourLabelStep(m, labelWidth), step);
+    m.from = hoursShown == 24 ? 0 : 6 * 3600;
+    m.to = m.from + hoursShown * 3600;
+    QCOMPARE(LabelStep(m, labelWidth), step);
+}
+
+// A label never runs past the right edge: it goes before its bar when it would not fit after it;
+// a short bar at the day's end keeps its whole width in view.
+void TestDayTimeline::labelsStayInside_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("labelBefore");
+    QTest::newRow("morning: after the bar") << 8 * 3600 << 8 * 3600 + 10 << false;
+    QTest::newRow("late evening: before the bar") << 23 * 3600 + 50 * 60 << 23 * 3600 + 51 * 60 << true;
+    QTest::newRow("the day's last ten seconds") << 86400 - 10 << 86400 << true;
+    QTest::newRow("just past midnight: after the bar") << 0 << 5 << false;
+}
+
+void TestDayTimeline::labelsStayInside()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(bool, labelBefore);
+    TimelineMetrics m = Metrics();
+    m.edge = m.right + 10;
+    const QList<TimelineBar> bars{Bar(0, "", start, end, "23:50:00 the evening bell of the boarders")};
+    const PlacedBar placed = LayOutTimeline(bars, m, Width).bars.at(0);
+    QVERIFY(placed.bar.width() >= m.minBarWidth);
+    QVERIFY2(placed.bar.left() >= m.left && placed.bar.right() < m.right + 1,
+             qPrintable(QString::number(placed.bar.right())));
+    QVERIFY2(placed.label.left() >= 0 && placed.label.right() < m.edge,
+             qPrintable(QStringLiteral("%1..%2").arg(placed.label.left()).arg(placed.label.right())));
+    QCOMPARE(placed.label.right() < placed.bar.left(), labelBefore);
+}
+
+void TestDayTimeline::zoomRanges_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("now");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("whole day") << static_cast<int>(TimelineZoom::WholeDay) << 36000 << 0 << 86400;
+    QTest::newRow("school hours, whatever the time")
+        << static_cast<int>(TimelineZoom::SchoolHours) << 3600 << 6 * 3600 << 18 * 3600;
+    QTest::newRow("next two hours, from the quarter before")
+        << static_cast<int>(TimelineZoom::NextTwoHours) << 10 * 3600 + 450 << 10 * 3600 << 12 * 3600 + 450;
+    QTest::newRow("next two hours near midnight: the day's last two")
+        << static_cast<int>(TimelineZoom::NextTwoHours) << 23 * 3600 + 1800 << 22 * 3600 << 86400;
+    QTest::newRow("next two hours of another day: from midnight")
+        << static_cast<int>(TimelineZoom::NextTwoHours) << -1 << 0 << 7200;
+}
+
+void TestDayTimeline::zoomRanges()
+{
+    QFETCH(int, zoom);
+    QFETCH(int, now);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QCOMPARE(ZoomRange(static_cast<TimelineZoom>(zoom), now), (std::pair{from, to}));
+}
+
+// Zoomed to school hours: what lies outside has no bar and is never hit; what runs past the end
+// is cut there.
+void TestDayTimeline::zoomedLayout()
+{
+    TimelineMetrics m = Metrics();
+    std::tie(m.from, m.to) = ZoomRange(TimelineZoom::SchoolHours, -1);
+    const QList<TimelineBar> bars{Bar(0, "", 5 * 3600, 5 * 3600 + 60, "early"),
+                                  Bar(1, "", 6 * 3600, 7 * 3600, "first"),
+                                  Bar(2, "", 17 * 3600 + 30 * 60, 19 * 3600, "late")};
+    const TimelineLayout layout = LayOutTimeline(bars, m, Width);
+    QVERIFY(layout.bars[0].bar.isEmpty());
+    QCOMPARE(layout.bars[1].bar.left(), m.left);
+    QCOMPARE(layout.bars[1].bar.width(), (m.right - m.left) / 12);
+    QCOMPARE(layout.bars[2].bar.right() + 1, m.right);
+    QCOMPARE(TimelineBarAt(layout, QPoint(m.left, layout.bars[1].bar.center().y())), 1);
+    QCOMPARE(TimelineBarAt(layout, QPoint(0, 0)), -1);
 }
 
 void TestDayTimeline::hoverAndDoubleClick()

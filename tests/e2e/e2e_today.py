@@ -78,7 +78,7 @@ def import_calendar(d, wid, path, preview=True):
 
 # The colours of the states, as the window draws them.
 STATE_COLOURS = {"done": "#96be96", "playing": "#28aa3c", "to come": "#508cd7", "will not ring": "#cdcdcd",
-                 "failed": "#d7413c"}
+                 "failed": "#d7413c", "missed": "#f0a528"}
 
 
 def busy_day(d, now):

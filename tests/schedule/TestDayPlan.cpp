@@ -3,13 +3,14 @@
 #include "schedule/LocalSeconds.h"
 
 #include <QTest>
+#include <utility>
 
 namespace {
 
 // "name HH:MM:SS-HH:MM:SS State: reason" of each bar, in the plan's order.
 QStringList Digest(const DayPlan& plan)
 {
-    static const char* states[] = {"Done", "Playing", "ToCome", "WillNotRing", "Failed"};
+    static const char* states[] = {"Done", "Playing", "ToCome", "WillNotRing", "Failed", "Missed"};
     QStringList out;
     for (const DayBar& b : plan.bars)
         out << QStringLiteral("%1 %2-%3 %4: %5")
@@ -18,6 +19,9 @@ QStringList Digest(const DayPlan& plan)
                         QString::fromLatin1(states[static_cast<int>(b.state)]), b.reason);
     return out;
 }
+
+// Stretches of seconds a run evaluated, first and last.
+using Stretches = QList<std::pair<QString, QString>>;
 
 // Log lines as "HH:MM:SS event"; the date is the plan's.
 QList<AsRunEvent> Log(const QString& date, const QStringList& lines)
@@ -39,6 +43,9 @@ private Q_SLOTS:
     void bars();
     void secondsOfTheTicker_data();
     void secondsOfTheTicker();
+    void missedSaysWhy_data();
+    void missedSaysWhy();
+    void anOutputTheServerDoesNotList();
     void eachOutputIsALane();
     void overlappingRunsOnTwoOutputs();
     void shutdownMarker_data();
@@ -93,8 +100,8 @@ void TestDayPlan::bars_data()
         << "2026-12-23 07:00:00"
         << "0000000" << none << none << "" << none
         << QStringList{"task0 08:00:00-08:10:00 ToCome: starts at 08:00:00",
-                       "task1 08:00:00-08:05:00 WillNotRing: \"task0\", in an earlier slot, starts at the "
-                       "same second"}
+                       "task1 08:00:00-08:05:00 WillNotRing: \"task0\", listed earlier, starts at the same "
+                       "second"}
         << "Next: task0 08:00:00";
     QTest::newRow("spring day in Berlin: a start in the skipped hour starts after it")
         << QStringList{"02:30:00|03:30:00|Every day", "02:10:00|02:20:00|Every day",
@@ -107,8 +114,8 @@ void TestDayPlan::bars_data()
                        "starts at 03:00:00",
                        "task1 03:00:00-03:00:00 WillNotRing: its start and end both lie in the hour the "
                        "clocks skip",
-                       "task2 03:00:00-03:10:00 WillNotRing: \"task0\", in an earlier slot, starts at the "
-                       "same second"}
+                       "task2 03:00:00-03:10:00 WillNotRing: \"task0\", listed earlier, starts at the same "
+                       "second"}
         << "Next: task3 01:59:59";
     QTest::newRow("done, by its end second and by its pass")
         << QStringList{"08:00:00|08:05:00|Every day", "09:00:00|09:30:00|Every day"} << "2026-12-23 10:00:00"
@@ -121,12 +128,11 @@ void TestDayPlan::bars_data()
                        "09:00:03 entry opened: /bells/b.wav",
                        "09:00:40 pass finished: \"task1\""}
         << "" << none
-        << QStringList{"task0 08:00:00-08:05:00 Done: started at 08:00:00 by start second, ended at the end "
-                       "second "
+        << QStringList{"task0 08:00:00-08:05:00 Done: started at 08:00:00, on time, ended at its end time "
                        "08:05:00",
-                       "task1 09:00:00-09:30:00 Done: started at 09:00:03 by catch-up, its playlist played "
-                       "through "
-                       "by 09:00:40"}
+                       "task1 09:00:00-09:30:00 Done: started at 09:00:03, late, as the computer caught up "
+                       "after "
+                       "a pause, its playlist played through by 09:00:40"}
         << "";
     QTest::newRow("a failed entry in the log")
         << QStringList{"08:00:00|08:05:00|Every day"} << "2026-12-23 10:00:00"
@@ -136,7 +142,7 @@ void TestDayPlan::bars_data()
                        "08:05:00 task ended: end second 2026-12-23 08:05:00 of \"task0\" (slot 0), playback "
                        "stopped"}
         << "" << none
-        << QStringList{"task0 08:00:00-08:05:00 Failed: started at 08:00:00 by start second; failed: "
+        << QStringList{"task0 08:00:00-08:05:00 Failed: started at 08:00:00, on time; failed: "
                        "/bells/gone.wav: Resource not found."}
         << "";
     QTest::newRow("a resumed task plays now; a stopped one is done")
@@ -148,10 +154,9 @@ void TestDayPlan::bars_data()
                        "07:10:00 task ended: \"task0\" by the stop button",
                        "09:30:12 task started: \"task1\" (slot 1) at 2026-12-23 09:30:12, by resume"}
         << "task1" << none
-        << QStringList{"task0 07:00:00-07:30:00 Done: started at 07:00:00 by start second, stopped by the "
-                       "user at "
+        << QStringList{"task0 07:00:00-07:30:00 Done: started at 07:00:00, on time, stopped by the user at "
                        "07:10:00",
-                       "task1 09:00:00-11:00:00 Playing: started at 09:30:12 by resume, playing now",
+                       "task1 09:00:00-11:00:00 Playing: started at 09:30:12, after a restart, playing now",
                        "task2 12:00:00-12:30:00 ToCome: starts at 12:00:00"}
         << "Next: task2 12:00:00";
     QTest::newRow("past with no start in the log; empty and missing playlists")
@@ -159,8 +164,7 @@ void TestDayPlan::bars_data()
                        "12:00:00|12:05:00|Every day", "13:00:00|13:05:00|Every day"}
         << "2026-12-23 10:00:00"
         << "0000000" << none << QStringList{} << "" << QStringList{"task1=empty", "task2=missing"}
-        << QStringList{"task0 08:00:00-08:05:00 WillNotRing: its start second passed and today's log has no "
-                       "start of it",
+        << QStringList{"task0 08:00:00-08:05:00 Missed: Tocsin was not running at 08:00:00",
                        "task1 11:00:00-11:05:00 WillNotRing: its playlist is empty",
                        "task2 12:00:00-12:05:00 WillNotRing: its playlist file is missing",
                        "task3 13:00:00-13:05:00 ToCome: starts at 13:00:00"}
@@ -171,11 +175,9 @@ void TestDayPlan::bars_data()
         << QStringList{"08:00:00 task started: \"task0\" (slot 0) at 2026-12-23 08:00:00, by start second",
                        "08:00:00 playlist missing: /data/task0.ini"}
         << "" << none
-        << QStringList{"task0 08:00:00-08:05:00 WillNotRing: started at 08:00:00 by start second, but its "
-                       "playlist "
+        << QStringList{"task0 08:00:00-08:05:00 WillNotRing: started at 08:00:00, on time, but its playlist "
                        "file is missing",
-                       "task1 10:00:00-10:05:00 WillNotRing: its start second passed and today's log has no "
-                       "start of it"}
+                       "task1 10:00:00-10:05:00 Missed: Tocsin was not running at 10:00:00"}
         << "";
     // Two outputs play at once: an entry's failure belongs to the task on the output the line
     // names, not to whichever task started last.
@@ -195,11 +197,9 @@ void TestDayPlan::bars_data()
                        "\"hall\", "
                        "playback stopped"}
         << "" << none
-        << QStringList{"task1 08:00:00-08:30:00 Failed: started at 08:00:00 by start second; failed: "
-                       "/music/a.mp3: "
+        << QStringList{"task1 08:00:00-08:30:00 Failed: started at 08:00:00, on time; failed: /music/a.mp3: "
                        "Could not read",
-                       "task0 08:00:05-08:30:00 Done: started at 08:00:05 by start second, its playlist "
-                       "played "
+                       "task0 08:00:05-08:30:00 Done: started at 08:00:05, on time, its playlist played "
                        "through by 08:00:20"}
         << "";
     QTest::newRow("a failure of the default output while another output's task started later")
@@ -217,11 +217,9 @@ void TestDayPlan::bars_data()
                        "08:30:00 task ended: end second 2026-12-23 08:30:00 of \"task0\" (slot 0), playback "
                        "stopped"}
         << "" << none
-        << QStringList{"task0 08:00:00-08:30:00 Failed: started at 08:00:00 by start second; failed: "
-                       "/bells/a.wav: "
+        << QStringList{"task0 08:00:00-08:30:00 Failed: started at 08:00:00, on time; failed: /bells/a.wav: "
                        "Resource not found.",
-                       "task1 08:00:05-08:30:00 Done: started at 08:00:05 by start second, its playlist "
-                       "played "
+                       "task1 08:00:05-08:30:00 Done: started at 08:00:05, on time, its playlist played "
                        "through by 08:00:30"}
         << "";
     QTest::newRow("running past midnight, and an end before its start")
@@ -305,6 +303,64 @@ void TestDayPlan::secondsOfTheTicker()
     }
 }
 
+// A bell whose second passed with no start in today's log is missed, and the seconds this run of
+// Tocsin evaluated say why, as far as they can.
+void TestDayPlan::missedSaysWhy_data()
+{
+    QTest::addColumn<Stretches>("evaluated");
+    QTest::addColumn<QString>("reason");
+    const auto at = [](const char* time) {
+        return QStringLiteral("2026-12-23 ") + QString::fromLatin1(time);
+    };
+    QTest::newRow("nothing known of this run") << Stretches{} << "Tocsin was not running at 08:00:00";
+    QTest::newRow("started after the bell")
+        << Stretches{{at("09:00:00"), at("10:00:00")}} << "Tocsin was not running at 08:00:00";
+    QTest::newRow("running then: the task came later")
+        << Stretches{{at("07:00:00"), at("10:00:00")}} << "it was added or changed after 08:00:00";
+    QTest::newRow("the clock jumped over it")
+        << Stretches{{at("06:00:00"), at("07:30:00")}, {at("09:00:00"), at("10:00:00")}}
+        << "the computer's clock jumped over 08:00:00";
+    QTest::newRow("the bell's own second is the last one before a jump")
+        << Stretches{{at("06:00:00"), at("08:00:00")}, {at("09:00:00"), at("10:00:00")}}
+        << "it was added or changed after 08:00:00";
+}
+
+void TestDayPlan::missedSaysWhy()
+{
+    QFETCH(Stretches, evaluated);
+    QFETCH(QString, reason);
+    DayInputs in;
+    in.nowText = QStringLiteral("2026-12-23 10:00:00");
+    in.evaluated = evaluated;
+    const DayPlan plan = PlanDay(TaskRows({"08:00:00|08:05:00|Every day"}), in);
+    QCOMPARE(Digest(plan), QStringList{"task0 08:00:00-08:05:00 Missed: " + reason});
+}
+
+// A bell to come on an output the sound server does not list says so beforehand and is not the
+// next bell; what the log says of one that already tried stands.
+void TestDayPlan::anOutputTheServerDoesNotList()
+{
+    QList<TaskRecord> tasks = TaskRows({"08:00:00|08:05:00|Every day", "10:30:00|10:35:00|Every day",
+                                        "10:45:00|10:50:00|Every day", "11:00:00|11:05:00|Every day"});
+    tasks[0].Output = tasks[1].Output = QStringLiteral("gym_speakers");
+    tasks[2].Output = QStringLiteral("hall");
+    DayInputs in;
+    in.nowText = QStringLiteral("2026-12-23 10:00:00");
+    in.outputAvailable = [](const QString& output) { return output == QStringLiteral("hall"); };
+    in.events = Log(QStringLiteral("2026-12-23"),
+                    {"08:00:00 task started: \"task0\" (slot 0) on output \"gym_speakers\" at 2026-12-23 "
+                     "08:00:00, by start second",
+                     "08:00:00 entry failed: output gym_speakers is not available"});
+    const DayPlan plan = PlanDay(tasks, in);
+    QCOMPARE(Digest(plan),
+             (QStringList{"task0 08:00:00-08:05:00 Failed: started at 08:00:00, on time; failed: output "
+                          "gym_speakers is not available",
+                          "task1 10:30:00-10:35:00 WillNotRing: output gym_speakers is not available",
+                          "task2 10:45:00-10:50:00 ToCome: starts at 10:45:00",
+                          "task3 11:00:00-11:05:00 ToCome: starts at 11:00:00"}));
+    QCOMPARE(NextBellText(plan), QStringLiteral("Next: task2 10:45:00"));
+}
+
 void TestDayPlan::eachOutputIsALane()
 {
     // The same second on two outputs: each output's own first slot starts there.
@@ -343,13 +399,12 @@ void TestDayPlan::overlappingRunsOnTwoOutputs()
              "08:10:00 task started: \"task1\" (slot 1) on output \"hall\" at 2026-12-23 08:10:00, by "
              "start second",
              "08:30:00 task ended: end second 2026-12-23 08:30:00 of \"task0\" (slot 0), playback stopped"});
-    QCOMPARE(
-        Digest(PlanDay(tasks, in)),
-        (QStringList{"task0 08:00:00-08:30:00 Done: started at 08:00:00 by start second, ended at the end "
-                     "second 08:30:00",
-                     "task2 08:05:00-08:20:00 Failed: started at 08:05:00 by start second; failed: output "
-                     "yard is not available",
-                     "task1 08:10:00-08:40:00 Playing: started at 08:10:00 by start second, playing now"}));
+    QCOMPARE(Digest(PlanDay(tasks, in)),
+             (QStringList{
+                 "task0 08:00:00-08:30:00 Done: started at 08:00:00, on time, ended at its end time 08:30:00",
+                 "task2 08:05:00-08:20:00 Failed: started at 08:05:00, on time; failed: output yard is not "
+                 "available",
+                 "task1 08:10:00-08:40:00 Playing: started at 08:10:00, on time, playing now"}));
 }
 
 void TestDayPlan::shutdownMarker_data()

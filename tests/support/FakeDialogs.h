@@ -3,6 +3,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <QList>
+#include <QPrinter>
 #include <functional>
 #include <utility>
 
@@ -53,7 +54,30 @@ public:
         return nextDirectories.isEmpty() ? QString{} : nextDirectories.takeFirst();
     }
 
+    QString saveFile(QWidget*, const QString& caption, const QString& suggested,
+                     const QStringList& filters) override
+    {
+        lastCaption = caption;
+        lastSuggested = suggested;
+        lastFilters = filters;
+        return nextSaveFiles.isEmpty() ? QString{} : nextSaveFiles.takeFirst();
+    }
+    // The next answer of the print dialog: a PDF file's path, or empty to cancel.
+    bool choosePrinter(QWidget*, QPrinter& printer) override
+    {
+        ++printDialogs;
+        if (nextPrintFiles.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(nextPrintFiles.takeFirst());
+        return true;
+    }
+
     QList<QStringList> nextFiles;
+    QStringList nextSaveFiles;
+    QStringList nextPrintFiles;
+    QString lastSuggested;
+    int printDialogs = 0;
     QStringList nextDirectories;
     QString lastCaption;
     QStringList lastFilters;
