@@ -11,7 +11,9 @@ foreach(size 16 24 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME tocsin.png)
 endforeach()
 # The program looks for its help at <bindir>/../share/tocsin/help.
-install(FILES ${PROJECT_SOURCE_DIR}/src/app/help/index.html DESTINATION ${CMAKE_INSTALL_DATADIR}/tocsin/help)
+# ... in English (index.html) and in each shipped language (index.<language>.html).
+file(GLOB tocsin_help_pages ${PROJECT_SOURCE_DIR}/src/app/help/index*.html)
+install(FILES ${tocsin_help_pages} DESTINATION ${CMAKE_INSTALL_DATADIR}/tocsin/help)
 
 # The user unit starts the installed program; user units live in <prefix>/lib/systemd/user, not
 # in the multiarch library folder.

@@ -1,21 +1,24 @@
 #include "app/DataFollower.h"
 
 #include "view/MainForm.h"
+#include "view/SettingsPanel.h"
 #include "view/TaskTablePanel.h"
 
 DataFollower::DataFollower(QString folder, MainForm& view, Settings& settings, AsRunLog& log,
                            MessageBoxes& messages, DataWatch::Millis now, QObject* parent)
     : QObject(parent), m_watch(std::move(folder), std::move(now)),
-      m_reload(settings, log,
-               DataReload::DaySchedulesInForce{
-                   [&view]() -> const ScheduleCalendar& { return view.DaySchedules(); },
-                   [&view](const ScheduleCalendar& calendar) { view.ReplaceDaySchedules(calendar); }}),
+      m_reload(
+          settings, log,
+          DataReload::DaySchedulesInForce{
+              [&view]() -> const ScheduleCalendar& { return view.DaySchedules(); },
+              [&view](const ScheduleCalendar& calendar) { view.Commands().ReplaceDaySchedules(calendar); }}),
       m_refusalBox(messages)
 {
     connect(&m_watch, &DataWatch::Changed, &m_reload, &DataReload::Reload);
     connect(&m_reload, &DataReload::TasksReplaced, &view.Table(), &TaskTablePanel::ShowStored);
-    connect(&m_reload, &DataReload::HolidaysReplaced, &view, &MainForm::ShowHolidaysInForce);
-    connect(&m_reload, &DataReload::SettingsReplaced, &view, &MainForm::ShowSettingsInForce);
+    connect(&m_reload, &DataReload::HolidaysReplaced, &view.SettingsArea(), &SettingsPanel::ShowHolidays);
+    connect(&m_reload, &DataReload::SettingsReplaced, &view.SettingsArea(),
+            &SettingsPanel::ShowSettingsInForce);
     // From the event loop: the box is modal, and the look at the folder that found the file must
     // not wait inside it.
     connect(

@@ -35,9 +35,9 @@ TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewService
     auto on = [&frame](int id, auto&& handler) {
         QObject::connect(frame.Action(id), &QAction::triggered, &frame, handler);
     };
-    on(Command::AddTask, [&view] { view.OnAddTask(); });
-    on(Command::ModifyTask, [&view] { view.OnModifyTask(); });
-    on(Command::DeleteTask, [&view] { view.OnDeleteTask(); });
+    on(Command::AddTask, [&view] { view.Commands().OnAddTask(); });
+    on(Command::ModifyTask, [&view] { view.Commands().OnModifyTask(); });
+    on(Command::DeleteTask, [&view] { view.Commands().OnDeleteTask(); });
     TaskTablePanel& table = view.Table();
     on(Command::DeleteRow, [&table] { Editing::OnDeleteRowOnly(table); });
     on(Command::RingNow, [&view] { view.OnRingNow(); });
@@ -64,9 +64,9 @@ TodaySchedule& WireCommands(MainWindow& frame, MainForm& view, const ViewService
     on(Command::Import, [&view, &messages, &pickers] {
         Backup::OnImport(&view, messages, pickers, [&view] { Q_EMIT view.BackupImported(); });
     });
-    on(Command::ImportHolidays, [&view] { view.OnImportHolidays(); });
-    on(Command::SubscribeCalendar, [&view] { view.OnSubscribeCalendar(); });
-    on(Command::DaySchedules, [&view] { view.OnDaySchedules(); });
+    on(Command::ImportHolidays, [&view] { view.Commands().OnImportHolidays(); });
+    on(Command::SubscribeCalendar, [&view] { view.Commands().OnSubscribeCalendar(); });
+    on(Command::DaySchedules, [&view] { view.Commands().OnDaySchedules(); });
     auto* today = new TodaySchedule(view, scheduling.Timers(), scheduling.Playback(), settings, services,
                                     *frame.StatusPane(kNextBellPane), frame);
     on(Command::TodaySchedule, [today] { today->OnOpen(); });

@@ -5,15 +5,33 @@
 #include "platform/Shell.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QPointer>
+
+QStringList HelpPageNames(const QLocale& locale)
+{
+    // "de_DE" finds index.de_DE.html, else index.de.html; the English page is the last resort.
+    QStringList names;
+    for (const QString& language : locale.uiLanguages()) {
+        const QString name = QLocale(language).name();
+        for (const QString& part : {name, name.section(u'_', 0, 0)}) {
+            const QString page = QStringLiteral("index.%1.html").arg(part);
+            if (part != u"C" && !names.contains(page))
+                names.append(page);
+        }
+    }
+    names.append(QStringLiteral("index.html"));
+    return names;
+}
 
 QString ShippedHelpPath(const QString& programFolder)
 {
-    for (const QString& candidate : {programFolder + QStringLiteral("/help/index.html"),
-                                     programFolder + QStringLiteral("/../share/tocsin/help/index.html")}) {
-        if (QFileInfo::exists(candidate))
-            return QFileInfo(candidate).absoluteFilePath();
-    }
+    for (const QString& page : HelpPageNames(QLocale()))
+        for (const QString& folder : {programFolder + QStringLiteral("/help/"),
+                                      programFolder + QStringLiteral("/../share/tocsin/help/")}) {
+            if (QFileInfo::exists(folder + page))
+                return QFileInfo(folder + page).absoluteFilePath();
+        }
     return {};
 }
 

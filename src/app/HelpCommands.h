@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class Shell;
 
-// The HTML help shipped with the program, empty when it is not there.
+// The help pages to look for, the program's language first: index.<language>.html, then index.html.
+QStringList HelpPageNames(const QLocale& locale);
+// The HTML help shipped with the program in its language (the default locale), else in English;
+// empty when it is not there.
 QString ShippedHelpPath(const QString& programFolder);
 // "How to use": Help.chm in the data folder when present, else the HTML help shipped with the program.
 QString HelpFilePath(const QString& appFolder, const QString& programFolder);

@@ -127,7 +127,7 @@ QString RemoteInstance::Ring(const QString& task, const QString& output, bool al
 QString RemoteInstance::Stop(const QString& output)
 {
     if (output.isEmpty())
-        m_sources.view.OnStopPlaying();
+        m_sources.view.PlayArea().OnStopPlaying();
     else
         m_sources.view.OnStopOutput(output);
     return {};

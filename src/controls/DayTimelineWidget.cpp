@@ -197,8 +197,8 @@ void DayTimelineWidget::paintEvent(QPaintEvent* event)
     PaintLanes(p);
     PaintRuler(p);
     PaintNowLine(p);
-    PaintBars(p, event->rect());
     PaintMarker(p);
+    PaintBars(p, event->rect());
     PaintNowLabel(p);
 }
 
@@ -241,6 +241,9 @@ void DayTimelineWidget::PaintLanes(QPainter& p) const
 void DayTimelineWidget::PaintBars(QPainter& p, const QRect& dirty) const
 {
     p.setRenderHint(QPainter::Antialiasing, false);
+    QHash<QString, bool> shaded; // as the lanes are
+    for (int i = 0; i < m_layout.lanes.size(); ++i)
+        shaded.insert(m_layout.lanes[i].name, i % 2 == 1);
     for (const PlacedBar& placed : m_layout.bars) {
         if (placed.bar.isEmpty() || !placed.bar.united(placed.label).intersects(dirty))
             continue;
@@ -249,6 +252,11 @@ void DayTimelineWidget::PaintBars(QPainter& p, const QRect& dirty) const
         p.setPen(b.fill.darker(150));
         p.drawRect(placed.bar.adjusted(0, 0, -1, -1));
         const bool inside = placed.bar.contains(placed.label.center());
+        if (!inside) { // the lines under a label would cross its text
+            p.fillRect(placed.label, palette().base());
+            if (shaded.value(b.lane))
+                p.fillRect(placed.label, kLaneShade);
+        }
         p.setPen(inside ? TextOn(b.fill) : palette().text().color());
         p.drawText(placed.label.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter, b.label);
     }

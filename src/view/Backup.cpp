@@ -80,21 +80,24 @@ void CopyInto(const QString& source, const QString& target, const QString& whole
     for (const QFileInfo& entry : entries) {
         const QString to = target + QLatin1Char('/') + entry.fileName();
         if (entry.isSymLink()) {
-            failures.append({entry.filePath(), QStringLiteral("it is a symbolic link")});
+            failures.append(
+                {entry.filePath(), QCoreApplication::translate("Backup", "it is a symbolic link")});
         } else if (entry.isDir()) {
             if (entry.canonicalFilePath() == whole)
                 continue;
             // A link at the target would carry the copies out of the chosen folder.
             if (QFileInfo(to).isSymLink())
                 failures.append(
-                    {entry.filePath(), QStringLiteral("its copy would go through a symbolic link")});
+                    {entry.filePath(),
+                     QCoreApplication::translate("Backup", "its copy would go through a symbolic link")});
             else
                 CopyInto(entry.filePath(), to, whole, failures);
         } else if (entry.isFile()) {
             if (const QString reason = CopyOneFile(entry.filePath(), to); !reason.isEmpty())
                 failures.append({entry.filePath(), reason});
         } else {
-            failures.append({entry.filePath(), QStringLiteral("it is not a regular file")});
+            failures.append(
+                {entry.filePath(), QCoreApplication::translate("Backup", "it is not a regular file")});
         }
     }
 }

@@ -7,8 +7,8 @@
 #include "schedule/Calendar.h"
 #include "store/Holidays.h"
 #include "store/ImportedSchedules.h"
-#include "view/CalendarPreviewDlg.h"
-#include "view/CalendarSubscribeDlg.h"
+#include "view/CalendarPreviewDialog.h"
+#include "view/CalendarSubscribeDialog.h"
 
 #include <QDate>
 #include <QWidget>
@@ -53,7 +53,7 @@ void CalendarSubscriber::Fetch(const QString& address, const Done& done)
 {
     ++m_running;
     auto* fetch =
-        new HttpFetch(CalendarSubscribeDlg::FetchAddress(address), m_timeout, kMaxCalendarBytes, this);
+        new HttpFetch(CalendarSubscribeDialog::FetchAddress(address), m_timeout, kMaxCalendarBytes, this);
     connect(fetch, &HttpFetch::Finished, this,
             [this, fetch, address, done](const QByteArray& body, const QString& error) {
                 fetch->deleteLater();
@@ -76,7 +76,7 @@ void CalendarSubscriber::Fetch(const QString& address, const Done& done)
 
 void CalendarSubscriber::Subscribe()
 {
-    auto* ask = new CalendarSubscribeDlg(ImportScheduleNames(), m_window);
+    auto* ask = new CalendarSubscribeDialog(ImportScheduleNames(), m_window);
     ask->setAttribute(Qt::WA_DeleteOnClose);
     ask->setWindowModality(Qt::WindowModal);
     connect(ask, &QDialog::accepted, this, [this, ask] {
@@ -90,13 +90,13 @@ void CalendarSubscriber::Subscribe()
                                          MessageBoxes::Icon::Warning);
                 return;
             }
-            auto* preview = new CalendarPreviewDlg({read.events,
-                                                    read.timedEvents,
-                                                    ImportScheduleNames(),
-                                                    g_holidays,
-                                                    Today(m_services.clock),
-                                                    {}},
-                                                   m_window);
+            auto* preview = new CalendarPreviewDialog({read.events,
+                                                       read.timedEvents,
+                                                       ImportScheduleNames(),
+                                                       g_holidays,
+                                                       Today(m_services.clock),
+                                                       {}},
+                                                      m_window);
             preview->setAttribute(Qt::WA_DeleteOnClose);
             preview->setWindowModality(Qt::WindowModal);
             connect(preview, &QDialog::accepted, this, [this, preview, read, address, newEvents] {

@@ -1,126 +1,80 @@
 #pragma once
 
-#include "platform/UnattendedBox.h"
 #include "playback/TaskPlayback.h"
 #include "schedule/DayPlan.h"
 #include "store/DaySchedules.h"
 #include "store/Settings.h"
 #include "view/EarlierData.h"
 #include "view/FormLayout.h"
+#include "view/PlayAreaPanel.h"
+#include "view/ScheduleCommands.h"
+#include "view/SettingsPanel.h"
+#include "view/StorageWarnings.h"
 #include "view/TaskTablePanel.h"
 #include "view/ViewServices.h"
-#include "view/WindowDrag.h"
 
 #include <QString>
 #include <QWidget>
-#include <memory>
 
-class CalendarSubscriber;
-class DigitClockWidget;
-class GroupCheckBox;
-class TaskListWidget;
-class TaskTablePanel;
-class ScrollingTextWidget;
 class PlayerWidget;
-class QAbstractButton;
-class QCheckBox;
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QSlider;
-class QTimeEdit;
 class Playback;
-class TaskPlayback;
 class ToolTipRelay;
-struct TaskRecord;
-struct WriteResult;
 
-// The main form: every control of the program, the task table and its filters, the
-// settings panel, holidays, shutdown time, volume and manual-play area, which shows what the
-// default output plays. It builds and shows widgets; the stored settings and the playing are
-// objects of their own that it is given. Construct it, host it, then call OnInitialUpdate()
-// once before showing the window; it says Loaded() once every stored state is loaded, when the
-// scheduler may start. The mixer and the screen saver are asked from the event loop, once the
-// window is up.
+// The main form: every control of the program, each placed by the form's layout table, and the
+// panels that run them: the task table, the settings (weekdays, shutdown, holidays), the play
+// area (what the default output plays, volume, status line) and the commands that change the
+// schedule. It builds the controls, hands them to the panels and wires each control to its
+// handler; the stored settings and the playing are objects of their own that it is given.
+// Construct it, host it, then call OnInitialUpdate() once before showing the window; it says
+// Loaded() once every stored state is loaded, when the scheduler may start. The mixer and the
+// screen saver are asked from the event loop, once the window is up.
 class MainForm : public QWidget {
     Q_OBJECT
 public:
     // playback and settings outlive the form.
     MainForm(const ViewServices& services, ::Playback& playback, Settings& settings,
              QWidget* parent = nullptr);
-    ~MainForm() override;
 
     // copied: what start-up found of an earlier version's data, said together with any
     // problem of the data folder.
     void OnInitialUpdate(const EarlierDataCopy& copied = {});
-    // A data-folder problem for the user and the log; while one such box is open, a later one
-    // is only logged.
-    void ReportDataFolder(const QString& text, MessageBoxes::Icon icon = MessageBoxes::Icon::Warning);
-    // The as-run log could not be written (told once per run; the events wait in memory).
-    void ReportLogFailure(const QString& reason);
 
     // The control in this role, nullptr for a plain label.
     QWidget* Control(FormId id) const;
     // Size of the form in pixels (549 x 370 dialog units in the form font).
     QSize sizeHint() const override;
 
-    PlayerWidget& Player() const { return *m_player; }
-    ToolTipRelay& ToolTips() const { return *m_toolTip; }
+    PlayerWidget& Player() const;
+    ToolTipRelay& ToolTips() const;
     // The task table: its fills, sort, picked row and the rows the editing commands change.
     TaskTablePanel& Table() const { return *m_table; }
-    static QString WelcomeText();
+    // The weekday boxes, the daily shutdown and the holiday dates.
+    SettingsPanel& SettingsArea() const { return *m_settingsPanel; }
+    // What the default output plays, the master volume and the status line.
+    PlayAreaPanel& PlayArea() const { return *m_playArea; }
+    // Add, Modify, Delete, the day schedules, holiday import and calendar subscriptions.
+    ScheduleCommands& Commands() const { return *m_commands; }
+    // What the user is told about the data folder and the as-run log.
+    StorageWarnings& Warnings() const { return *m_warnings; }
 
-    // The volume slider and its label show this volume; the mixer is not told.
-    void ShowVolume(int volume);
-
-public Q_SLOTS:
-    void OnAddTask();
-    void OnModifyTask();
-    void OnDeleteTask();
-    void OnStopPlaying();
-    void OnAddHoliday();
-    void OnDeleteHoliday();
-    // "Import holidays from a calendar file…": whole days of .ics files join the holiday list.
-    void OnImportHolidays();
-    // "Subscribe to a calendar address…": a calendar fetched now, at every start and daily.
-    void OnSubscribeCalendar();
-    // Operation > "Day schedules…": on OK the calendar in force is the one saved.
-    void OnDaySchedules();
-    // "Ring now" (Operation menu, the table's menu): the task of the row picked, at once.
-    void OnRingNow();
-    // The Modify dialog on the task stored at this song.ini position, as a double-click on its row.
-    void OnModifyRecord(int record);
-    // The holidays or the settings in force were read again (changed beside Tocsin): the
-    // controls show them.
-    void ShowHolidaysInForce();
-    void ShowSettingsInForce();
-
-public:
     // Everything the day's plan reads, as the scheduler would read it this second.
     DayInputs TodayInputs(const QString& nowText) const;
-    // The scheduler's own answer: a task's playlist runs or the player has media open.
-    bool IsPlaying() const;
     // The playing of every output.
     const ::Playback* Outputs() const { return &m_playback; }
     // What "Stop the Currently Playing" does, for an output other than the default one.
     void OnStopOutput(const QString& output);
-    // Off while the schedule is managed elsewhere: the form's editing of tasks, holidays, weekday
-    // boxes and the daily shutdown does nothing, and its controls are greyed.
-    void SetScheduleEditable(bool editable);
-    bool ScheduleEditable() const { return m_scheduleEditable; }
     // Rings the task in this slot now on each of these outputs ("" = the default one), through
     // the scheduler's own start path (RingRequested, one per output).
     void RingTask(int slot, const QStringList& outputs);
     // Rings the task in this slot now on its own output, as its start second would.
     void RingOnItsOutput(int slot);
-    void SaveShutdownTime();
-    // The day schedules in force; replaced as one when saved by the dialog or read again.
-    const ScheduleCalendar& DaySchedules() const { return m_daySchedules; }
-    void ReplaceDaySchedules(const ScheduleCalendar& calendar);
+    // "Ring now" (Operation menu, the table's menu): the task of the row picked, at once.
+    void OnRingNow();
+    // Off while the schedule is managed elsewhere: the form's editing of tasks, holidays, weekday
+    // boxes and the daily shutdown does nothing, and its controls are greyed.
+    void SetScheduleEditable(bool editable);
+    // The day schedules in force.
+    const ScheduleCalendar& DaySchedules() const { return m_commands->DaySchedules(); }
 
 Q_SIGNALS:
     // Every stored state is loaded: the scheduler's timers may start.
@@ -132,62 +86,16 @@ Q_SIGNALS:
     // Backup > Import copied a backup into the data folder: every table is to be read again.
     void BackupImported();
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
-    CalendarSubscriber& CalendarSubscriptions();
-
     void CreateControls();
     void ConnectControls(); // every control to its handler
-    // The manual-play area shows the default output's model and sends it the user's play mode.
-    void WatchPlayback();
-    void ShowStatusText(const QString& text);
-    void InstallToolTips();
-    void LoadShutdownTimeIntoPicker();
-    void ShowShutdownTimeInForce();
-    void LoadHolidayBox();
-    void ShowMasterVolume();
-    // The volume label and, under it, the sound server's per cent; -1: no mixer.
-    void ShowVolumeNumber(int volume); // as read from the mixer
-    void SaveHolidayBox();
-    // The stored check boxes and their keys, in the file's key order.
-    QList<std::pair<QAbstractButton*, Settings::Box>> StoredBoxes() const;
-    void LoadCheckControl();
-    void SaveCheckBox(Settings::Box key, QAbstractButton* box);
-    void ReportFailedWrite(const WriteResult& result);
-    void OnVolumeSlider(int position);
 
     ViewServices m_services;
     ::Playback& m_playback;
     Settings& m_settings;
-    UnattendedBox m_dataFolderBox;
-    UnattendedBox m_logFailureBox;
-
     TaskTablePanel* m_table = nullptr;
-    GroupCheckBox* m_groupCheck = nullptr;
-    QGroupBox* m_groupBox = nullptr;
-    QCheckBox* m_weekdayBoxes[7] = {}; // Mon..Sun
-    QCheckBox* m_shutdownBox = nullptr;
-    QCheckBox* m_fullScreenBox = nullptr; // never shown
-    QCheckBox* m_setVolumeBox = nullptr;  // never shown
-    QListWidget* m_holidayBox = nullptr;
-    QDateEdit* m_holidayDate = nullptr;
-    QTimeEdit* m_shutdownClock = nullptr;
-    QSlider* m_volumeSlider = nullptr;
-    QLabel* m_volumeLabel = nullptr;
-    QRadioButton* m_modeRadios[3] = {}; // Sequential, Loop, Random
-    QListWidget* m_playlistBox = nullptr;
-    QLineEdit* m_currentTask = nullptr;
-    PlayerWidget* m_player = nullptr;
-    DigitClockWidget* m_clock = nullptr;
-    ScrollingTextWidget* m_statusLine = nullptr;
-
-    ToolTipRelay* m_toolTip = nullptr;
-
-    ScheduleCalendar m_daySchedules;
-    bool m_scheduleEditable = true;
-    WindowDrag m_drag;
+    SettingsPanel* m_settingsPanel = nullptr;
+    PlayAreaPanel* m_playArea = nullptr;
+    ScheduleCommands* m_commands = nullptr;
+    StorageWarnings* m_warnings = nullptr;
 };

@@ -219,7 +219,7 @@ void TodaySchedule::OnRingRequested(int slot)
 
 void TodaySchedule::OnModifyRequested(int slot)
 {
-    m_view.OnModifyRecord(slot);
+    m_view.Commands().OnModifyRecord(slot);
     // The table may have changed under the plan.
     if (!m_now.isEmpty())
         Replan(m_now);

@@ -65,15 +65,15 @@ QString BarStateWords(BarState state)
 {
     switch (state) {
     case BarState::Done:
-        return QStringLiteral("Done");
+        return TodayScheduleDialog::tr("Done");
     case BarState::Playing:
-        return QStringLiteral("Playing now");
+        return TodayScheduleDialog::tr("Playing now");
     case BarState::ToCome:
-        return QStringLiteral("To come");
+        return TodayScheduleDialog::tr("To come");
     case BarState::WillNotRing:
-        return QStringLiteral("Will not ring");
+        return TodayScheduleDialog::tr("Will not ring");
     case BarState::Failed:
-        return QStringLiteral("Failed");
+        return TodayScheduleDialog::tr("Failed");
     case BarState::Missed:
         return TodayScheduleDialog::tr("Missed");
     }
@@ -135,6 +135,7 @@ TodayScheduleDialog::TodayScheduleDialog(QWidget* parent) : QDialog(parent)
     m_scroll->setWidget(m_timeline);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setAccessibleName(tr("Time line of the day"));
     column->addWidget(m_scroll, 1);
     m_stops = new QWidget(this);
     auto* stopRow = new QHBoxLayout(m_stops);
@@ -148,7 +149,7 @@ TodayScheduleDialog::TodayScheduleDialog(QWidget* parent) : QDialog(parent)
 
 QString TodayScheduleDialog::Title()
 {
-    return QStringLiteral("Today's schedule");
+    return tr("Today's schedule");
 }
 
 QWidget* TodayScheduleDialog::CreateDayRow()
@@ -198,7 +199,7 @@ QWidget* TodayScheduleDialog::CreateSummaryRow()
     m_zoom = new QButtonGroup(rowWidget);
     const std::tuple<const char*, QString, TimelineZoom> zooms[] = {
         {"wholeDay", tr("W&hole day"), TimelineZoom::WholeDay},
-        {"schoolHours", tr("&School hours 06:00\u201318:00"), TimelineZoom::SchoolHours},
+        {"schoolHours", tr("&School hours 06:00–18:00"), TimelineZoom::SchoolHours},
         {"nextTwoHours", tr("Next t&wo hours"), TimelineZoom::NextTwoHours}};
     for (const auto& [name, text, zoom] : zooms) {
         auto* button = new QPushButton(text, rowWidget);
@@ -262,8 +263,8 @@ void TodayScheduleDialog::ShowPlan(const DayPlan& plan, bool isToday)
     m_timeline->SetBars(TimelineBarsOf(plan));
     QString shutdown;
     if (plan.shutdownSecond >= 0)
-        shutdown = QStringLiteral("shutdown ") + ClockText(plan.shutdownSecond) +
-                   (plan.skipReason.isEmpty() ? QString() : QStringLiteral(" (not today)"));
+        shutdown = tr("shutdown ") + ClockText(plan.shutdownSecond) +
+                   (plan.skipReason.isEmpty() ? QString() : tr(" (not today)"));
     m_timeline->SetMarker(plan.shutdownSecond, shutdown);
     ShowStopButtons(plan);
 }

@@ -2,8 +2,34 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
+
+WindowDrag::WindowDrag(QWidget& form) : QObject(&form), m_form(form)
+{
+    form.installEventFilter(this);
+}
+
+bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched != &m_form ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
+        return false;
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    const QPoint global = mouse->globalPosition().toPoint();
+    if (type == QEvent::MouseMove)
+        return Move(*m_form.window(), global, mouse->buttons());
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    if (type == QEvent::MouseButtonRelease) {
+        Release();
+        return false;
+    }
+    Press(*m_form.window(), global);
+    return true;
+}
 
 void WindowDrag::Press(QWidget& window, QPoint global)
 {

@@ -3,8 +3,8 @@
 #include "store/Holidays.h"
 #include "support/CalendarHttpServer.h"
 #include "support/IcsText.h"
-#include "view/CalendarPreviewDlg.h"
-#include "view/CalendarSubscribeDlg.h"
+#include "view/CalendarPreviewDialog.h"
+#include "view/CalendarSubscribeDialog.h"
 #include "view/CalendarSubscriber.h"
 
 #include <QComboBox>
@@ -59,7 +59,7 @@ struct Fixture : FrameFixture {
     void subscribe(const QString& address)
     {
         trigger(Command::SubscribeCalendar);
-        auto* ask = dialog<CalendarSubscribeDlg>();
+        auto* ask = dialog<CalendarSubscribeDialog>();
         QVERIFY(ask != nullptr);
         QTest::keyClicks(ask->findChild<QLineEdit*>(QStringLiteral("address")), address);
         QTest::keyClick(ask->findChild<QLineEdit*>(QStringLiteral("address")), Qt::Key_Return);
@@ -93,8 +93,8 @@ void TestCalendarSubscription::firstFetchThenChangedFile()
     Fixture f;
     const QString url = server.Url("/school.ics");
     f.subscribe(url);
-    QTRY_VERIFY(f.dialog<CalendarPreviewDlg>() != nullptr);
-    Fixture::ok(f.dialog<CalendarPreviewDlg>());
+    QTRY_VERIFY(f.dialog<CalendarPreviewDialog>() != nullptr);
+    Fixture::ok(f.dialog<CalendarPreviewDialog>());
     QCOMPARE(f.view.messages.shown.size(), 1);
     QCOMPARE(f.view.messages.shown[0].text,
              QStringLiteral(
@@ -126,8 +126,8 @@ void TestCalendarSubscription::redirectIsFollowed()
     server.Serve("/new.ics", kFirst);
     Fixture f;
     f.subscribe(server.Url("/old.ics"));
-    QTRY_VERIFY(f.dialog<CalendarPreviewDlg>() != nullptr);
-    Fixture::ok(f.dialog<CalendarPreviewDlg>());
+    QTRY_VERIFY(f.dialog<CalendarPreviewDialog>() != nullptr);
+    Fixture::ok(f.dialog<CalendarPreviewDialog>());
     QCOMPARE(g_holidays, (QStringList{"2026-12-24", "2026-12-25", "2027-03-01"}));
     QCOMPARE(server.Requests("/new.ics"), 1);
 }
@@ -139,11 +139,11 @@ void TestCalendarSubscription::daySchedulesFollowTheFile()
     server.Serve("/exams.ics", IcsCalendar(AllDay("Exam", "20270301", "20270303")));
     Fixture f("[Names]\r\nName0=Exam\r\n");
     f.subscribe(server.Url("/exams.ics"));
-    QTRY_VERIFY(f.dialog<CalendarPreviewDlg>() != nullptr);
-    auto* choice = f.dialog<CalendarPreviewDlg>()->findChild<QComboBox*>(QStringLiteral("choice"));
+    QTRY_VERIFY(f.dialog<CalendarPreviewDialog>() != nullptr);
+    auto* choice = f.dialog<CalendarPreviewDialog>()->findChild<QComboBox*>(QStringLiteral("choice"));
     choice->setFocus();
     QTest::keyClick(choice, Qt::Key_Down);
-    Fixture::ok(f.dialog<CalendarPreviewDlg>());
+    Fixture::ok(f.dialog<CalendarPreviewDialog>());
     QVERIFY(
         f.view.read(QStringLiteral("schedules.ini")).contains("[Dates]\r\n2027-03-01..2027-03-02=Exam\r\n"));
     QCOMPARE(g_holidays, QStringList{"2026-12-25"});
@@ -199,7 +199,7 @@ void TestCalendarSubscription::notAnAddress()
 {
     Fixture f;
     f.subscribe(QStringLiteral("ftp://example.org/school.ics"));
-    auto* ask = f.dialog<CalendarSubscribeDlg>();
+    auto* ask = f.dialog<CalendarSubscribeDialog>();
     QVERIFY(ask != nullptr && ask->isVisible());
     QCOMPARE(
         ask->findChild<QLabel*>(QStringLiteral("problem"))->text(),

@@ -39,6 +39,8 @@ class TestHelpWindow : public QObject {
 private Q_SLOTS:
     void fallsBackToOwnWindow_data();
     void fallsBackToOwnWindow();
+    void pagesInTheProgramsLanguage_data();
+    void pagesInTheProgramsLanguage();
 };
 
 void TestHelpWindow::fallsBackToOwnWindow_data()
@@ -94,6 +96,36 @@ void TestHelpWindow::fallsBackToOwnWindow()
                       browser->cursorRect(inside).center() + QPoint(2, 0));
     QTRY_VERIFY2(browser->toPlainText().contains(QStringLiteral("Second page")),
                  qPrintable(browser->toPlainText()));
+}
+
+void TestHelpWindow::pagesInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("German") << "de_DE"
+                            << "index.de.html";
+    QTest::newRow("Austrian German takes the German pages") << "de_AT"
+                                                            << "index.de.html";
+    QTest::newRow("Simplified Chinese by its territory") << "zh_CN"
+                                                         << "index.zh_CN.html";
+    QTest::newRow("a language without pages: English") << "ja_JP"
+                                                       << "index.html";
+    QTest::newRow("LANG=C: English") << "C"
+                                     << "index.html";
+}
+
+void TestHelpWindow::pagesInTheProgramsLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, page);
+    QTemporaryDir program;
+    for (const char* name : {"index.html", "index.de.html", "index.zh_CN.html"})
+        WriteFile(program.filePath(QStringLiteral("help/") + QLatin1String(name)), "<html></html>");
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QString shown = ShippedHelpPath(program.path());
+    QLocale::setDefault(before);
+    QCOMPARE(QFileInfo(shown).fileName(), page);
 }
 
 QTEST_MAIN(TestHelpWindow)

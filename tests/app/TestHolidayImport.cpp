@@ -5,7 +5,7 @@
 #include "store/Holidays.h"
 #include "support/HostileCalendars.h"
 #include "support/IcsText.h"
-#include "view/CalendarPreviewDlg.h"
+#include "view/CalendarPreviewDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -75,7 +75,7 @@ struct Fixture : FrameFixture {
     void import(const QList<QByteArray>& calendars)
     {
         pick(calendars);
-        if (CalendarPreviewDlg* p = preview()) {
+        if (CalendarPreviewDialog* p = preview()) {
             auto* table = p->findChild<QTableWidget*>(QStringLiteral("events"));
             table->setFocus();
             QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
@@ -85,7 +85,7 @@ struct Fixture : FrameFixture {
             press(QDialogButtonBox::Ok);
         }
     }
-    CalendarPreviewDlg* preview() const { return view.view->findChild<CalendarPreviewDlg*>(); }
+    CalendarPreviewDialog* preview() const { return view.view->findChild<CalendarPreviewDialog*>(); }
     void press(QDialogButtonBox::StandardButton which)
     {
         QTest::mouseClick(preview()->findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
@@ -268,7 +268,7 @@ void TestHolidayImport::previewDecidesWhatIsSaved()
     f.pick({Calendar(AllDay("Labour Day", "20260501", "20260502") +
                      AllDay("Christmas", "20261223", "20261227") + Timed("Concert", "20261218T180000Z"))});
     QVERIFY(f.view.messages.shown.isEmpty());
-    CalendarPreviewDlg* preview = f.preview();
+    CalendarPreviewDialog* preview = f.preview();
     QVERIFY(preview != nullptr && preview->isVisible());
     QVERIFY(preview->findChild<QLabel*>(QStringLiteral("today"))->isVisible());
     f.press(QDialogButtonBox::Ok);
@@ -318,7 +318,7 @@ void TestHolidayImport::eventToDaySchedule()
     QFETCH(QByteArray, dated);
     Fixture f({"2026-01-01"});
     f.view.write(QStringLiteral("schedules.ini"), "[Names]\r\nName0=Exam\r\n");
-    f.view.view->ReplaceDaySchedules(LoadScheduleCalendar());
+    f.view.view->Commands().ReplaceDaySchedules(LoadScheduleCalendar());
     f.pick({Calendar(AllDay("Exam week", "20270614", examEnd.constData()) +
                      AllDay("Christmas", "20261224", "20261226"))});
     auto* table = f.preview()->findChild<QTableWidget*>(QStringLiteral("events"));

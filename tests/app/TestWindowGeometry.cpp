@@ -1,11 +1,12 @@
-// Every window of the program as it opens and at the smallest size it allows: no control lies
-// on another, no caption is cut.
+// Every window of the program as it opens and at the smallest size it allows, in English and in
+// every shipped language: no control lies on another, no caption is cut.
 #include "FrameFixture.h"
 #include "app/AboutDialog.h"
 #include "app/Commands.h"
 #include "editing/AddTaskDialog.h"
 #include "editing/DaySchedulesDialog.h"
 #include "editing/ModifyTaskDialog.h"
+#include "support/Language.h"
 #include "support/Overlaps.h"
 #include "support/TextFit.h"
 #include "view/TodayScheduleDialog.h"
@@ -75,19 +76,24 @@ private Q_SLOTS:
 
 void TestWindowGeometry::nothingOverlapsNothingIsCut_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("smallest");
-    for (const char* window :
-         {"add dialog", "modify dialog", "day schedules", "today window", "about box", "main window"})
-        for (const bool smallest : {false, true})
-            QTest::addRow("%s, %s", window, smallest ? "smallest" : "as opened")
-                << QString::fromLatin1(window) << smallest;
+    for (const QString& language : QStringList{QStringLiteral("en")} + ShippedLanguages())
+        for (const char* window :
+             {"add dialog", "modify dialog", "day schedules", "today window", "about box", "main window"})
+            for (const bool smallest : {false, true})
+                QTest::addRow("%s: %s, %s", qPrintable(language), window, smallest ? "smallest" : "as opened")
+                    << language << QString::fromLatin1(window) << smallest;
 }
 
 void TestWindowGeometry::nothingOverlapsNothingIsCut()
 {
+    QFETCH(QString, language);
     QFETCH(QString, window);
     QFETCH(bool, smallest);
+    const ScopedLanguage speaking(language);
+    QVERIFY2(speaking.loaded(), qPrintable(QStringLiteral("no translation for ") + language));
     Windows f;
     QWidget* w = f.open(window);
     QVERIFY(w);

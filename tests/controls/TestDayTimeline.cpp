@@ -269,8 +269,10 @@ void TestDayTimeline::renders()
 {
     DayTimelineWidget timeline;
     timeline.resize(1000, 160);
-    timeline.SetBars({Bar(1, "", 6 * 3600, 9 * 3600, "06:00:00 long", kBlue),
-                      Bar(2, "", 12 * 3600, 13 * 3600, "12:00:00 silent", kGrey)});
+    timeline.SetBars(
+        {Bar(1, "", 6 * 3600, 9 * 3600, "06:00:00 long", kBlue),
+         Bar(2, "", 12 * 3600, 13 * 3600, "12:00:00 silent", kGrey),
+         Bar(3, "hall", 15 * 3600, 15 * 3600 + 60, "15:00:00 a label the line runs under", kBlue)});
     timeline.SetNow(15 * 3600 + 1800);
     timeline.SetMarker(18 * 3600 + 1800, QStringLiteral("shutdown 18:30:00"));
     timeline.show();
@@ -284,6 +286,11 @@ void TestDayTimeline::renders()
     QCOMPARE(at(12 * 3600 + 3000), kGrey);
     QCOMPARE(at(10 * 3600 + 1800), timeline.palette().base().color()); // between the bars
     QCOMPARE(shot.pixelColor(XOfSecond(m, 15 * 3600 + 1800), y), QColor(220, 30, 30));
+    // A label lies over the lines, so that none crosses its text.
+    const QRect label = timeline.Layout().bars[2].label;
+    QVERIFY(label.left() < XOfSecond(m, 15 * 3600 + 1800) && XOfSecond(m, 15 * 3600 + 1800) < label.right());
+    for (int row = label.top(); row <= label.bottom(); ++row)
+        QVERIFY(shot.pixelColor(XOfSecond(m, 15 * 3600 + 1800), row) != QColor(220, 30, 30));
     // The marker is a dashed line: some of its pixels are drawn, not all.
     int drawn = 0;
     const int x = XOfSecond(m, 18 * 3600 + 1800);

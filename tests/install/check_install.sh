@@ -19,6 +19,7 @@ done
 # ... and its translations at <bindir>/../share/tocsin/translations.
 for language in de fr es nl zh_CN; do
   [ -s "$prefix/bin/../share/tocsin/translations/tocsin_$language.qm" ] || say "no $language translation"
+  [ -s "$prefix/bin/../share/tocsin/help/index.$language.html" ] || say "no $language help"
 done
 gzip -t "$prefix/share/man/man1/tocsin.1.gz" || say "no man page tocsin.1"
 zcat "$prefix/share/man/man1/tocsin.1.gz" | grep -q '^\.TH TOCSIN 1' || say "man page has no title line"

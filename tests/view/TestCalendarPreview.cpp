@@ -1,4 +1,4 @@
-#include "view/CalendarPreviewDlg.h"
+#include "view/CalendarPreviewDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -24,7 +24,7 @@ CalendarEvent Event(const QString& summary, const QDate& first, int days, const 
 }
 
 struct Preview {
-    explicit Preview(const CalendarPreviewDlg::Contents& contents) : dialog(contents)
+    explicit Preview(const CalendarPreviewDialog::Contents& contents) : dialog(contents)
     {
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -71,10 +71,10 @@ struct Preview {
         QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
     }
 
-    CalendarPreviewDlg dialog;
+    CalendarPreviewDialog dialog;
 };
 
-CalendarPreviewDlg::Contents School()
+CalendarPreviewDialog::Contents School()
 {
     return {{Event("Autumn break", QDate(2027, 10, 25), 5, {"School"}),
              Event("Old term", QDate(2025, 9, 1), 3, {"School"}),
@@ -207,7 +207,7 @@ void TestCalendarPreview::timedEventsNamed()
 {
     QFETCH(int, count);
     QFETCH(QString, note);
-    CalendarPreviewDlg::Contents contents = School();
+    CalendarPreviewDialog::Contents contents = School();
     contents.timedEvents.clear();
     for (int i = 1; i <= count; ++i)
         contents.timedEvents.append(QStringLiteral("M%1").arg(i));
@@ -218,7 +218,7 @@ void TestCalendarPreview::timedEventsNamed()
 // A subscription's remembered choices stand, even for an event wholly in the past.
 void TestCalendarPreview::rememberedChoicesWin()
 {
-    CalendarPreviewDlg::Contents contents = School();
+    CalendarPreviewDialog::Contents contents = School();
     contents.remembered = {{Kind::Skip, {}}, {Kind::Schedule, "Half day"}, {Kind::Holiday, {}}};
     Preview p(contents);
     QCOMPARE(p.cell(0, 5), QStringLiteral("Skip"));

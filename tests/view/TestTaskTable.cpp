@@ -314,7 +314,7 @@ void TestTaskTable::selectionAfterRowRemoval()
     }
 
     f.messages.answers = {MessageBoxes::Answer::Yes};
-    view.OnDeleteTask();
+    view.Commands().OnDeleteTask();
     QCOMPARE(f.messages.shown.size(), deleted.isEmpty() ? 0 : 1);
     QStringList stored;
     for (const TaskRecord& r : ReadAllRows())
@@ -333,13 +333,13 @@ void TestTaskTable::deleteRenumbersRows()
     auto* list = f.control<TaskListWidget>(FormId::TaskList);
     f.messages.answers = {MessageBoxes::Answer::Yes, MessageBoxes::Answer::Yes};
     Q_EMIT list->RowClicked(1);
-    view.OnDeleteTask(); // Alarm
+    view.Commands().OnDeleteTask(); // Alarm
     QCOMPARE(Column(view, 0), (QStringList{"Morning", "Break", "Closing"}));
     for (int row = 0; row < view.Table().RowCount(); ++row)
         QCOMPARE(view.Table().RecordOfRow(row), row);
     QCOMPARE(view.Table().SelectedRecord(), -1);
     Q_EMIT list->RowClicked(1);
-    view.OnDeleteTask(); // Break
+    view.Commands().OnDeleteTask(); // Break
     QCOMPARE(ReadAllRows().size(), 2);
     QCOMPARE(ReadAllRows().value(0).Name, QStringLiteral("Morning"));
     QCOMPARE(ReadAllRows().value(1).Name, QStringLiteral("Closing"));

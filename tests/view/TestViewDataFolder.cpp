@@ -102,7 +102,7 @@ void TestViewDataFolder::dataFolderBoxNobodyAnswers()
             f.timers().PollClock();
         }
         playedWhileOpen = f.media.opened.contains(QStringLiteral("/media/bell.mp3"));
-        f.view->ReportDataFolder(QStringLiteral("a second problem"));
+        f.view->Warnings().ReportDataFolder(QStringLiteral("a second problem"));
         boxesWhileOpen = f.messages.shown.size();
     };
     f.start();
@@ -114,7 +114,7 @@ void TestViewDataFolder::dataFolderBoxNobodyAnswers()
     QVERIFY2(log.contains("data folder: Tocsin cannot read") && log.contains("data folder: a second problem"),
              log.constData());
     // Once answered, the next problem has a box of its own again.
-    f.view->ReportDataFolder(QStringLiteral("a third problem"));
+    f.view->Warnings().ReportDataFolder(QStringLiteral("a third problem"));
     QCOMPARE(f.messages.shown.size(), 2);
 }
 

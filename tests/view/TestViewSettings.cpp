@@ -419,7 +419,7 @@ void TestViewSettings::volumeSlider()
     QCOMPARE(f.control<QLabel>(FormId::VolumePercent)->text(), QStringLiteral("(2 %)"));
 
     // Moving it from code (a task start) notifies nobody.
-    f.view->ShowVolume(30000);
+    f.view->PlayArea().ShowVolume(30000);
     QCOMPARE(slider->value(), 30000);
     QCOMPARE(f.control<QLabel>(FormId::VolumeLabel)->text(), QStringLiteral("30000"));
     QCOMPARE(f.mixer.sets.size(), qsizetype(3));

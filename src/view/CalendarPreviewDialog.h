@@ -15,7 +15,7 @@ class QTableWidget;
 // What an imported calendar would add, before anything is saved: one row per event (summary,
 // first and last date, days, categories) with its choice, a filter by text and by category, and
 // what the choices mean for today. Events that lie wholly before today start as "Skip".
-class CalendarPreviewDlg : public QDialog {
+class CalendarPreviewDialog : public QDialog {
     Q_OBJECT
 public:
     enum Column {
@@ -36,7 +36,7 @@ public:
         QDate today;
         QList<CalendarChoice> remembered; // per event, when known (a subscription); else the defaults
     };
-    CalendarPreviewDlg(const Contents& contents, QWidget* parent = nullptr);
+    CalendarPreviewDialog(const Contents& contents, QWidget* parent = nullptr);
 
     QList<CalendarChoice> Choices() const { return m_choices; }
 

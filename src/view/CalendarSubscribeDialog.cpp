@@ -1,6 +1,6 @@
-#include "view/CalendarSubscribeDlg.h"
+#include "view/CalendarSubscribeDialog.h"
 
-#include "view/CalendarPreviewDlg.h"
+#include "view/CalendarPreviewDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -9,7 +9,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-CalendarSubscribeDlg::CalendarSubscribeDlg(const QStringList& schedules, QWidget* parent) : QDialog(parent)
+CalendarSubscribeDialog::CalendarSubscribeDialog(const QStringList& schedules, QWidget* parent)
+    : QDialog(parent)
 {
     setWindowTitle(tr("Subscribe to a calendar address"));
     auto* layout = new QVBoxLayout(this);
@@ -32,7 +33,7 @@ CalendarSubscribeDlg::CalendarSubscribeDlg(const QStringList& schedules, QWidget
         m_offered.append({CalendarChoice::Kind::Schedule, name});
     m_offered.append({CalendarChoice::Kind::Skip, {}});
     for (const CalendarChoice& c : m_offered)
-        m_newEvents->addItem(CalendarPreviewDlg::ChoiceText(c));
+        m_newEvents->addItem(CalendarPreviewDialog::ChoiceText(c));
     form->addRow(tr("&New events become:"), m_newEvents);
     layout->addLayout(form);
     m_problem = new QLabel(this);
@@ -45,22 +46,22 @@ CalendarSubscribeDlg::CalendarSubscribeDlg(const QStringList& schedules, QWidget
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-QString CalendarSubscribeDlg::AddressText() const
+QString CalendarSubscribeDialog::AddressText() const
 {
     return m_address->text().trimmed();
 }
 
-QUrl CalendarSubscribeDlg::Address() const
+QUrl CalendarSubscribeDialog::Address() const
 {
     return FetchAddress(AddressText());
 }
 
-CalendarChoice CalendarSubscribeDlg::NewEvents() const
+CalendarChoice CalendarSubscribeDialog::NewEvents() const
 {
     return m_offered.value(m_newEvents->currentIndex());
 }
 
-QUrl CalendarSubscribeDlg::FetchAddress(const QString& text)
+QUrl CalendarSubscribeDialog::FetchAddress(const QString& text)
 {
     QUrl url(text.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
@@ -69,7 +70,7 @@ QUrl CalendarSubscribeDlg::FetchAddress(const QString& text)
     return url;
 }
 
-QString CalendarSubscribeDlg::Refusal(const QString& text)
+QString CalendarSubscribeDialog::Refusal(const QString& text)
 {
     const QUrl url = FetchAddress(text);
     const QString scheme = url.scheme().toLower();
@@ -79,7 +80,7 @@ QString CalendarSubscribeDlg::Refusal(const QString& text)
     return {};
 }
 
-void CalendarSubscribeDlg::accept()
+void CalendarSubscribeDialog::accept()
 {
     const QString refusal = Refusal(AddressText());
     m_problem->setText(refusal);

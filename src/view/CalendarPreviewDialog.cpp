@@ -1,4 +1,4 @@
-#include "view/CalendarPreviewDlg.h"
+#include "view/CalendarPreviewDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -26,7 +26,7 @@ QString EventTitle(const CalendarEvent& event)
 {
     if (!event.summary.isEmpty())
         return event.summary;
-    return event.uid.isEmpty() ? CalendarPreviewDlg::tr("(no name)") : event.uid;
+    return event.uid.isEmpty() ? CalendarPreviewDialog::tr("(no name)") : event.uid;
 }
 
 QString TimedNote(const QStringList& names)
@@ -34,10 +34,10 @@ QString TimedNote(const QStringList& names)
     if (names.isEmpty())
         return {};
     QString text =
-        CalendarPreviewDlg::tr("Left out, since they have a time of day: %1")
+        CalendarPreviewDialog::tr("Left out, since they have a time of day: %1")
             .arg(names.first(std::min<qsizetype>(names.size(), kTimedNamesShown)).join(QStringLiteral(", ")));
     if (names.size() > kTimedNamesShown)
-        text += CalendarPreviewDlg::tr(" and %1 more").arg(names.size() - kTimedNamesShown);
+        text += CalendarPreviewDialog::tr(" and %1 more").arg(names.size() - kTimedNamesShown);
     return text + u'.';
 }
 
@@ -51,7 +51,7 @@ QLabel* Note(const QString& text, QWidget* parent)
 
 } // namespace
 
-QString CalendarPreviewDlg::ChoiceText(const CalendarChoice& choice)
+QString CalendarPreviewDialog::ChoiceText(const CalendarChoice& choice)
 {
     switch (choice.kind) {
     case CalendarChoice::Kind::Holiday:
@@ -64,7 +64,7 @@ QString CalendarPreviewDlg::ChoiceText(const CalendarChoice& choice)
     return {};
 }
 
-CalendarPreviewDlg::CalendarPreviewDlg(const Contents& contents, QWidget* parent)
+CalendarPreviewDialog::CalendarPreviewDialog(const Contents& contents, QWidget* parent)
     : QDialog(parent), m_contents(contents)
 {
     setWindowTitle(tr("Preview of the calendar import"));
@@ -163,7 +163,7 @@ CalendarPreviewDlg::CalendarPreviewDlg(const Contents& contents, QWidget* parent
         m_table->selectRow(0);
 }
 
-void CalendarPreviewDlg::BuildRows()
+void CalendarPreviewDialog::BuildRows()
 {
     m_filling = true;
     for (int row = 0; row < m_table->rowCount(); ++row) {
@@ -185,19 +185,19 @@ void CalendarPreviewDlg::BuildRows()
     m_filling = false;
 }
 
-void CalendarPreviewDlg::ConnectControls()
+void CalendarPreviewDialog::ConnectControls()
 {
-    connect(m_filter, &QLineEdit::textChanged, this, &CalendarPreviewDlg::OnFilter);
-    connect(m_category, &QComboBox::currentIndexChanged, this, &CalendarPreviewDlg::OnFilter);
-    connect(m_choice, &QComboBox::activated, this, &CalendarPreviewDlg::OnChoose);
-    connect(m_table, &QTableWidget::cellChanged, this, &CalendarPreviewDlg::OnItemChanged);
+    connect(m_filter, &QLineEdit::textChanged, this, &CalendarPreviewDialog::OnFilter);
+    connect(m_category, &QComboBox::currentIndexChanged, this, &CalendarPreviewDialog::OnFilter);
+    connect(m_choice, &QComboBox::activated, this, &CalendarPreviewDialog::OnChoose);
+    connect(m_table, &QTableWidget::cellChanged, this, &CalendarPreviewDialog::OnItemChanged);
     connect(m_table, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (row >= 0)
             m_choice->setCurrentIndex(static_cast<int>(m_offered.indexOf(m_choices[row])));
     });
 }
 
-void CalendarPreviewDlg::OnFilter()
+void CalendarPreviewDialog::OnFilter()
 {
     const QString text = m_filter->text().trimmed();
     const QString category = m_category->currentIndex() > 0 ? m_category->currentText() : QString();
@@ -210,7 +210,7 @@ void CalendarPreviewDlg::OnFilter()
 }
 
 // The choice goes to every selected event that the filter shows.
-void CalendarPreviewDlg::OnChoose(int index)
+void CalendarPreviewDialog::OnChoose(int index)
 {
     if (index < 0 || index >= m_offered.size())
         return;
@@ -227,7 +227,7 @@ void CalendarPreviewDlg::OnChoose(int index)
 }
 
 // Unticking an event skips it; ticking it gives back what it was before.
-void CalendarPreviewDlg::OnItemChanged(int row, int column)
+void CalendarPreviewDialog::OnItemChanged(int row, int column)
 {
     if (m_filling || column != EventColumn)
         return;
@@ -242,7 +242,7 @@ void CalendarPreviewDlg::OnItemChanged(int row, int column)
 }
 
 // Space ticks or unticks every selected event, whichever column the cursor is in.
-bool CalendarPreviewDlg::eventFilter(QObject* watched, QEvent* event)
+bool CalendarPreviewDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_table || event->type() != QEvent::KeyPress ||
         static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space || m_table->currentRow() < 0)
@@ -256,7 +256,7 @@ bool CalendarPreviewDlg::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void CalendarPreviewDlg::ShowChoice(int row)
+void CalendarPreviewDialog::ShowChoice(int row)
 {
     const bool filling = m_filling;
     m_filling = true;
@@ -267,7 +267,7 @@ void CalendarPreviewDlg::ShowChoice(int row)
     m_filling = filling;
 }
 
-void CalendarPreviewDlg::ShowTodayNote()
+void CalendarPreviewDialog::ShowTodayNote()
 {
     const CalendarOutcome outcome = ApplyCalendarChoices(m_contents.events, m_choices);
     const QString today = m_contents.today.toString(kDateFormat);

@@ -10,10 +10,10 @@ class QLabel;
 class QLineEdit;
 
 // Asks for a calendar address to keep current and what its new events become.
-class CalendarSubscribeDlg : public QDialog {
+class CalendarSubscribeDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CalendarSubscribeDlg(const QStringList& schedules, QWidget* parent = nullptr);
+    explicit CalendarSubscribeDialog(const QStringList& schedules, QWidget* parent = nullptr);
 
     // The address to fetch: webcal:// becomes https://.
     QUrl Address() const;
