@@ -16,6 +16,7 @@
 #include "ViewFixture.h"
 #include "app/FrameWiring.h"
 #include "app/MainWindow.h"
+#include "app/ProcessMemory.h"
 #include "platform/GstMediaEngine.h"
 #include "playback/TaskPlayback.h"
 #include "schedule/TimerHost.h"
@@ -92,6 +93,7 @@ void Run(std::chrono::milliseconds span)
 
 int main(int argc, char** argv)
 {
+    LimitMallocArenas(); // the program's own allocator settings
     QApplication app(argc, argv);
     const int starts = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;
     const QString sink = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("fakesink sync=true");

@@ -44,9 +44,10 @@ struct Folder {
     Folder()
     {
         SetAppFolderOverride(dir.path());
-        SaveTasks(Table(0));
+        tasks.Save(Table(0));
     }
     ~Folder() { SetAppFolderOverride({}); }
+    TaskStore tasks;
 };
 
 // Peak virtual size of this process, in KiB.
@@ -105,8 +106,8 @@ void BM_LoadTasks(benchmark::State& state)
 {
     Folder folder;
     for (auto _ : state) {
-        LoadTasks();
-        benchmark::DoNotOptimize(g_tasks.size());
+        folder.tasks.Load();
+        benchmark::DoNotOptimize(folder.tasks.Rows().size());
     }
 }
 BENCHMARK(BM_LoadTasks)->Unit(benchmark::kMillisecond);
@@ -115,12 +116,12 @@ BENCHMARK(BM_LoadTasks)->Unit(benchmark::kMillisecond);
 void BM_ScanTasks(benchmark::State& state)
 {
     Folder folder;
-    LoadTasks();
+    folder.tasks.Load();
     // A second that matches no task, so both checks walk the whole table as the scheduler does.
     const TickClock tick = MakeTickClock(ParseDateTime(QStringLiteral("2026-12-25 23:59:58")));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CheckEnd(g_tasks, tick));
-        benchmark::DoNotOptimize(CheckStart(g_tasks, tick));
+        benchmark::DoNotOptimize(CheckEnd(folder.tasks.Rows(), tick));
+        benchmark::DoNotOptimize(CheckStart(folder.tasks.Rows(), tick));
     }
 }
 BENCHMARK(BM_ScanTasks)->Unit(benchmark::kMicrosecond);
@@ -132,7 +133,7 @@ void BM_SaveTasks(benchmark::State& state)
     const QList<TaskRecord> tables[2] = {Table(1), Table(2)};
     int n = 0;
     for (auto _ : state) {
-        if (!SaveTasks(tables[n++ % 2]))
+        if (!folder.tasks.Save(tables[n++ % 2]))
             state.SkipWithError("save failed");
     }
 }
@@ -144,7 +145,7 @@ void BM_SaveUnchanged(benchmark::State& state)
     Folder folder;
     const QList<TaskRecord> table = Table(0);
     for (auto _ : state)
-        SaveTasks(table);
+        folder.tasks.Save(table);
 }
 BENCHMARK(BM_SaveUnchanged)->Unit(benchmark::kMillisecond);
 

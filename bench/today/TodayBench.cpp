@@ -90,9 +90,10 @@ int main(int argc, char** argv)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     Report("the day's plan alone (log, decisions, playlists)", [&] {
-        const DayPlan plan = PlanDay(g_tasks, TodayInputs(f.view.settings, f.view.host->Playback(),
-                                                          f.view.log, &f.view.view->DaySchedules(),
-                                                          QStringLiteral("2026-12-23 12:00:00")));
+        const DayPlan plan =
+            PlanDay(f.view.tasks.Rows(),
+                    TodayInputs(f.view.settings, f.view.holidays, f.view.host->Playback(), f.view.log,
+                                &f.view.view->DaySchedules(), QStringLiteral("2026-12-23 12:00:00")));
         bars = int(plan.bars.size());
     });
 

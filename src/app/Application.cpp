@@ -121,7 +121,8 @@ bool Application::InitInstance()
     MainWindow* frame = m_frame.get();
     auto* scroll = new QScrollArea(frame);
     SchedulingHost& scheduling = root->Scheduling();
-    auto* view = new MainForm(root->Services(), scheduling.Playback(), root->StoredSettings(), scroll);
+    auto* view = new MainForm(root->Services(), scheduling.Playback(), root->StoredSettings(), root->Tasks(),
+                              root->Holidays(), scroll);
     scheduling.SetWindow(view);
     QObject::connect(view, &MainForm::RingRequested, view,
                      [&scheduling](int slot, const QString& output) { scheduling.Ring(slot, output); });

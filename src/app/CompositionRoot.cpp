@@ -67,7 +67,10 @@ CompositionRoot::CompositionRoot(const QString& sessionBus)
         m_log->OnEvent([journal = m_journalFollower.get()](const QString& event) { journal->Follow(event); });
     }
     m_settings = std::make_unique<Settings>();
-    m_scheduling = std::make_unique<SchedulingHost>(Services(), g_tasks, g_holidays, *m_settings);
+    m_tasks = std::make_unique<TaskStore>();
+    m_holidays = std::make_unique<HolidayStore>();
+    m_scheduling =
+        std::make_unique<SchedulingHost>(Services(), m_tasks->Rows(), m_holidays->Dates(), *m_settings);
     LinkBuses(sessionBus);
 }
 
@@ -115,6 +118,16 @@ CompositionRoot::~CompositionRoot() = default;
 Settings& CompositionRoot::StoredSettings()
 {
     return *m_settings;
+}
+
+TaskStore& CompositionRoot::Tasks()
+{
+    return *m_tasks;
+}
+
+HolidayStore& CompositionRoot::Holidays()
+{
+    return *m_holidays;
 }
 
 SchedulingHost& CompositionRoot::Scheduling()

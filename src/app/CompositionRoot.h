@@ -13,6 +13,7 @@ class JournalFollower;
 class JournalSink;
 class RunCounts;
 class FilePickers;
+class HolidayStore;
 class MediaEngine;
 class MessageBoxes;
 class Mixer;
@@ -24,6 +25,7 @@ class SessionAutostart;
 class Settings;
 class Shell;
 class SoundOutputs;
+class TaskStore;
 struct ViewServices;
 
 // The one place where the real platform adapters are chosen and built, with the objects that
@@ -40,6 +42,9 @@ public:
     ServiceNotifier& Notifier();
     SessionAutostart& Autostart();
     Settings& StoredSettings();
+    // The task table and the holidays in force, which the scheduler reads in place.
+    TaskStore& Tasks();
+    HolidayStore& Holidays();
     SchedulingHost& Scheduling();
     AsRunLog& Log();
     const Clock& WallClock() const;
@@ -67,6 +72,8 @@ private:
     std::unique_ptr<SessionAutostart> m_autostart;
     // After the adapters: they are made with them and go first.
     std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<TaskStore> m_tasks;
+    std::unique_ptr<HolidayStore> m_holidays;
     std::unique_ptr<SchedulingHost> m_scheduling;
     std::unique_ptr<ClockSyncWatch> m_clockSync;
     std::unique_ptr<RunCounts> m_counts;

@@ -4,11 +4,12 @@
 #include "view/SettingsPanel.h"
 #include "view/TaskTablePanel.h"
 
-DataFollower::DataFollower(QString folder, MainForm& view, Settings& settings, AsRunLog& log,
-                           MessageBoxes& messages, DataWatch::Millis now, QObject* parent)
+DataFollower::DataFollower(QString folder, MainForm& view, Settings& settings, TaskStore& tasks,
+                           HolidayStore& holidays, AsRunLog& log, MessageBoxes& messages,
+                           DataWatch::Millis now, QObject* parent)
     : QObject(parent), m_watch(std::move(folder), std::move(now)),
       m_reload(
-          settings, log,
+          settings, tasks, holidays, log,
           DataReload::DaySchedulesInForce{
               [&view]() -> const ScheduleCalendar& { return view.DaySchedules(); },
               [&view](const ScheduleCalendar& calendar) { view.Commands().ReplaceDaySchedules(calendar); }}),

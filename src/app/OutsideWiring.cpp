@@ -56,7 +56,7 @@ OutsideWiring::OutsideWiring(CompositionRoot& root, MainWindow& frame, MainForm&
                               FormatLocalTime(std::chrono::system_clock::to_time_t(clock.now()), "%Y-%m-%d"));
     };
     m_remote = std::make_unique<RemoteInstance>(
-        RemoteInstance::Sources{view, today, clockSync, clock, AppFolder(), daySchedule});
+        RemoteInstance::Sources{view, root.Tasks(), today, clockSync, clock, AppFolder(), daySchedule});
     RemoteInstance* remote = m_remote.get();
     root.Log().OnEvent([remote](const QString& event) { remote->Follow(event); });
     instance.OnRequest([remote](const QByteArray& line) { return AnswerRequest(*remote, line); });
@@ -85,8 +85,8 @@ OutsideWiring::OutsideWiring(CompositionRoot& root, MainWindow& frame, MainForm&
         m_metrics->Start();
     }
     clockSync.Start();
-    m_dataFollower =
-        std::make_unique<DataFollower>(AppFolder(), view, root.StoredSettings(), root.Log(), root.Messages());
+    m_dataFollower = std::make_unique<DataFollower>(AppFolder(), view, root.StoredSettings(), root.Tasks(),
+                                                    root.Holidays(), root.Log(), root.Messages());
     m_dataFollower->Start();
 }
 

@@ -98,7 +98,7 @@ QJsonObject RemoteInstance::Status() const
 QStringList RemoteInstance::AllOutputs() const
 {
     QStringList outputs{QString()};
-    for (const TaskRecord& task : g_tasks)
+    for (const TaskRecord& task : m_sources.tasks.Rows())
         outputs.append(task.Output);
     outputs += m_sources.view.Outputs()->OutputsPlayed();
     outputs.removeDuplicates();
@@ -108,14 +108,15 @@ QStringList RemoteInstance::AllOutputs() const
 QString RemoteInstance::Ring(const QString& task, const QString& output, bool allOutputs)
 {
     qsizetype slot = -1;
-    for (qsizetype i = 0; i < g_tasks.size() && slot < 0; ++i) {
-        if (g_tasks[i].Name == task)
+    const QList<TaskRecord>& tasks = m_sources.tasks.Rows();
+    for (qsizetype i = 0; i < tasks.size() && slot < 0; ++i) {
+        if (tasks[i].Name == task)
             slot = i;
     }
     if (slot < 0)
         return Tr("no task is named \"%1\"").arg(task);
     const bool otherOutputs = m_sources.view.Outputs()->PlaysNamedOutputs();
-    QStringList outputs{output.isEmpty() ? g_tasks[slot].Output : output};
+    QStringList outputs{output.isEmpty() ? tasks[slot].Output : output};
     if (allOutputs)
         outputs = otherOutputs ? AllOutputs() : QStringList{QString()};
     else if (!otherOutputs && !outputs.first().isEmpty())

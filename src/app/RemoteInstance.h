@@ -7,6 +7,7 @@
 
 class ClockSyncWatch;
 class MainForm;
+class TaskStore;
 class TodaySchedule;
 class Clock;
 
@@ -17,6 +18,7 @@ class RemoteInstance : public RemoteControl {
 public:
     struct Sources {
         MainForm& view;
+        const TaskStore& tasks;
         const TodaySchedule& today;
         const ClockSyncWatch& clockSync;
         const Clock& clock;

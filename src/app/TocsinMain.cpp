@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/ProcessMemory.h"
 #include "app/RemoteClient.h"
 #include "app/SingleInstance.h"
 #include "app/WindowSystem.h"
@@ -47,6 +48,7 @@ bool StartTheUnit(int argc, char** argv)
 
 int TocsinMain(int argc, char** argv)
 {
+    LimitMallocArenas();
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));

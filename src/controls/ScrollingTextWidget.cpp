@@ -28,11 +28,6 @@ ScrollingTextWidget::ScrollingTextWidget(QWidget* parent)
     // repainting the whole line on every tick.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        // A window of its own, for direct writes; the form around it keeps sharing the top level's.
-        setAttribute(Qt::WA_DontCreateNativeAncestors);
-        setAttribute(Qt::WA_NativeWindow);
-    }
     m_tick.setParent(this);
     m_tick.setSingleShot(true);
     m_tick.setTimerType(Qt::PreciseTimer);
@@ -64,6 +59,7 @@ void ScrollingTextWidget::OnTick(int id)
 {
     if (id == 0 || id != m_timerId)
         return;
+    UseOwnWindow();
     if (!m_segments.isEmpty()) {
         const int left = 0;
         const int right = width();
@@ -116,6 +112,18 @@ void ScrollingTextWidget::OnSeenChanged(bool seen)
 void ScrollingTextWidget::CancelTick()
 {
     m_tick.stop();
+}
+
+// A window of its own for direct writes (the form around it keeps sharing the top level's), made at
+// the first move once the line shows: made with the form, it held up the main window's first
+// showing by some 40 ms; made later, Qt takes 15-20 ms over it once.
+void ScrollingTextWidget::UseOwnWindow()
+{
+    if (m_ownWindowAsked || !isVisible() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    m_ownWindowAsked = true;
+    setAttribute(Qt::WA_DontCreateNativeAncestors);
+    setAttribute(Qt::WA_NativeWindow);
 }
 
 bool ScrollingTextWidget::event(QEvent* event)

@@ -54,6 +54,7 @@ private:
     // The whole row as drawn at the control's height; null when it is empty or too wide to keep.
     const QImage& Strip();
     void PaintRow(QPainter& painter, int x);
+    void UseOwnWindow();
     void FindDirectWindow();
     // Writes the line's pixels of `area` into its window; false when it cannot (then Qt paints).
     bool WriteDirectly(const QRect& area);
@@ -76,5 +77,6 @@ private:
     QImage m_frame; // the area a direct write of a row too wide to keep sends, reused
     std::unique_ptr<X11Pixels> m_direct;
     qint64 m_keptStrip = 0; // the strip the X server holds, by its cache key
+    bool m_ownWindowAsked = false;
     std::unique_ptr<SeenWatch> m_seen;
 };

@@ -37,8 +37,8 @@ QDateEdit* DateEdit(QWidget* parent, const char* name)
 } // namespace
 
 DaySchedulesDialog::DaySchedulesDialog(const ScheduleCalendar& calendar, const QList<TaskRecord>& tasks,
-                                       MessageBoxes& messages, QWidget* parent)
-    : QDialog(parent), m_messages(messages), m_calendar(calendar), m_tasks(tasks)
+                                       TaskStore& stored, MessageBoxes& messages, QWidget* parent)
+    : QDialog(parent), m_messages(messages), m_stored(stored), m_calendar(calendar), m_tasks(tasks)
 {
     setWindowTitle(tr("Day schedules"));
     auto* top = new QVBoxLayout(this);

@@ -18,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class ScheduleWeekBox;
+class TaskStore;
 
 // Operation > "Day schedules…": the named schedules, which one each weekday runs (with an
 // optional second week), dated exceptions, and a month view coloured by the scheduler's own
@@ -26,7 +27,8 @@ class ScheduleWeekBox;
 class DaySchedulesDialog : public QDialog {
     Q_OBJECT
 public:
-    DaySchedulesDialog(const ScheduleCalendar& calendar, const QList<TaskRecord>& tasks,
+    // tasks: the rows to edit; OK saves them to stored, which outlives the dialog.
+    DaySchedulesDialog(const ScheduleCalendar& calendar, const QList<TaskRecord>& tasks, TaskStore& stored,
                        MessageBoxes& messages, QWidget* parent = nullptr);
 
     // What OK saved.
@@ -59,6 +61,7 @@ private:
     QString SelectedSchedule() const;
 
     MessageBoxes& m_messages;
+    TaskStore& m_stored;
     ScheduleCalendar m_calendar;
     QList<TaskRecord> m_tasks;
     bool m_tasksChanged = false;

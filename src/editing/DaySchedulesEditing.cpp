@@ -171,12 +171,12 @@ void DaySchedulesDialog::OnOK()
 {
     m_week->Read(m_calendar);
     const SongIniSnapshot before = SongIniSnapshot::Take();
-    if (m_tasksChanged && !ReportWrite(this, m_messages, SaveTasks(m_tasks)))
+    if (m_tasksChanged && !ReportWrite(this, m_messages, m_stored.Save(m_tasks)))
         return;
     if (!ReportWrite(this, m_messages, SaveScheduleCalendar(m_calendar))) {
         // Tasks renamed without the calendar that names them would ring on no day.
         if (m_tasksChanged)
-            ReportWrite(this, m_messages, before.Restore());
+            ReportWrite(this, m_messages, before.Restore(m_stored));
         return;
     }
     accept();

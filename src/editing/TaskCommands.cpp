@@ -101,7 +101,7 @@ void OnDeleteTask(QWidget* parent, TaskTableView& table, MessageBoxes& messages)
     QList<TaskRecord> rows = RowsOf(table);
     const QString name = rows.takeAt(record).Name;
     // song.ini first: if it cannot be written, the task and its playlist both stay.
-    if (!ReportWrite(parent, messages, SaveTasks(rows)))
+    if (!ReportWrite(parent, messages, table.Stored().Save(rows)))
         return;
     table.RemoveRow(record);
     // Tasks of one name share one playlist file; keep it while another task still uses it.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class TaskStore;
+
 // What the editing commands need of the main view's task table.
 // Rows are display positions; each row also knows its record's position in song.ini.
 class TaskTableView {
@@ -9,6 +11,8 @@ public:
     virtual ~TaskTableView() = default;
     // Refill the table with every stored task in file order (the "All" fill).
     virtual void RefillAll() = 0;
+    // The table in force, which the editing commands save to and the scheduler reads.
+    virtual TaskStore& Stored() = 0;
     virtual int RowCount() const = 0;
     // Appends an empty row and returns its index.
     virtual int AppendEmptyRow() = 0;

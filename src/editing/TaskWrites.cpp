@@ -52,7 +52,7 @@ SongIniSnapshot SongIniSnapshot::Take()
     return snapshot;
 }
 
-WriteResult SongIniSnapshot::Restore() const
+WriteResult SongIniSnapshot::Restore(TaskStore& stored) const
 {
     const QString path = SongIniPath();
     WriteResult result;
@@ -63,7 +63,7 @@ WriteResult SongIniSnapshot::Restore() const
     } else {
         result = IniRestoreBytes(path, *m_bytes);
     }
-    LoadTasks();
+    stored.Load();
     return result;
 }
 
@@ -75,14 +75,14 @@ bool ReportWrite(QWidget* parent, MessageBoxes& messages, const WriteResult& res
     return false;
 }
 
-bool StoreTableAndPlaylist(QWidget* parent, MessageBoxes& messages, const TaskTableView& table,
+bool StoreTableAndPlaylist(QWidget* parent, MessageBoxes& messages, TaskTableView& table,
                            const QString& taskName, const QStringList& entries)
 {
     const SongIniSnapshot before = SongIniSnapshot::Take();
-    if (!ReportWrite(parent, messages, SaveTasks(RowsOf(table))))
+    if (!ReportWrite(parent, messages, table.Stored().Save(RowsOf(table))))
         return false;
     if (ReportWrite(parent, messages, WritePlaylist(taskName, entries)))
         return true;
-    ReportWrite(parent, messages, before.Restore());
+    ReportWrite(parent, messages, before.Restore(table.Stored()));
     return false;
 }

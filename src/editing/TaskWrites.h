@@ -23,8 +23,8 @@ int RowOfTask(const TaskTableView& table, const TaskRecord& chosen, int likely);
 class SongIniSnapshot {
 public:
     static SongIniSnapshot Take();
-    // Puts song.ini back as it was (or removes it when there was none), then LoadTasks().
-    WriteResult Restore() const;
+    // Puts song.ini back as it was (or removes it when there was none), then loads stored again.
+    WriteResult Restore(TaskStore& stored) const;
 
 private:
     std::optional<QByteArray> m_bytes; // nullopt: no song.ini
@@ -33,7 +33,7 @@ private:
 // Stores the table's rows in song.ini, then the playlist. If the playlist cannot be written,
 // song.ini is put back as it was, so a task never points at a list it did not get.
 // Every failure is shown to the user; false when anything failed.
-bool StoreTableAndPlaylist(QWidget* parent, MessageBoxes& messages, const TaskTableView& table,
+bool StoreTableAndPlaylist(QWidget* parent, MessageBoxes& messages, TaskTableView& table,
                            const QString& taskName, const QStringList& entries);
 
 // Shows a failed write's message; true when the write succeeded.

@@ -53,8 +53,10 @@ QString TaskChanges(const QList<TaskRecord>& before, const QList<TaskRecord>& af
 
 } // namespace
 
-DataReload::DataReload(Settings& settings, AsRunLog& log, DaySchedulesInForce schedules, QObject* parent)
-    : QObject(parent), m_settings(settings), m_log(log), m_schedules(std::move(schedules))
+DataReload::DataReload(Settings& settings, TaskStore& tasks, HolidayStore& holidays, AsRunLog& log,
+                       DaySchedulesInForce schedules, QObject* parent)
+    : QObject(parent), m_settings(settings), m_tasks(tasks), m_holidays(holidays), m_log(log),
+      m_schedules(std::move(schedules))
 {
 }
 
@@ -116,20 +118,20 @@ bool DataReload::ReadWhole(const QString& path, const QString& inForce)
 void DataReload::ReloadTasks(const QString& path)
 {
     const QList<TaskRecord> rows = ReadAllRows();
-    if (!ReadWhole(path, QStringLiteral("the tasks")) || rows == g_tasks)
+    if (!ReadWhole(path, QStringLiteral("the tasks")) || rows == m_tasks.Rows())
         return;
-    Log(path, TaskChanges(g_tasks, rows));
-    g_tasks = rows;
+    Log(path, TaskChanges(m_tasks.Rows(), rows));
+    m_tasks.Replace(rows);
     Q_EMIT TasksReplaced();
 }
 
 void DataReload::ReloadHolidays(const QString& path)
 {
     const QStringList lines = ReadHolidays();
-    if (!ReadWhole(path, QStringLiteral("the holidays")) || lines == g_holidays)
+    if (!ReadWhole(path, QStringLiteral("the holidays")) || lines == m_holidays.Dates())
         return;
-    Log(path, QStringLiteral("%1 holidays, were %2").arg(lines.size()).arg(g_holidays.size()));
-    g_holidays = lines;
+    Log(path, QStringLiteral("%1 holidays, were %2").arg(lines.size()).arg(m_holidays.Dates().size()));
+    m_holidays.Replace(lines);
     Q_EMIT HolidaysReplaced();
 }
 
@@ -182,7 +184,7 @@ void DataReload::NotePlaylist(const QString& path)
 {
     // Playlists are read at each start of their task, so nothing is held to replace; the log says
     // whose list it is.
-    for (const TaskRecord& task : g_tasks) {
+    for (const TaskRecord& task : m_tasks.Rows()) {
         if (PlaylistPath(task.Name) == path) {
             Log(path, QStringLiteral("the playlist of \"%1\", %2 entries, read at its next start")
                           .arg(task.Name)

@@ -9,7 +9,9 @@
 #include <functional>
 
 class AsRunLog;
+class HolidayStore;
 class Settings;
+class TaskStore;
 
 // Puts a data file that changed beside Tocsin back in force: read again whole by its own reader
 // and, when it holds something else than what is in force, the table replaced as one (the
@@ -24,7 +26,9 @@ public:
         std::function<void(const ScheduleCalendar&)> replace;
     };
 
-    DataReload(Settings& settings, AsRunLog& log, DaySchedulesInForce schedules, QObject* parent = nullptr);
+    // Everything outlives the reload.
+    DataReload(Settings& settings, TaskStore& tasks, HolidayStore& holidays, AsRunLog& log,
+               DaySchedulesInForce schedules, QObject* parent = nullptr);
 
     // The file at path (in the data folder) as DataWatch reported it.
     void Reload(const QString& path, DataFile kind);
@@ -52,6 +56,8 @@ private:
     void Log(const QString& path, const QString& what);
 
     Settings& m_settings;
+    TaskStore& m_tasks;
+    HolidayStore& m_holidays;
     AsRunLog& m_log;
     DaySchedulesInForce m_schedules;
     QHash<QString, QString> m_told; // per file, what was said of its last refused read

@@ -54,7 +54,9 @@ DataWatch::Look DataWatch::LookAt(const QString& path, bool byContent)
     Look look{true, static_cast<qint64>(st.st_size),
               static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
               static_cast<quint64>(st.st_ino), QByteArray()};
-    if (byContent)
+    // Past this size (junk) a table file is told by its times and size alone: a look reads little.
+    constexpr qint64 kDigestUpTo = 1024 * 1024;
+    if (byContent && look.size <= kDigestUpTo)
         if (const std::optional<QByteArray> bytes = BytesOf(path))
             look.digest = QCryptographicHash::hash(*bytes, QCryptographicHash::Sha1);
     return look;

@@ -8,8 +8,6 @@
 #include <QSet>
 #include <algorithm>
 
-QStringList g_holidays;
-
 namespace {
 
 const QString kDateFile = QStringLiteral("date.ini");
@@ -63,13 +61,21 @@ QStringList ReadHolidays()
     return lines;
 }
 
-QStringList LoadHolidays()
+const QStringList& HolidayStore::Load()
 {
-    g_holidays = ReadHolidays();
-    return g_holidays;
+    m_dates = ReadHolidays();
+    return m_dates;
 }
 
-WriteResult SaveHolidays(const QStringList& lines)
+WriteResult HolidayStore::Save(const QStringList& lines)
+{
+    const WriteResult written = WriteHolidays(lines);
+    if (written)
+        m_dates = lines;
+    return written;
+}
+
+WriteResult WriteHolidays(const QStringList& lines)
 {
     const QString path = AppFile(kDateFile);
     // The dates past the cap were never read: writing the list back would drop them.
@@ -90,16 +96,13 @@ WriteResult SaveHolidays(const QStringList& lines)
     }
     doc.appendSection(kCountSection);
     doc.appendEntry(kCountKey, QString::number(lines.size()));
-    const WriteResult written = IniReplaceFile(path, doc);
-    if (written)
-        g_holidays = lines;
-    return written;
+    return IniReplaceFile(path, doc);
 }
 
-bool IsHoliday(const QString& dateText)
+bool HolidayStore::Contains(const QString& dateText) const
 {
     // An entry loaded from a missing key is empty and must never match.
-    return !dateText.isEmpty() && g_holidays.contains(dateText);
+    return !dateText.isEmpty() && m_dates.contains(dateText);
 }
 
 HolidayMerge MergeHolidays(const QStringList& listed, const QStringList& dates)

@@ -5,16 +5,27 @@
 #include <QString>
 #include <QStringList>
 
-// The holiday dates ("YYYY-MM-DD") as loaded or last saved, in file order.
-extern QStringList g_holidays;
-
-// Reads date.ini into g_holidays and returns its lines (for the holiday list box).
-QStringList LoadHolidays();
-// date.ini's lines as LoadHolidays() reads them, leaving g_holidays as it is.
+// date.ini's lines, in file order.
 QStringList ReadHolidays();
-// Rewrites date.ini from the box's lines in one step and sets g_holidays to them.
-WriteResult SaveHolidays(const QStringList& lines);
-bool IsHoliday(const QString& dateText);
+// Rewrites date.ini from these lines in one step.
+WriteResult WriteHolidays(const QStringList& lines);
+
+// The holiday dates ("YYYY-MM-DD") in force, as loaded, saved or reloaded, in file order.
+// One lives for the whole run beside the scheduler, which reads Dates() in place.
+class HolidayStore {
+public:
+    const QStringList& Dates() const { return m_dates; }
+    // Reads date.ini and returns its lines (for the holiday list box).
+    const QStringList& Load();
+    // WriteHolidays(), then these lines are in force; on failure the dates in force stay.
+    WriteResult Save(const QStringList& lines);
+    // Lines read by someone else (a reload that checked them whole).
+    void Replace(const QStringList& lines) { m_dates = lines; }
+    bool Contains(const QString& dateText) const;
+
+private:
+    QStringList m_dates;
+};
 
 // A count above this is junk; reading it whole would only fill memory with empty lines.
 inline constexpr int kMaxHolidays = 100000;

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <array>
 
-QList<TaskRecord> g_tasks;
-
 namespace {
 
 const QString kSongFile = QStringLiteral("song.ini");
@@ -59,20 +57,24 @@ QList<TaskRecord> ReadAllRows()
     return rows;
 }
 
-void LoadTasks()
+void TaskStore::Load()
 {
-    g_tasks = ReadAllRows();
+    m_rows = ReadAllRows();
 }
 
-WriteResult SaveTasks(const QList<TaskRecord>& rows)
+WriteResult TaskStore::Save(const QList<TaskRecord>& rows)
+{
+    const WriteResult written = WriteTasks(rows);
+    if (written)
+        Load();
+    return written;
+}
+
+WriteResult WriteTasks(const QList<TaskRecord>& rows)
 {
     const QString path = AppFile(kSongFile);
-    if (rows.isEmpty()) {
-        const WriteResult removed = IniDeleteFile(path);
-        if (removed)
-            LoadTasks();
-        return removed;
-    }
+    if (rows.isEmpty())
+        return IniDeleteFile(path);
     // The tasks past the cap were never read: writing the table back would drop them.
     if (const qsizetype held = IniLoad(path).sectionCount(); held > kMaxTasks)
         return WriteResult::failure(
@@ -91,8 +93,5 @@ WriteResult SaveTasks(const QList<TaskRecord>& rows)
             if (k < kFirstOptionalKey || !fields[k]->isEmpty())
                 doc.appendEntry(kKeys[k].toString(), *fields[k]);
     }
-    const WriteResult written = IniReplaceFile(path, doc);
-    if (written)
-        LoadTasks();
-    return written;
+    return IniReplaceFile(path, doc);
 }

@@ -21,18 +21,30 @@ struct TaskRecord {
     bool operator==(const TaskRecord&) const = default;
 };
 
-// The scheduler's table: record i of song.ini in slot i; it grows as needed.
-extern QList<TaskRecord> g_tasks;
-
 // AppFolder's song.ini.
 QString SongIniPath();
-// Reads song.ini into g_tasks.
-void LoadTasks();
 // Every record of song.ini in section order.
 QList<TaskRecord> ReadAllRows();
-// Replaces song.ini with these rows (FileInfo0..n-1, Notes empty) in one step, then LoadTasks().
+// Replaces song.ini with these rows (FileInfo0..n-1, Notes empty) in one step.
 // Output is written after Notes, and Schedule after it, each only for a task that has one, so a
 // table without outputs or day schedules keeps the file earlier versions write.
 // More than 100,000 rows are refused (reading stops there too).
-// No rows: song.ini is removed. On failure the old file stays and g_tasks is unchanged.
-WriteResult SaveTasks(const QList<TaskRecord>& rows);
+// No rows: song.ini is removed. On failure the old file stays.
+WriteResult WriteTasks(const QList<TaskRecord>& rows);
+
+// The scheduler's table: record i of song.ini in slot i, as last loaded, saved or reloaded.
+// One lives for the whole run beside the scheduler, which reads Rows() in place: the list is
+// never another object, only its contents are replaced.
+class TaskStore {
+public:
+    const QList<TaskRecord>& Rows() const { return m_rows; }
+    // Reads song.ini.
+    void Load();
+    // WriteTasks(), then Load(); on failure the rows in force stay as they are.
+    WriteResult Save(const QList<TaskRecord>& rows);
+    // Rows read by someone else (a reload that checked them whole).
+    void Replace(const QList<TaskRecord>& rows) { m_rows = rows; }
+
+private:
+    QList<TaskRecord> m_rows;
+};

@@ -93,7 +93,7 @@ void CalendarSubscriber::Subscribe()
             auto* preview = new CalendarPreviewDialog({read.events,
                                                        read.timedEvents,
                                                        ImportScheduleNames(),
-                                                       g_holidays,
+                                                       m_services.holidays.Dates(),
                                                        Today(m_services.clock),
                                                        {}},
                                                       m_window);
@@ -134,9 +134,9 @@ void CalendarSubscriber::Apply(const QString& address, const CalendarImportResul
 void CalendarSubscriber::Save(const CalendarSubscription& subscription, const QList<CalendarEvent>& events,
                               int timed)
 {
-    const SubscriptionUpdate update = UpdateSubscription(subscription, events, g_holidays);
-    if (update.holidays != g_holidays) {
-        const WriteResult written = SaveHolidays(update.holidays);
+    const SubscriptionUpdate update = UpdateSubscription(subscription, events, m_services.holidays.Dates());
+    if (update.holidays != m_services.holidays.Dates()) {
+        const WriteResult written = m_services.holidays.Save(update.holidays);
         if (!written) {
             m_services.writeFailed(written);
             return;

@@ -12,6 +12,7 @@
 
 class AsRunLog;
 class Clock;
+class HolidayStore;
 class MessageBoxes;
 class QWidget;
 
@@ -25,6 +26,7 @@ public:
         Clock& clock;
         MessageBoxes& messages;
         AsRunLog& log;
+        HolidayStore& holidays;
         std::function<void()> schedulesChanged;              // [Dates] of schedules.ini was saved
         std::function<void()> holidaysChanged;               // date.ini was saved
         std::function<void(const WriteResult&)> writeFailed; // tell the user

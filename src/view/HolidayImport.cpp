@@ -81,7 +81,7 @@ void HolidayImport::Run(QWidget& window, FilePickers& pickers, const CalendarSub
     const auto save = [&window, services, files](const CalendarImportResult& read,
                                                  const QList<CalendarChoice>& choices) {
         const CalendarOutcome outcome = ApplyCalendarChoices(read.events, choices);
-        const HolidayMerge merge = MergeHolidays(g_holidays, outcome.holidays);
+        const HolidayMerge merge = MergeHolidays(services.holidays.Dates(), outcome.holidays);
         if (merge.lines.size() > kMaxHolidays) {
             services.messages.tell(
                 &window, QString(),
@@ -91,7 +91,7 @@ void HolidayImport::Run(QWidget& window, FilePickers& pickers, const CalendarSub
         }
         // Nothing new leaves date.ini as it stands, in its own order.
         if (merge.added > 0) {
-            const WriteResult written = SaveHolidays(merge.lines);
+            const WriteResult written = services.holidays.Save(merge.lines);
             if (!written) {
                 services.writeFailed(written);
                 return;
@@ -138,7 +138,8 @@ void HolidayImport::Run(QWidget& window, FilePickers& pickers, const CalendarSub
                 return;
             }
             auto* preview = new CalendarPreviewDialog(
-                {read.events, read.timedEvents, ImportScheduleNames(), g_holidays, today, {}}, &window);
+                {read.events, read.timedEvents, ImportScheduleNames(), services.holidays.Dates(), today, {}},
+                &window);
             preview->setAttribute(Qt::WA_DeleteOnClose);
             preview->setWindowModality(Qt::WindowModal);
             QObject::connect(preview, &QDialog::accepted, &window,

@@ -44,8 +44,10 @@ void Tag(QWidget* w, FormId id)
 
 } // namespace
 
-MainForm::MainForm(const ViewServices& services, ::Playback& playback, Settings& settings, QWidget* parent)
-    : QWidget(parent), m_services(services), m_playback(playback), m_settings(settings)
+MainForm::MainForm(const ViewServices& services, ::Playback& playback, Settings& settings, TaskStore& tasks,
+                   HolidayStore& holidays, QWidget* parent)
+    : QWidget(parent), m_services(services), m_playback(playback), m_settings(settings), m_tasks(tasks),
+      m_holidays(holidays)
 {
     setFont(FormFont());
     CreateControls();
@@ -132,8 +134,9 @@ void MainForm::CreateControls()
     ControlOf<QGroupBox>(*this, FormId::HolidayGroup).lower();
     new ToolTipRelay(this);
     m_warnings = new StorageWarnings(*this, m_services.messages, m_services.log);
-    m_table = new TaskTablePanel(ControlOf<TaskListWidget>(*this, FormId::TaskList), m_services.clock, this);
-    m_settingsPanel = new SettingsPanel(*this, m_settings, m_services.clock, m_services.messages);
+    m_table = new TaskTablePanel(ControlOf<TaskListWidget>(*this, FormId::TaskList), m_services.clock,
+                                 m_tasks, this);
+    m_settingsPanel = new SettingsPanel(*this, m_settings, m_holidays, m_services.clock, m_services.messages);
     m_playArea = new PlayAreaPanel(*this, m_playback, m_services.mixer);
     m_commands = new ScheduleCommands(*this, *m_table, *m_settingsPanel, m_services, m_playback);
     connect(m_commands, &ScheduleCommands::DaySchedulesReplaced, this, &MainForm::DaySchedulesReplaced);
@@ -193,7 +196,7 @@ void MainForm::OnInitialUpdate(const EarlierDataCopy& copied)
     });
 
     // The scheduler's table first: the task table shows it when song.ini cannot be read whole.
-    LoadTasks();
+    m_tasks.Load();
     m_table->Configure();
     m_table->Show(TaskFilter::All);
     m_commands->ReplaceDaySchedules(LoadScheduleCalendar());
@@ -221,7 +224,8 @@ ToolTipRelay& MainForm::ToolTips() const
 
 DayInputs MainForm::TodayInputs(const QString& nowText) const
 {
-    return ::TodayInputs(m_settings, m_playback, m_services.log, &m_commands->DaySchedules(), nowText);
+    return ::TodayInputs(m_settings, m_holidays, m_playback, m_services.log, &m_commands->DaySchedules(),
+                         nowText);
 }
 
 void MainForm::OnStopOutput(const QString& output)
@@ -237,8 +241,8 @@ void MainForm::RingTask(int slot, const QStringList& outputs)
 
 void MainForm::RingOnItsOutput(int slot)
 {
-    if (slot >= 0 && slot < g_tasks.size())
-        RingTask(slot, {g_tasks.at(slot).Output});
+    if (slot >= 0 && slot < m_tasks.Rows().size())
+        RingTask(slot, {m_tasks.Rows().at(slot).Output});
 }
 
 void MainForm::OnRingNow()

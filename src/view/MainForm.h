@@ -16,6 +16,8 @@
 #include <QString>
 #include <QWidget>
 
+class HolidayStore;
+class TaskStore;
 class PlayerWidget;
 class Playback;
 class ToolTipRelay;
@@ -32,8 +34,8 @@ class MainForm : public QWidget {
     Q_OBJECT
 public:
     // playback and settings outlive the form.
-    MainForm(const ViewServices& services, ::Playback& playback, Settings& settings,
-             QWidget* parent = nullptr);
+    MainForm(const ViewServices& services, ::Playback& playback, Settings& settings, TaskStore& tasks,
+             HolidayStore& holidays, QWidget* parent = nullptr);
 
     // copied: what start-up found of an earlier version's data, said together with any
     // problem of the data folder.
@@ -75,6 +77,8 @@ public:
     void SetScheduleEditable(bool editable);
     // The day schedules in force.
     const ScheduleCalendar& DaySchedules() const { return m_commands->DaySchedules(); }
+    const TaskStore& Tasks() const { return m_tasks; }
+    const HolidayStore& Holidays() const { return m_holidays; }
 
 Q_SIGNALS:
     // Every stored state is loaded: the scheduler's timers may start.
@@ -93,6 +97,8 @@ private:
     ViewServices m_services;
     ::Playback& m_playback;
     Settings& m_settings;
+    TaskStore& m_tasks;
+    HolidayStore& m_holidays;
     TaskTablePanel* m_table = nullptr;
     SettingsPanel* m_settingsPanel = nullptr;
     PlayAreaPanel* m_playArea = nullptr;

@@ -58,7 +58,7 @@ void ScheduleCommands::OnModifyRecord(int record)
 
 void ScheduleCommands::OnDaySchedules()
 {
-    DaySchedulesDialog dialog(m_daySchedules, ReadAllRows(), m_services.messages, &m_form);
+    DaySchedulesDialog dialog(m_daySchedules, ReadAllRows(), m_table.Stored(), m_services.messages, &m_form);
     if (dialog.exec() != QDialog::Accepted)
         return;
     ReplaceDaySchedules(dialog.Calendar());
@@ -95,6 +95,7 @@ CalendarSubscriber::Services ScheduleCommands::CalendarServices()
     return {m_services.clock,
             m_services.messages,
             m_services.log,
+            m_settings.Holidays(),
             [this] { ReplaceDaySchedules(LoadScheduleCalendar()); },
             [this] { m_settings.ShowHolidays(); },
             [this](const WriteResult& failed) { m_settings.ReportFailedWrite(failed); }};

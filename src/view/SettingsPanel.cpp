@@ -66,9 +66,10 @@ void ArrangeHolidayColumns(QListWidget& box)
 
 } // namespace
 
-SettingsPanel::SettingsPanel(QWidget& form, Settings& settings, const Clock& clock, MessageBoxes& messages)
-    : QObject(&form), m_form(form), m_settings(settings), m_clock(clock), m_messages(messages),
-      m_holidays(ControlOf<QListWidget>(form, FormId::HolidayList)),
+SettingsPanel::SettingsPanel(QWidget& form, Settings& settings, HolidayStore& holidays, const Clock& clock,
+                             MessageBoxes& messages)
+    : QObject(&form), m_form(form), m_settings(settings), m_holidayStore(holidays), m_clock(clock),
+      m_messages(messages), m_holidays(ControlOf<QListWidget>(form, FormId::HolidayList)),
       m_holidayDate(ControlOf<QDateEdit>(form, FormId::HolidayDate)),
       m_shutdownTime(ControlOf<QTimeEdit>(form, FormId::ShutdownTime))
 {
@@ -103,7 +104,7 @@ void SettingsPanel::Load()
     m_settings.LoadShutdownTime();
     ShowShutdownTimeInForce();
     m_holidays.clear();
-    m_holidays.addItems(LoadHolidays());
+    m_holidays.addItems(m_holidayStore.Load());
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(m_clock.now().time_since_epoch());
     m_holidayDate.setDate(QDateTime::fromSecsSinceEpoch(now.count()).date());
     m_settings.LoadBoxes();
@@ -167,7 +168,7 @@ void SettingsPanel::OnDeleteHoliday()
 
 void SettingsPanel::SaveHolidayBox()
 {
-    const WriteResult written = SaveHolidays(LinesOf(m_holidays));
+    const WriteResult written = m_holidayStore.Save(LinesOf(m_holidays));
     if (written)
         return;
     // The box goes back to the dates in force, which are the ones the file still holds.
@@ -178,7 +179,7 @@ void SettingsPanel::SaveHolidayBox()
 void SettingsPanel::ShowHolidays()
 {
     m_holidays.clear();
-    m_holidays.addItems(g_holidays);
+    m_holidays.addItems(m_holidayStore.Dates());
 }
 
 void SettingsPanel::ShowSettingsInForce()

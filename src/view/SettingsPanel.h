@@ -6,6 +6,7 @@
 #include <QObject>
 #include <utility>
 
+class HolidayStore;
 class Clock;
 class MessageBoxes;
 class QAbstractButton;
@@ -23,7 +24,10 @@ class SettingsPanel : public QObject {
     Q_OBJECT
 public:
     // form holds the controls and parents the messages; everything outlives the panel.
-    SettingsPanel(QWidget& form, Settings& settings, const Clock& clock, MessageBoxes& messages);
+    SettingsPanel(QWidget& form, Settings& settings, HolidayStore& holidays, const Clock& clock,
+                  MessageBoxes& messages);
+    // The holiday dates in force, which the box shows.
+    HolidayStore& Holidays() const { return m_holidayStore; }
 
     // Shows what is stored: the boxes, the shutdown time and the holiday dates; the calendar
     // shows today.
@@ -48,6 +52,7 @@ private:
 
     QWidget& m_form;
     Settings& m_settings;
+    HolidayStore& m_holidayStore;
     const Clock& m_clock;
     MessageBoxes& m_messages;
     QList<std::pair<QAbstractButton*, Settings::Box>> m_stored;

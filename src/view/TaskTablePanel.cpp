@@ -62,8 +62,8 @@ std::time_t ToTimeT(Clock::TimePoint t)
 
 } // namespace
 
-TaskTablePanel::TaskTablePanel(TaskListWidget& list, const Clock& clock, QObject* parent)
-    : QObject(parent), m_list(list), m_clock(clock), m_rowMenu(new QMenu(&list))
+TaskTablePanel::TaskTablePanel(TaskListWidget& list, const Clock& clock, TaskStore& stored, QObject* parent)
+    : QObject(parent), m_list(list), m_clock(clock), m_stored(stored), m_rowMenu(new QMenu(&list))
 {
     m_rowMenu->setObjectName(QStringLiteral("rowMenu"));
     QAction* ring = m_rowMenu->addAction(tr("Ring now"));
@@ -129,7 +129,7 @@ void TaskTablePanel::Show(TaskFilter filter)
     // A song.ini another program left unreadable in part was refused: the table shows the tasks
     // still in force, as the scheduler plays them (an edit of them is refused on saving).
     if (!LeftOutOf(SongIniPath()).isEmpty())
-        records = g_tasks;
+        records = m_stored.Rows();
     const FilterDay day = MakeFilterDay(filter, ToTimeT(m_clock.now()));
     for (int i = 0; i < records.size(); ++i)
         if (ShowsTask(filter, records[i], day))

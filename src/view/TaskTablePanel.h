@@ -11,6 +11,7 @@ class Clock;
 class QMenu;
 class QPoint;
 class TaskListWidget;
+class TaskStore;
 struct TaskRecord;
 
 // The task table of the main form: its columns, the fills by filter, the sort by heading click,
@@ -20,8 +21,8 @@ struct TaskRecord;
 class TaskTablePanel : public QObject, public TaskTableView {
     Q_OBJECT
 public:
-    // list and clock outlive the panel.
-    TaskTablePanel(TaskListWidget& list, const Clock& clock, QObject* parent);
+    // list, clock and the stored table outlive the panel.
+    TaskTablePanel(TaskListWidget& list, const Clock& clock, TaskStore& stored, QObject* parent);
 
     // Columns, colours and sort state of a fresh table, once at start-up.
     void Configure();
@@ -37,6 +38,7 @@ public:
     void SetRemovingStored(bool on) { m_removingStored = on; }
 
     void RefillAll() override;
+    TaskStore& Stored() override { return m_stored; }
     int RowCount() const override;
     int AppendEmptyRow() override;
     void SetCell(int row, int column, const QString& text) override;
@@ -72,6 +74,7 @@ private:
 
     TaskListWidget& m_list;
     const Clock& m_clock;
+    TaskStore& m_stored;
     QMenu* m_rowMenu = nullptr;
     // Watched for its width; kept, since the list may be half destroyed when the last event comes.
     QObject* m_viewport = nullptr;

@@ -30,14 +30,14 @@ constexpr int kBellNear = 5 * 60;
 
 } // namespace
 
-DayInputs TodayInputs(const Settings& settings, const Playback& playback, const AsRunLog& log,
-                      const ScheduleCalendar* calendar, const QString& nowText)
+DayInputs TodayInputs(const Settings& settings, const HolidayStore& holidays, const Playback& playback,
+                      const AsRunLog& log, const ScheduleCalendar* calendar, const QString& nowText)
 {
     DayInputs in;
     in.nowText = nowText;
     for (int i = 0; i < static_cast<int>(in.boxes.size()); ++i)
         in.boxes[static_cast<std::size_t>(i)] = settings.WeekdayOff(i);
-    in.holidays = g_holidays;
+    in.holidays = holidays.Dates();
     in.shutdownTime = settings.ShutdownTime();
     in.shutdownBox = settings.IsChecked(Settings::Box::Shutdown);
     for (const QString& output : QStringList{QString()} + playback.OutputsPlayed())
@@ -125,9 +125,10 @@ void TodaySchedule::Replan(const QString& nowText)
     m_plannedAt = nowText.left(16);
     m_playing = DefaultPlaying();
     m_logSize = QFileInfo(m_log.Path()).size();
-    DayInputs in = TodayInputs(m_settings, m_playback, m_log, &m_view.DaySchedules(), nowText);
+    DayInputs in =
+        TodayInputs(m_settings, m_view.Holidays(), m_playback, m_log, &m_view.DaySchedules(), nowText);
     in.evaluated = m_evaluated;
-    m_plan = PlanDay(g_tasks, in);
+    m_plan = PlanDay(m_view.Tasks().Rows(), in);
     m_nextDue.clear();
     if (m_plan.next >= 0) {
         m_nextDue = m_plan.dateText + u' ' + ClockText(m_plan.bars.at(m_plan.next).start);
@@ -160,7 +161,7 @@ void TodaySchedule::ShowWindow(const QString& nowText)
     in.events.clear();
     in.playing.clear();
     in.anotherDay = true;
-    m_shown = PlanDay(g_tasks, in);
+    m_shown = PlanDay(m_view.Tasks().Rows(), in);
     m_shownIsToday = false;
     m_window->ShowDay(m_day);
     m_window->ShowPlan(m_shown, false);

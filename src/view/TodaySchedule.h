@@ -13,6 +13,7 @@ class AsRunLog;
 class MainForm;
 class Playback;
 class QLabel;
+class HolidayStore;
 class Settings;
 struct ScheduleCalendar;
 class TimerHost;
@@ -21,8 +22,8 @@ struct TickClock;
 // Everything the day's plan reads, as the scheduler would read it this second: the stored
 // settings, the holidays, what plays on each output, the outputs the sound server lists and
 // today's as-run log.
-DayInputs TodayInputs(const Settings& settings, const Playback& playback, const AsRunLog& log,
-                      const ScheduleCalendar* calendar, const QString& nowText);
+DayInputs TodayInputs(const Settings& settings, const HolidayStore& holidays, const Playback& playback,
+                      const AsRunLog& log, const ScheduleCalendar* calendar, const QString& nowText);
 
 // Today at a glance: the "Next:" pane of the status bar, always, and the "Today's schedule"
 // window while it is open. The day's plan is worked out again only when something it depends

@@ -100,7 +100,7 @@ void TestCalendarSubscription::firstFetchThenChangedFile()
              QStringLiteral(
                  "Subscribed to %1: 2 dates added. Tocsin fetches it again at every start and once a day.")
                  .arg(url));
-    QCOMPARE(g_holidays, (QStringList{"2026-12-24", "2026-12-25", "2027-03-01"}));
+    QCOMPARE(f.view.holidays.Dates(), (QStringList{"2026-12-24", "2026-12-25", "2027-03-01"}));
     QCOMPARE(
         f.view.read(QStringLiteral("schedules.ini")),
         "[Subscriptions]\r\nUrl0=" + url.toUtf8() +
@@ -112,8 +112,8 @@ void TestCalendarSubscription::firstFetchThenChangedFile()
     server.Serve("/school.ics", kChanged);
     f.subscriber()->RefreshAll();
     f.waitForFetches();
-    QCOMPARE(g_holidays, (QStringList{"2026-12-25", "2026-12-28", "2027-01-15"}));
-    QCOMPARE(f.view.read(QStringLiteral("date.ini")), DateIni(g_holidays));
+    QCOMPARE(f.view.holidays.Dates(), (QStringList{"2026-12-25", "2026-12-28", "2027-01-15"}));
+    QCOMPARE(f.view.read(QStringLiteral("date.ini")), DateIni(f.view.holidays.Dates()));
     QVERIFY2(f.log().contains(QStringLiteral("calendar %1: 2 dates added, 2 removed").arg(url)),
              qPrintable(f.log()));
     QCOMPARE(f.view.messages.shown.size(), 1);
@@ -128,7 +128,7 @@ void TestCalendarSubscription::redirectIsFollowed()
     f.subscribe(server.Url("/old.ics"));
     QTRY_VERIFY(f.dialog<CalendarPreviewDialog>() != nullptr);
     Fixture::ok(f.dialog<CalendarPreviewDialog>());
-    QCOMPARE(g_holidays, (QStringList{"2026-12-24", "2026-12-25", "2027-03-01"}));
+    QCOMPARE(f.view.holidays.Dates(), (QStringList{"2026-12-24", "2026-12-25", "2027-03-01"}));
     QCOMPARE(server.Requests("/new.ics"), 1);
 }
 
@@ -146,7 +146,7 @@ void TestCalendarSubscription::daySchedulesFollowTheFile()
     Fixture::ok(f.dialog<CalendarPreviewDialog>());
     QVERIFY(
         f.view.read(QStringLiteral("schedules.ini")).contains("[Dates]\r\n2027-03-01..2027-03-02=Exam\r\n"));
-    QCOMPARE(g_holidays, QStringList{"2026-12-25"});
+    QCOMPARE(f.view.holidays.Dates(), QStringList{"2026-12-25"});
 
     server.Serve("/exams.ics", IcsCalendar(AllDay("Exam", "20270308", "20270310")));
     f.subscriber()->RefreshAll();
@@ -181,7 +181,7 @@ void TestCalendarSubscription::failedFetchKeepsEverything()
     const QByteArray stored = Subscribed(url) + "Christmas@test=Holiday\r\nAdded=2026-12-24\r\n";
     Fixture f(stored);
     f.view.write(QStringLiteral("date.ini"), DateIni({"2026-12-24", "2026-12-25"}));
-    LoadHolidays();
+    f.view.holidays.Load();
     f.subscriber()->SetTimeout(300ms);
     f.subscriber()->RefreshAll();
     // The window goes on while the fetch waits: a timer of the event loop fires first.

@@ -72,7 +72,8 @@ struct Folder {
                 qFatal("cannot seed playlists");
         f.start();
         follower = std::make_unique<DataFollower>(f.view.folder.path(), *f.view.view, f.view.settings,
-                                                  f.view.log, f.view.messages, [this] { return ms; });
+                                                  f.view.tasks, f.view.holidays, f.view.log, f.view.messages,
+                                                  [this] { return ms; });
         follower->Start();
     }
     TaskListWidget* list() const { return f.view.control<TaskListWidget>(FormId::TaskList); }
@@ -196,7 +197,7 @@ private Q_SLOTS:
         Folder d;
         WriteOutside(d.f.view.folder.filePath("song.ini"), SongOf({"Bravo", "Charlie"}));
         d.letItStandStill();
-        QCOMPARE(Names(g_tasks), QStringList({"Bravo", "Charlie"}));
+        QCOMPARE(Names(d.f.view.tasks.Rows()), QStringList({"Bravo", "Charlie"}));
         QCOMPARE(d.shownNames(), QStringList({"Bravo", "Charlie"}));
         QVERIFY(
             QString::fromUtf8(d.f.view.read("tocsin.log"))
@@ -219,7 +220,7 @@ private Q_SLOTS:
         d.letItStandStill();
         QCoreApplication::processEvents();
         QCOMPARE(d.f.view.messages.shown.size(), 1);
-        QCOMPARE(Names(g_tasks), QStringList({"Alpha", "Bravo", "Charlie"}));
+        QCOMPARE(Names(d.f.view.tasks.Rows()), QStringList({"Alpha", "Bravo", "Charlie"}));
         QCOMPARE(d.shownNames(), QStringList({"Alpha", "Bravo", "Charlie"}));
         // The table's own fills show the tasks in force too, not what could be read of the file.
         d.press(FormId::ShowAll);
@@ -257,7 +258,7 @@ private Q_SLOTS:
         QCOMPARE(d.f.view.messages.shown.at(0).text,
                  QStringLiteral("The timed playback task has been imported."));
         QCOMPARE(d.shownNames(), QStringList{"Bravo"});
-        QCOMPARE(Names(g_tasks), QStringList{"Bravo"});
+        QCOMPARE(Names(d.f.view.tasks.Rows()), QStringList{"Bravo"});
 
         // The holiday group opens with its box; the picker stands on today, 2026-12-23.
         for (FormId id : {FormId::HolidayCheck, FormId::AddHoliday}) {
@@ -267,7 +268,7 @@ private Q_SLOTS:
         }
         const QStringList stored = {"2026-12-23", "2027-01-06", "2027-04-02", "2027-05-01"};
         QCOMPARE(ReadHolidays(), stored);
-        QCOMPARE(g_holidays, stored);
+        QCOMPARE(d.f.view.holidays.Dates(), stored);
     }
 };
 

@@ -168,7 +168,7 @@ void TestHolidayImport::imports()
     QCOMPARE(f.view.messages.shown[0].icon, Icon::Information);
     QCOMPARE(Lines(f.box()), lines);
     QCOMPARE(f.view.read(QStringLiteral("date.ini")), DateIni(lines));
-    QCOMPARE(g_holidays, lines); // the scheduler skips these days from its next second on
+    QCOMPARE(f.view.holidays.Dates(), lines); // the scheduler skips these days from its next second on
     QVERIFY2(f.log().contains(logLine.arg(f.view.folder.path())), qPrintable(f.log()));
 }
 
@@ -212,7 +212,7 @@ void TestHolidayImport::unusableFileChangesNothing()
     QCOMPARE(f.view.messages.shown[0].icon, Icon::Warning);
     QCOMPARE(f.view.read(QStringLiteral("date.ini")), before);
     QCOMPARE(Lines(f.box()), QStringList{"2026-01-01"});
-    QCOMPARE(g_holidays, QStringList{"2026-01-01"});
+    QCOMPARE(f.view.holidays.Dates(), QStringList{"2026-01-01"});
     QVERIFY(!f.log().contains(QStringLiteral("holidays imported")));
 }
 
@@ -227,7 +227,7 @@ void TestHolidayImport::failedSaveKeepsTheList()
              qPrintable(f.view.messages.shown[0].text));
     QCOMPARE(f.view.messages.shown[0].icon, Icon::Warning);
     QCOMPARE(Lines(f.box()), QStringList{});
-    QCOMPARE(g_holidays, QStringList{});
+    QCOMPARE(f.view.holidays.Dates(), QStringList{});
 }
 
 void TestHolidayImport::cancelledPicker()
@@ -258,7 +258,7 @@ void TestHolidayImport::slowFileLeavesTheWindowWorking()
     f.finish();
     QVERIFY(f.view.messages.shown.isEmpty());
     QCOMPARE(f.view.read(QStringLiteral("date.ini")), before);
-    QCOMPARE(g_holidays, QStringList{"2026-01-01"});
+    QCOMPARE(f.view.holidays.Dates(), QStringList{"2026-01-01"});
 }
 
 // Past events start as Skip; a holiday today is said before OK; OK saves once.
@@ -280,7 +280,7 @@ void TestHolidayImport::previewDecidesWhatIsSaved()
     const QStringList lines{"2026-01-01", "2026-12-23", "2026-12-24", "2026-12-25", "2026-12-26"};
     QCOMPARE(Lines(f.box()), lines);
     QCOMPARE(f.view.read(QStringLiteral("date.ini")), DateIni(lines));
-    QCOMPARE(g_holidays, lines);
+    QCOMPARE(f.view.holidays.Dates(), lines);
 }
 
 void TestHolidayImport::cancelledPreviewChangesNothing()
@@ -292,7 +292,7 @@ void TestHolidayImport::cancelledPreviewChangesNothing()
     QTRY_VERIFY(f.preview() == nullptr);
     QVERIFY(f.view.messages.shown.isEmpty());
     QCOMPARE(f.view.read(QStringLiteral("date.ini")), before);
-    QCOMPARE(g_holidays, QStringList{"2026-01-01"});
+    QCOMPARE(f.view.holidays.Dates(), QStringList{"2026-01-01"});
     QVERIFY(!f.log().contains(QStringLiteral("holidays imported")));
 }
 
@@ -333,7 +333,7 @@ void TestHolidayImport::eventToDaySchedule()
     QCOMPARE(f.view.messages.shown[0].text, summary);
     QCOMPARE(f.view.read(QStringLiteral("schedules.ini")),
              "[Names]\r\nName0=Exam\r\n[Dates]\r\n" + dated + "\r\n");
-    QCOMPARE(g_holidays, (QStringList{"2026-01-01", "2026-12-24", "2026-12-25"}));
+    QCOMPARE(f.view.holidays.Dates(), (QStringList{"2026-01-01", "2026-12-24", "2026-12-25"}));
     QCOMPARE(f.view.view->DaySchedules().dates.size(), 1);
 }
 

@@ -51,7 +51,8 @@ struct Windows : FrameFixture {
             calendar.anchor = QStringLiteral("2027-06-07");
             calendar.dates = {
                 ParseDatedSchedule(QStringLiteral("2027-06-14..2027-06-18"), QStringLiteral("Exam"))};
-            dialog = std::make_unique<DaySchedulesDialog>(calendar, ReadAllRows(), view.messages, &frame);
+            dialog = std::make_unique<DaySchedulesDialog>(calendar, ReadAllRows(), view.tasks, view.messages,
+                                                          &frame);
         } else if (which == u"add dialog")
             dialog = std::make_unique<AddTaskDialog>(form, view.messages, view.pickers, view.clock, &frame);
         else

@@ -15,6 +15,14 @@ xcb_connection_t* Connection()
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
+// Moves the line one tick at `speed` and leaves it stopped (ticks come by hand only).
+void Tick(ScrollingTextWidget& line, int speed)
+{
+    line.SetSpeed(speed);
+    line.OnTick(line.TimerId());
+    line.SetSpeed(0);
+}
+
 // What the X server shows in the line's own window: a round trip, so every write before it has
 // been carried out.
 QImage OnScreen(const ScrollingTextWidget& line)
@@ -97,16 +105,14 @@ void TestScrollTextX11::ticksShowWhatPaintingShows()
             TextSegment(text, quint32(kOrange) ^ quint32(i * 0x400000), i == 1 ? 0x0000FFFF : -1));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Until its first move the line shares the top level's window (making its own slows the first showing).
+    QCOMPARE(line->internalWinId(), WId(0));
+    Tick(*line, speed);
     QVERIFY(line->WritesDirectly());
     QTRY_COMPARE(FirstDifference(OnScreen(*line), Painted(*line)), -1);
 
-    line->SetSpeed(speed);
-    line->SetSpeed(0); // ticks by hand only
-    for (int i = 0; i < ticks; ++i) {
-        line->SetSpeed(speed);
-        line->OnTick(line->TimerId());
-        line->SetSpeed(0);
-    }
+    for (int i = 1; i < ticks; ++i)
+        Tick(*line, speed);
     QCoreApplication::processEvents();
     QCOMPARE(FirstDifference(OnScreen(*line), Painted(*line)), -1);
 }
@@ -121,12 +127,9 @@ void TestScrollTextX11::uncoveredLineShowsWhereTheTextIs()
     line->AddSegment(TextSegment(QStringLiteral("Welcome to use Tocsin"), quint32(kOrange)));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < 40; ++i)
+        Tick(*line, 500);
     QVERIFY(line->WritesDirectly());
-    for (int i = 0; i < 40; ++i) {
-        line->SetSpeed(500);
-        line->OnTick(line->TimerId());
-        line->SetSpeed(0);
-    }
     // A window over the line and away again: the server asks for the covered part anew.
     QWidget cover;
     cover.setWindowFlags(Qt::X11BypassWindowManagerHint);

@@ -19,11 +19,7 @@
 struct EditingFolder {
     QTemporaryDir dir;
 
-    EditingFolder()
-    {
-        SetAppFolderOverride(dir.path());
-        LoadTasks();
-    }
+    EditingFolder() { SetAppFolderOverride(dir.path()); }
     ~EditingFolder() { SetAppFolderOverride(QString()); }
     EditingFolder(const EditingFolder&) = delete;
     EditingFolder& operator=(const EditingFolder&) = delete;
@@ -38,7 +34,7 @@ struct EditingFolder {
     }
     void seed(const QList<TaskRecord>& records, bool withPlaylists = true) const
     {
-        QVERIFY(SaveTasks(records));
+        QVERIFY(WriteTasks(records));
         if (withPlaylists)
             for (const TaskRecord& r : records)
                 QVERIFY(WritePlaylist(r.Name, {r.Name + QStringLiteral(".mp3")}));

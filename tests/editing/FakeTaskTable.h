@@ -27,6 +27,7 @@ public:
             rows.append({{r.Name, r.Start, r.End, r.Volume, r.Days, r.PlayMode, r.Output, r.Schedule}, i});
         }
     }
+    TaskStore& Stored() override { return stored; }
     int RowCount() const override { return int(rows.size()); }
     int AppendEmptyRow() override
     {
@@ -58,6 +59,7 @@ public:
     }
 
     QList<Row> rows;
+    TaskStore stored; // the table in force, as the editing commands save it
     int selectedRow = -1;
     int selectedRecord = -1;
     int refills = 0;

@@ -223,7 +223,7 @@ void TestAddTaskDialog::stores()
     const QList<TaskRecord> rows = ReadAllRows();
     QCOMPARE(rows.size(), 1);
     QCOMPARE(Fields(rows[0]), record);
-    QCOMPARE(g_tasks, rows);
+    QCOMPARE(m_table.stored.Rows(), rows);
     QVERIFY(QFile::exists(PlaylistPath("X")));
     QCOMPARE(ReadPlaylist("X"), QStringList());
     for (const FakeMessageBoxes::Shown& box : m_messages.shown)

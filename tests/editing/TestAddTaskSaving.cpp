@@ -33,7 +33,7 @@ void TestAddTaskSaving::newTaskGoesLast()
     QCOMPARE(rows[0], Task("A"));
     QCOMPARE(rows[1], Task("B", "2018-06-01 07:55:00", "Specify a date"));
     QCOMPARE(rows[2].Name, QStringLiteral("C"));
-    QCOMPARE(g_tasks, rows);
+    QCOMPARE(m_table.stored.Rows(), rows);
     QCOMPARE(m_table.RowCount(), 3); // every stored task, whatever filter was shown
     QCOMPARE(ReadPlaylist("A"), QStringList{"A.mp3"});
 }
@@ -60,7 +60,8 @@ void TestAddTaskSaving::cancelChangesNothing()
 {
     m_folder->seed({Task("A")});
     const auto before = m_folder->bytes("song.ini");
-    const QList<TaskRecord> tasks = g_tasks;
+    m_table.stored.Load(); // the table in force, as the program loaded it
+    const QList<TaskRecord> tasks = m_table.stored.Rows();
     SetName(*m_dialog, "A");
     m_pickers.nextFiles = {{"/media/new.mp3"}};
     Click(*m_dialog, TaskDialogId::AddMedia);
@@ -68,7 +69,7 @@ void TestAddTaskSaving::cancelChangesNothing()
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
     QCOMPARE(m_folder->bytes("song.ini"), before);
     QCOMPARE(ReadPlaylist("A"), QStringList{"A.mp3"});
-    QCOMPARE(g_tasks, tasks);
+    QCOMPARE(m_table.stored.Rows(), tasks);
     QCOMPARE(m_table.refills, 0);
 }
 
@@ -86,7 +87,8 @@ void TestAddTaskSaving::failedWriteKeepsEverything()
         m_folder->seed({Task("A")});
     QVERIFY(QDir().mkpath(m_folder->path(blocked + "/inside")));
     const auto songBefore = m_folder->bytes("song.ini");
-    const QList<TaskRecord> tasks = g_tasks;
+    m_table.stored.Load(); // the table in force, as the program loaded it
+    const QList<TaskRecord> tasks = m_table.stored.Rows();
 
     SetName(*m_dialog, "X");
     m_pickers.nextFiles = {{"/media/a.mp3"}};
@@ -98,7 +100,7 @@ void TestAddTaskSaving::failedWriteKeepsEverything()
     QVERIFY2(m_messages.shown[0].text.contains(blocked), qPrintable(m_messages.shown[0].text));
     QCOMPARE(m_messages.shown[0].icon, MessageBoxes::Icon::Critical);
     QCOMPARE(m_folder->bytes("song.ini"), songBefore);
-    QCOMPARE(g_tasks, tasks);
+    QCOMPARE(m_table.stored.Rows(), tasks);
     QVERIFY(!QFileInfo(PlaylistPath("X")).isFile());
     QCOMPARE(m_table.RowCount(), tasks.size()); // the table shows what is stored
     QCOMPARE(Ctl<QLineEdit>(*m_dialog, TaskDialogId::Name)->text(), QStringLiteral("X"));

@@ -117,7 +117,7 @@ void TestBackup::backupTwiceReplacesCopies()
 
 void TestBackup::importCopiesBackAndTakesEffect()
 {
-    QVERIFY(SaveTasks({Task("Old")}));
+    QVERIFY(WriteTasks({Task("Old")}));
     const QString source = m_elsewhere->path();
     Write(source + "/song.ini", "[FileInfo0]\r\nName=Imported\r\n");
     Write(source + "/date.ini", "[Date]\r\n");

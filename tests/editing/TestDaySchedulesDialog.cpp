@@ -89,6 +89,7 @@ private Q_SLOTS:
 private:
     std::unique_ptr<EditingFolder> m_folder;
     FakeMessageBoxes m_messages;
+    TaskStore m_tasks;
 };
 
 void TestDaySchedulesDialog::examWeekFromTheDialogAndATaskInIt()
@@ -96,7 +97,7 @@ void TestDaySchedulesDialog::examWeekFromTheDialogAndATaskInIt()
     m_folder->seed({ScheduledTask("Bell"), ScheduledTask("Exam bell")});
     const QByteArray seeded = *m_folder->bytes("song.ini");
     {
-        DaySchedulesDialog dialog(LoadScheduleCalendar(), ReadAllRows(), m_messages);
+        DaySchedulesDialog dialog(LoadScheduleCalendar(), ReadAllRows(), m_tasks, m_messages);
         dialog.show();
         TypeOver(Find<QLineEdit>(dialog, "scheduleName"), "Exam");
         Press(dialog, "addSchedule");
@@ -169,7 +170,7 @@ void TestDaySchedulesDialog::unlistedWeekNameIsKept()
         file.write(stored);
     }
     {
-        DaySchedulesDialog dialog(LoadScheduleCalendar(), ReadAllRows(), m_messages);
+        DaySchedulesDialog dialog(LoadScheduleCalendar(), ReadAllRows(), m_tasks, m_messages);
         dialog.show();
         auto* monday = Find<QComboBox>(dialog, "week0");
         QCOMPARE(monday->currentText(), QStringLiteral("Assembly (not a listed schedule)"));
@@ -192,7 +193,7 @@ void TestDaySchedulesDialog::renameReachesTasksAndDates()
     calendar.dates = {ParseDatedSchedule("2027-06-14..2027-06-18", "Exam")};
     QVERIFY(SaveScheduleCalendar(calendar));
     {
-        DaySchedulesDialog dialog(LoadScheduleCalendar(), ReadAllRows(), m_messages);
+        DaySchedulesDialog dialog(LoadScheduleCalendar(), ReadAllRows(), m_tasks, m_messages);
         dialog.show();
         ClickRow(Find<QListWidget>(dialog, "schedules"), "Exam");
         TypeOver(Find<QLineEdit>(dialog, "scheduleName"), "Orals");
@@ -237,7 +238,7 @@ void TestDaySchedulesDialog::deleteAsksWhenUsed()
     m_messages = FakeMessageBoxes{};
     m_messages.answers = {agree ? MessageBoxes::Answer::Yes : MessageBoxes::Answer::No};
     {
-        DaySchedulesDialog dialog(LoadScheduleCalendar(), ReadAllRows(), m_messages);
+        DaySchedulesDialog dialog(LoadScheduleCalendar(), ReadAllRows(), m_tasks, m_messages);
         dialog.show();
         ClickRow(Find<QListWidget>(dialog, "schedules"), "Exam");
         Press(dialog, "deleteSchedule");
@@ -276,7 +277,7 @@ void TestDaySchedulesDialog::namesRefused()
     ScheduleCalendar calendar;
     calendar.names = {"Exam"};
     m_messages = FakeMessageBoxes{};
-    DaySchedulesDialog dialog(calendar, {}, m_messages);
+    DaySchedulesDialog dialog(calendar, {}, m_tasks, m_messages);
     dialog.show();
     TypeOver(Find<QLineEdit>(dialog, "scheduleName"), name);
     Press(dialog, "addSchedule");
@@ -293,7 +294,7 @@ void TestDaySchedulesDialog::monthShowsAndPicksTheEntries()
     calendar.names = {"Exam", "Half day"};
     calendar.dates = {ParseDatedSchedule("2027-06-14..2027-06-18", "Exam"),
                       ParseDatedSchedule("2027-06-16", "Half day")};
-    DaySchedulesDialog dialog(calendar, {}, m_messages);
+    DaySchedulesDialog dialog(calendar, {}, m_tasks, m_messages);
     dialog.show();
     auto* month = Find<QCalendarWidget>(dialog, "month");
     month->setCurrentPage(2027, 6);

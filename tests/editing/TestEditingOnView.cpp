@@ -83,7 +83,7 @@ void TestEditingOnView::addButtonAppendsTask()
     QCOMPARE(StoredNames(), QStringList({"Monday bell", "Wednesday bell", "Daily bell", "Evening bell"}));
     QCOMPARE(view.Table().RowCount(), 4);
     QCOMPARE(view.Table().Cell(3, 0), QStringLiteral("Evening bell"));
-    QCOMPARE(g_tasks.size(), 4);
+    QCOMPARE(f.tasks.Rows().size(), 4);
 }
 
 void TestEditingOnView::doubleClickUnderFilterModifiesThatTask()
@@ -219,7 +219,7 @@ void TestEditingOnView::outputsSurviveEdits()
     MainForm& view = Start(f);
     QList<TaskRecord> rows = ReadAllRows();
     rows[1].Output = QStringLiteral("campus");
-    QVERIFY(SaveTasks(rows));
+    QVERIFY(f.tasks.Save(rows));
     view.Table().Show(TaskFilter::All);
     auto* list = f.control<TaskListWidget>(FormId::TaskList);
     Q_EMIT list->ColumnClicked(0); // Daily, Monday, Wednesday

@@ -226,7 +226,7 @@ void TestModifyTaskDialog::renameWritesNewPlaylistAndKeepsOld()
     QCOMPARE(rows[2], Task("Last"));
     QCOMPARE(ReadPlaylist("A"), QStringList{"A.mp3"});
     QCOMPARE(ReadPlaylist("B"), QStringList({"A.mp3", "/media/new.mp3"}));
-    QCOMPARE(g_tasks, rows);
+    QCOMPARE(m_table.stored.Rows(), rows);
 }
 
 void TestModifyTaskDialog::changesSelectedRecordOnly_data()
@@ -278,7 +278,8 @@ void TestModifyTaskDialog::failedPlaylistWritePutsSongIniBack()
     m_folder->seed({Task("A"), Task("C")});
     QVERIFY(QDir().mkpath(m_folder->path("B.ini/inside")));
     const auto before = m_folder->bytes("song.ini");
-    const QList<TaskRecord> tasks = g_tasks;
+    m_table.stored.Load(); // the table in force, as the program loaded it
+    const QList<TaskRecord> tasks = m_table.stored.Rows();
     const auto d = Open(0);
     SetName(*d, "B");
     Click(*d, TaskDialogId::Ok);
@@ -286,7 +287,7 @@ void TestModifyTaskDialog::failedPlaylistWritePutsSongIniBack()
     QCOMPARE(m_messages.shown.size(), 1);
     QVERIFY(m_messages.shown[0].text.contains("B.ini"));
     QCOMPARE(m_folder->bytes("song.ini"), before);
-    QCOMPARE(g_tasks, tasks);
+    QCOMPARE(m_table.stored.Rows(), tasks);
     QCOMPARE(m_table.Cell(0, 0), QStringLiteral("A"));
 }
 

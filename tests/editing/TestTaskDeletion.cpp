@@ -95,7 +95,7 @@ void TestTaskDeletion::deletes()
     // The followers moved up with their own fields.
     for (const TaskRecord& r : rows)
         QVERIFY(tasks.contains(r));
-    QCOMPARE(g_tasks, rows);
+    QCOMPARE(m_table.stored.Rows(), rows);
     QCOMPARE(m_table.RowCount(), remaining.size());
     QCOMPARE(m_table.Cell(remaining.size() - 1, 0), remaining.last());
     QCOMPARE(QFile::exists(PlaylistPath(deleted)), playlistKept);
@@ -134,13 +134,14 @@ void TestTaskDeletion::noSelectionAsksNothing()
 void TestTaskDeletion::lastTaskLeavesNoSongIni()
 {
     m_folder->seed({Task("Only")});
+    m_table.stored.Load(); // the table in force, as the program loaded it
     m_table.RefillAll();
     m_table.Click(0);
     m_messages.answers = {MessageBoxes::Answer::Yes};
     Editing::OnDeleteTask(nullptr, m_table, m_messages);
     QVERIFY(!QFile::exists(m_folder->path("song.ini")));
     QVERIFY(!QFile::exists(PlaylistPath("Only")));
-    QVERIFY(g_tasks.isEmpty());
+    QVERIFY(m_table.stored.Rows().isEmpty());
     QCOMPARE(m_table.RowCount(), 0);
     QCOMPARE(m_messages.shown.size(), 1);
 }
@@ -149,7 +150,8 @@ void TestTaskDeletion::rowOnlyLeavesStoreAlone()
 {
     m_folder->seed({Task("A"), Task("B"), Task("C")});
     const auto before = m_folder->bytes("song.ini");
-    const QList<TaskRecord> tasks = g_tasks;
+    m_table.stored.Load(); // the table in force, as the program loaded it
+    const QList<TaskRecord> tasks = m_table.stored.Rows();
     m_table.RefillAll();
     m_table.SortDescending(0);
     m_table.Click(0); // C
@@ -158,7 +160,7 @@ void TestTaskDeletion::rowOnlyLeavesStoreAlone()
     QCOMPARE(m_table.Cell(0, 0), QStringLiteral("B"));
     QVERIFY(m_messages.shown.isEmpty());
     QCOMPARE(m_folder->bytes("song.ini"), before);
-    QCOMPARE(g_tasks, tasks);
+    QCOMPARE(m_table.stored.Rows(), tasks);
     QVERIFY(QFile::exists(PlaylistPath("C")));
     m_table.RefillAll();
     QCOMPARE(m_table.RowCount(), 3);
@@ -168,7 +170,8 @@ void TestTaskDeletion::fullDiskKeepsTaskAndPlaylist()
 {
     m_folder->seed({Task("A"), Task("B"), Task("C")});
     const auto before = m_folder->bytes("song.ini");
-    const QList<TaskRecord> tasks = g_tasks;
+    m_table.stored.Load(); // the table in force, as the program loaded it
+    const QList<TaskRecord> tasks = m_table.stored.Rows();
     m_table.RefillAll();
     m_table.Click(1);
     m_messages.answers = {MessageBoxes::Answer::Yes};
@@ -180,7 +183,7 @@ void TestTaskDeletion::fullDiskKeepsTaskAndPlaylist()
     QCOMPARE(m_messages.shown[1].icon, MessageBoxes::Icon::Critical);
     QVERIFY2(m_messages.shown[1].text.contains("song.ini"), qPrintable(m_messages.shown[1].text));
     QCOMPARE(m_folder->bytes("song.ini"), before);
-    QCOMPARE(g_tasks, tasks);
+    QCOMPARE(m_table.stored.Rows(), tasks);
     QVERIFY(QFile::exists(PlaylistPath("B")));
     QCOMPARE(m_table.RowCount(), 3);
     QCOMPARE(QDir(m_folder->dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4); // no leftovers

@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     SetAppFolderOverride(QString::fromLocal8Bit(argv[1]));
     const QList<TaskRecord> tables[2] = {SongTable(0, 40), SongTable(1, 73)};
     for (unsigned n = 0;; ++n) {
-        if (!SaveTasks(tables[n % 2]))
+        if (!WriteTasks(tables[n % 2]))
             return 1;
         std::fputs("saved\n", stdout);
         std::fflush(stdout);

@@ -47,8 +47,10 @@ struct Reloader {
     AsRunLog log{clock, folder.file("tocsin.log")};
     Settings settings;
     ScheduleCalendar calendar;
+    TaskStore storedTasks;
+    HolidayStore storedHolidays;
     DataReload reload{
-        settings, log,
+        settings, storedTasks, storedHolidays, log,
         DataReload::DaySchedulesInForce{[this]() -> const ScheduleCalendar& { return calendar; },
                                         [this](const ScheduleCalendar& c) { calendar = c; }}};
     QSignalSpy tasks{&reload, &DataReload::TasksReplaced};
@@ -56,11 +58,6 @@ struct Reloader {
     QSignalSpy boxes{&reload, &DataReload::SettingsReplaced};
     QSignalSpy refused{&reload, &DataReload::Refused};
 
-    Reloader()
-    {
-        g_tasks.clear();
-        g_holidays.clear();
-    }
     void changed(const QString& name, DataFile kind) { reload.Reload(folder.file(name), kind); }
     // The log's events, without their time.
     QStringList logged() const
@@ -83,11 +80,11 @@ private Q_SLOTS:
     void changedTasksAreReplacedAndLogged()
     {
         Reloader r;
-        QVERIFY(SaveTasks({Task("Alpha"), Task("Charlie")}));
+        QVERIFY(r.storedTasks.Save({Task("Alpha"), Task("Charlie")}));
         const QList<TaskRecord> outside{Task("Alpha", "09:00:00"), Task("Delta")};
         r.folder.write("song.ini", SongText(outside));
         r.changed("song.ini", DataFile::Tasks);
-        QCOMPARE(g_tasks, outside);
+        QCOMPARE(r.storedTasks.Rows(), outside);
         QCOMPARE(r.tasks.size(), 1);
         QCOMPARE(r.logged(), QStringList{"reloaded song.ini (changed outside Tocsin): 2 tasks, were 2; added "
                                          "\"Delta\"; removed \"Charlie\"; changed \"Alpha\""});
@@ -134,18 +131,18 @@ private Q_SLOTS:
         QFETCH(QByteArray, partial);
         QFETCH(QByteArray, mended);
         Reloader r;
-        QVERIFY(SaveTasks({Task("Alpha")}));
-        QVERIFY(SaveHolidays({"2027-01-01"}));
+        QVERIFY(r.storedTasks.Save({Task("Alpha")}));
+        QVERIFY(r.storedHolidays.Save({"2027-01-01"}));
         r.calendar.names = QStringList{"Normal week"};
-        const QList<TaskRecord> tasks = g_tasks;
-        const QStringList holidays = g_holidays;
+        const QList<TaskRecord> tasks = r.storedTasks.Rows();
+        const QStringList holidays = r.storedHolidays.Dates();
         const ScheduleCalendar calendar = r.calendar;
 
         r.folder.write(name, partial);
         r.changed(name, DataFile(kind));
         r.changed(name, DataFile(kind));
-        QCOMPARE(g_tasks, tasks);
-        QCOMPARE(g_holidays, holidays);
+        QCOMPARE(r.storedTasks.Rows(), tasks);
+        QCOMPARE(r.storedHolidays.Dates(), holidays);
         QCOMPARE(r.calendar, calendar);
         QVERIFY(!r.settings.IsChecked(Settings::Box::Monday));
         QCOMPARE(r.tasks.size() + r.holidays.size() + r.boxes.size(), 0);
@@ -173,7 +170,7 @@ private Q_SLOTS:
         r.folder.write("date.ini", "[Holiday]\r\nDate0=2027-01-06\r\nDate1=2027-04-02\r\n[The number of "
                                    "date]\r\nquantity=2\r\n");
         r.changed("date.ini", DataFile::Holidays);
-        QCOMPARE(g_holidays, QStringList({"2027-01-06", "2027-04-02"}));
+        QCOMPARE(r.storedHolidays.Dates(), QStringList({"2027-01-06", "2027-04-02"}));
         QCOMPARE(r.holidays.size(), 1);
 
         r.folder.write("Check control.ini",
@@ -201,8 +198,8 @@ private Q_SLOTS:
         r.folder.write("date.ini", "[Holiday]\r\nDate0=2027-01-06\r\n[The number of date]\r\nquantity=1\r\n");
         r.folder.write("schedules.ini", "[Names]\r\nName0=Exam\r\n[Week]\r\nMonday=Exam\r\n");
         r.reload.ReloadAll();
-        QCOMPARE(g_tasks, QList<TaskRecord>{Task("Imported")});
-        QCOMPARE(g_holidays, QStringList{"2027-01-06"});
+        QCOMPARE(r.storedTasks.Rows(), QList<TaskRecord>{Task("Imported")});
+        QCOMPARE(r.storedHolidays.Dates(), QStringList{"2027-01-06"});
         QCOMPARE(r.calendar.names, QStringList{"Exam"});
         QCOMPARE(r.calendar.week[0], QStringLiteral("Exam"));
         QCOMPARE(r.refused.size(), 0);

@@ -41,6 +41,10 @@ QByteArray Playlist(int n)
 // left out of it.
 class TestLeftOut : public QObject {
     Q_OBJECT
+
+    TaskStore m_tasks;
+    HolidayStore m_holidays;
+
 private Q_SLOTS:
     void cutFileIsKept_data()
     {
@@ -88,14 +92,14 @@ private Q_SLOTS:
 
         WriteResult saved;
         if (table == QLatin1String("holidays")) {
-            QCOMPARE(LoadHolidays().size(), read);
-            saved = SaveHolidays(g_holidays + QStringList{QStringLiteral("2027-01-01")});
+            QCOMPARE(m_holidays.Load().size(), read);
+            saved = m_holidays.Save(m_holidays.Dates() + QStringList{QStringLiteral("2027-01-01")});
         } else if (table == QLatin1String("tasks")) {
-            LoadTasks();
-            QCOMPARE(g_tasks.size(), read);
+            m_tasks.Load();
+            QCOMPARE(m_tasks.Rows().size(), read);
             TaskRecord added;
             added.Name = QStringLiteral("new");
-            saved = SaveTasks(g_tasks + QList<TaskRecord>{added});
+            saved = m_tasks.Save(m_tasks.Rows() + QList<TaskRecord>{added});
         } else if (table == QLatin1String("schedules")) {
             ScheduleCalendar calendar = LoadScheduleCalendar();
             QCOMPARE(calendar.dates.size(), read);
@@ -123,12 +127,12 @@ private Q_SLOTS:
     {
         StoreFolder folder;
         folder.write(QStringLiteral("date.ini"), Holidays(kCap + 1));
-        LoadHolidays();
+        m_holidays.Load();
         QCOMPARE(LeftOutNotices().size(), 1);
         folder.write(QStringLiteral("date.ini"), Holidays(2));
-        QCOMPARE(LoadHolidays().size(), 2);
+        QCOMPARE(m_holidays.Load().size(), 2);
         QVERIFY(LeftOutNotices().isEmpty());
-        QVERIFY(SaveHolidays(g_holidays + QStringList{QStringLiteral("2027-01-01")}));
+        QVERIFY(m_holidays.Save(m_holidays.Dates() + QStringList{QStringLiteral("2027-01-01")}));
     }
 };
 

@@ -26,6 +26,8 @@ class TestStoreDurability : public QObject {
     Q_OBJECT
 
     std::unique_ptr<StoreFolder> m_folder;
+    TaskStore m_tasks;
+    HolidayStore m_holidays;
 
 private Q_SLOTS:
     void init() { m_folder = std::make_unique<StoreFolder>(); }
@@ -35,7 +37,7 @@ private Q_SLOTS:
     void killedRewriteLeavesOldOrNewTable()
     {
         const QList<TaskRecord> first = SongTable(0, 40), second = SongTable(1, 73);
-        QVERIFY(SaveTasks(first));
+        QVERIFY(m_tasks.Save(first));
         QRandomGenerator rng(20261224);
         int seen[2] = {0, 0};
         constexpr int kKills = 200;
@@ -67,19 +69,19 @@ private Q_SLOTS:
     void bigTablesLoad()
     {
         const QList<TaskRecord> tasks = SongTable(1, 10000);
-        QVERIFY(SaveTasks(tasks));
-        g_tasks.clear();
-        LoadTasks();
-        QCOMPARE(g_tasks.size(), tasks.size());
-        QCOMPARE(g_tasks, tasks);
+        QVERIFY(m_tasks.Save(tasks));
+        m_tasks = TaskStore();
+        m_tasks.Load();
+        QCOMPARE(m_tasks.Rows().size(), tasks.size());
+        QCOMPARE(m_tasks.Rows(), tasks);
 
         QStringList dates;
         for (int i = 0; i < 5000; ++i)
             dates.append(QDate(2026, 1, 1).addDays(i).toString(Qt::ISODate));
-        QVERIFY(SaveHolidays(dates));
-        g_holidays.clear();
-        QCOMPARE(LoadHolidays(), dates);
-        QVERIFY(IsHoliday(dates.back()));
+        QVERIFY(m_holidays.Save(dates));
+        m_holidays = HolidayStore();
+        QCOMPARE(m_holidays.Load(), dates);
+        QVERIFY(m_holidays.Contains(dates.back()));
     }
 };
 

@@ -20,12 +20,13 @@ class TestStoreFiles : public QObject {
     Q_OBJECT
 
     std::unique_ptr<StoreFolder> m_folder;
+    HolidayStore m_holidays;
 
 private Q_SLOTS:
     void init()
     {
         m_folder = std::make_unique<StoreFolder>();
-        g_holidays.clear();
+        m_holidays = HolidayStore();
     }
     void cleanup() { m_folder.reset(); }
 
@@ -225,13 +226,13 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         m_folder->write(QStringLiteral("date.ini"), "[Holiday]\r\nDate0=2020-01-01\r\nDate5=x\r\n"
                                                     "[The number of date]\r\nquantity=6\r\n");
-        QVERIFY(SaveHolidays(lines));
+        QVERIFY(m_holidays.Save(lines));
         QCOMPARE(m_folder->read(QStringLiteral("date.ini")), file);
-        QCOMPARE(g_holidays, lines);
-        QVERIFY(!IsHoliday(QStringLiteral("2020-01-01")));
-        g_holidays.clear();
-        QCOMPARE(LoadHolidays(), lines);
-        QCOMPARE(g_holidays, lines);
+        QCOMPARE(m_holidays.Dates(), lines);
+        QVERIFY(!m_holidays.Contains(QStringLiteral("2020-01-01")));
+        m_holidays = HolidayStore();
+        QCOMPARE(m_holidays.Load(), lines);
+        QCOMPARE(m_holidays.Dates(), lines);
     }
 
     void loadHolidays_data()
@@ -263,8 +264,8 @@ private Q_SLOTS:
         QFETCH(bool, holiday);
         if (content != kMissing)
             m_folder->write(QStringLiteral("date.ini"), content);
-        QCOMPARE(LoadHolidays(), lines);
-        QCOMPARE(IsHoliday(probe), holiday);
+        QCOMPARE(m_holidays.Load(), lines);
+        QCOMPARE(m_holidays.Contains(probe), holiday);
     }
 
     void readCheckControl_data()

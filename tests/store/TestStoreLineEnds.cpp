@@ -28,6 +28,7 @@ class TestStoreLineEnds : public QObject {
     Q_OBJECT
 
     std::unique_ptr<StoreFolder> m_folder;
+    TaskStore m_tasks;
 
     static void lineEnds()
     {
@@ -41,7 +42,7 @@ private Q_SLOTS:
     void init()
     {
         m_folder = std::make_unique<StoreFolder>();
-        g_tasks.clear();
+        m_tasks = TaskStore();
     }
     void cleanup() { m_folder.reset(); }
 
@@ -50,11 +51,11 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, lineEnd);
         const QList<TaskRecord> table = SongTable(1, 25);
-        QVERIFY(SaveTasks(table));
+        QVERIFY(m_tasks.Save(table));
         Convert(*m_folder, QStringLiteral("song.ini"), lineEnd);
         QCOMPARE(ReadAllRows(), table);
-        LoadTasks();
-        QCOMPARE(g_tasks, table);
+        m_tasks.Load();
+        QCOMPARE(m_tasks.Rows(), table);
     }
 
     void playlist_data() { lineEnds(); }

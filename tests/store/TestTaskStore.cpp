@@ -37,12 +37,13 @@ class TestTaskStore : public QObject {
     Q_OBJECT
 
     std::unique_ptr<StoreFolder> m_folder;
+    TaskStore m_tasks;
 
 private Q_SLOTS:
     void init()
     {
         m_folder = std::make_unique<StoreFolder>();
-        g_tasks.clear();
+        m_tasks = TaskStore();
     }
     void cleanup() { m_folder.reset(); }
 
@@ -74,8 +75,8 @@ private Q_SLOTS:
         if (content != "<missing>")
             m_folder->write(kSong, content);
         QCOMPARE(ReadAllRows(), expected);
-        LoadTasks();
-        QCOMPARE(g_tasks, expected);
+        m_tasks.Load();
+        QCOMPARE(m_tasks.Rows(), expected);
     }
 
     void saveWritesDenseSectionsInKeyOrder()
@@ -85,12 +86,12 @@ private Q_SLOTS:
         const TaskRecord second = Task(QString::fromUtf8("Pause ü"));
         m_folder->write(kSong, Section(7, Task(QStringLiteral("old"))));
 
-        QVERIFY(SaveTasks({withNotes, second}));
+        QVERIFY(m_tasks.Save({withNotes, second}));
 
         TaskRecord stored = withNotes;
         stored.Notes.clear();
         QCOMPARE(m_folder->read(kSong), "\xEF\xBB\xBF" + Section(0, stored) + Section(1, second));
-        QCOMPARE(g_tasks, (QList<TaskRecord>{stored, second}));
+        QCOMPARE(m_tasks.Rows(), (QList<TaskRecord>{stored, second}));
     }
 
     void removingRowsShrinksTheTable_data()
@@ -109,11 +110,11 @@ private Q_SLOTS:
         QList<TaskRecord> rows;
         for (int i = 0; i < before; ++i)
             rows.append(Task(QString::number(i)));
-        QVERIFY(SaveTasks(rows));
+        QVERIFY(m_tasks.Save(rows));
         rows = ReadAllRows();
         rows.removeAt(removeAt);
-        QVERIFY(SaveTasks(rows));
-        QCOMPARE(g_tasks, rows);
+        QVERIFY(m_tasks.Save(rows));
+        QCOMPARE(m_tasks.Rows(), rows);
         QCOMPARE(ReadAllRows(), rows);
         QCOMPARE(QFile::exists(m_folder->file(kSong)), !rows.isEmpty());
     }
@@ -124,32 +125,32 @@ private Q_SLOTS:
         constexpr int kLimit = 100000;
         m_folder->write(kSong,
                         Section(0, Task(QStringLiteral("first"))) + QByteArray("[x]\r\n").repeated(kLimit));
-        LoadTasks();
-        QCOMPARE(g_tasks.size(), kLimit);
-        QCOMPARE(g_tasks.front().Name, QStringLiteral("first"));
+        m_tasks.Load();
+        QCOMPARE(m_tasks.Rows().size(), kLimit);
+        QCOMPARE(m_tasks.Rows().front().Name, QStringLiteral("first"));
 
         const QByteArray old = m_folder->read(kSong);
-        const WriteResult result = SaveTasks(QList<TaskRecord>(kLimit + 1, Task(QStringLiteral("t"))));
+        const WriteResult result = m_tasks.Save(QList<TaskRecord>(kLimit + 1, Task(QStringLiteral("t"))));
         QVERIFY(!result.ok);
         QVERIFY(result.message.contains(m_folder->file(kSong)));
         QCOMPARE(m_folder->read(kSong), old);
-        QCOMPARE(g_tasks.size(), kLimit);
+        QCOMPARE(m_tasks.Rows().size(), kLimit);
     }
 
     void failedSaveKeepsFileAndTable()
     {
-        QVERIFY(SaveTasks({Task(QStringLiteral("kept"))}));
+        QVERIFY(m_tasks.Save({Task(QStringLiteral("kept"))}));
         const QByteArray old = m_folder->read(kSong);
-        const QList<TaskRecord> table = g_tasks;
+        const QList<TaskRecord> table = m_tasks.Rows();
         WriteResult result;
         {
             FileSizeLimit limit;
-            result = SaveTasks({Task(QStringLiteral("kept")), Task(QStringLiteral("new"))});
+            result = m_tasks.Save({Task(QStringLiteral("kept")), Task(QStringLiteral("new"))});
         }
         QVERIFY(!result.ok);
         QCOMPARE(result.file, m_folder->file(kSong));
         QCOMPARE(m_folder->read(kSong), old);
-        QCOMPARE(g_tasks, table);
+        QCOMPARE(m_tasks.Rows(), table);
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{kSong});
     }
 
@@ -184,9 +185,9 @@ private Q_SLOTS:
         for (const TaskRecord& r : rows)
             read << r.Output;
         QCOMPARE(read, outputs);
-        QVERIFY(SaveTasks(rows));
+        QVERIFY(m_tasks.Save(rows));
         QCOMPARE(m_folder->read(kSong), saved);
-        QCOMPARE(g_tasks, rows);
+        QCOMPARE(m_tasks.Rows(), rows);
     }
 
     // The day schedules follow the output, under the same rule: only a task that has one writes it.
@@ -221,7 +222,7 @@ private Q_SLOTS:
         for (const TaskRecord& r : rows)
             read << r.Schedule;
         QCOMPARE(read, schedules);
-        QVERIFY(SaveTasks(rows));
+        QVERIFY(m_tasks.Save(rows));
         QCOMPARE(m_folder->read(kSong), saved);
     }
 };

@@ -75,11 +75,11 @@ void TestListRemoval::holidayDelete()
     QVERIFY(box->item(0)->isSelected());
     auto* remove = f.control<QPushButton>(FormId::DeleteHoliday);
     ClickOn(remove);
-    QCOMPARE(g_holidays, (QStringList{"2026-05-01", "2026-12-25"}));
+    QCOMPARE(f.holidays.Dates(), (QStringList{"2026-05-01", "2026-12-25"}));
     QVERIFY(NothingHighlighted(box));
     QTest::mouseDClick(remove, Qt::LeftButton, {}, remove->rect().center());
     ClickOn(remove);
-    QCOMPARE(g_holidays, (QStringList{"2026-05-01", "2026-12-25"}));
+    QCOMPARE(f.holidays.Dates(), (QStringList{"2026-05-01", "2026-12-25"}));
     QCOMPARE(box->count(), 2);
 }
 

@@ -222,7 +222,7 @@ void TestViewSettings::addHoliday()
     QCOMPARE(f.messages.shown[1].text, QStringLiteral("Do you really want to add2026-01-01this date?"));
     QCOMPARE(Lines(f.control<QListWidget>(FormId::HolidayList)), lines);
     QCOMPARE(IniLines(f.read(QStringLiteral("date.ini"))), file);
-    QCOMPARE(g_holidays, lines);
+    QCOMPARE(f.holidays.Dates(), lines);
 }
 
 void TestViewSettings::deleteHoliday_data()
@@ -254,7 +254,7 @@ void TestViewSettings::deleteHoliday()
     Click(f.view->Control(FormId::DeleteHoliday));
     QVERIFY2(f.messages.shown.isEmpty(), "deleting does not ask");
     QCOMPARE(IniLines(f.read(QStringLiteral("date.ini"))), file);
-    QCOMPARE(IsHoliday(QStringLiteral("2026-01-01")), selected < 0);
+    QCOMPARE(f.holidays.Contains(QStringLiteral("2026-01-01")), selected < 0);
 
     // Deleting the last date leaves only the count.
     while (box->count() > 0) {
@@ -263,7 +263,7 @@ void TestViewSettings::deleteHoliday()
     }
     QCOMPARE(IniLines(f.read(QStringLiteral("date.ini"))),
              (QStringList{"[The number of date]", "quantity=0"}));
-    QVERIFY(!IsHoliday(QStringLiteral("2026-12-25")));
+    QVERIFY(!f.holidays.Contains(QStringLiteral("2026-12-25")));
 }
 
 void TestViewSettings::failedHolidayWrite()
@@ -279,7 +279,7 @@ void TestViewSettings::failedHolidayWrite()
     QVERIFY(f.messages.shown[1].text.contains(QStringLiteral("date.ini")));
     QVERIFY2(f.control<QListWidget>(FormId::HolidayList)->count() == 0,
              "the box keeps showing the dates in force");
-    QVERIFY(g_holidays.isEmpty());
+    QVERIFY(f.holidays.Dates().isEmpty());
 }
 
 void TestViewSettings::shutdownTimeAtStart_data()

@@ -77,8 +77,8 @@ struct ViewFixture {
     MainForm& make(const ViewServices& with)
     {
         view.reset();
-        host = std::make_unique<SchedulingHost>(with, g_tasks, g_holidays, settings);
-        view = std::make_unique<MainForm>(with, host->Playback(), settings);
+        host = std::make_unique<SchedulingHost>(with, tasks.Rows(), holidays.Dates(), settings);
+        view = std::make_unique<MainForm>(with, host->Playback(), settings, tasks, holidays);
         host->SetWindow(view.get());
         QObject::connect(view.get(), &MainForm::Loaded, host.get(), &SchedulingHost::StartTimers);
         QObject::connect(view.get(), &MainForm::RingRequested, host.get(), &SchedulingHost::Ring);
@@ -109,6 +109,8 @@ struct ViewFixture {
     FakeSoundOutputs outputs;
     AsRunLog log;
     Settings settings;
+    TaskStore tasks;
+    HolidayStore holidays;
     std::unique_ptr<SchedulingHost> host;
     std::unique_ptr<MainForm> view;
 };
