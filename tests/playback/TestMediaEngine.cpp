@@ -362,9 +362,17 @@ void TestMediaEngine::soundServerComesAndGoes()
     ended.clear();
     failed.clear();
 
+    // A poll of the server's streams can miss the bell's short one, or see it and then not.
+    std::unique_ptr<QProcess> events = absent ? nullptr : pulse.subscribe();
+    QVERIFY(absent || events);
+    QByteArray told;
+    const auto streamCame = [&] {
+        told += events->readAllStandardOutput();
+        return told.contains("Event 'new' on sink-input");
+    };
     engine.Open(bell);
     if (!absent) // the sound reaches the server, not a silent stand-in
-        QTRY_VERIFY_WITH_TIMEOUT(!streams().isEmpty(), kEndTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(streamCame(), told.constData(), kEndTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(ended.count() + failed.count() > 0, kEndTimeoutMs);
     if (absent) {
         // Played into nothing, it would be logged as played: it fails, and says why.

@@ -4,8 +4,8 @@
 #include "support/HostileCalendars.h"
 #include "support/IcsText.h"
 
-#include <QElapsedTimer>
 #include <QTest>
+#include <ctime>
 
 namespace {
 
@@ -208,21 +208,24 @@ void TestHolidayCalendar::eventsByUid()
     QCOMPARE(read.timedEvents, QStringList{"Assembly"});
 }
 
-// Calendars built to hang or flood the reader: each is read or refused well inside its bound.
+// Calendars built to hang or flood the reader: each is read or refused on its own rule, and the
+// one that only the time bound stops is stopped well inside it. The others get a budget no load
+// reaches, so that a busy machine cannot turn their answer into the time bound's (how fast they
+// are read is the calendar benchmark's business). The reader's own work is counted in the
+// thread's processor time: on a busy machine one step of libical's search takes seconds of the
+// wall clock, but never more of the processor.
 void TestHolidayCalendar::hostile_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("budgetMs");
     QTest::addColumn<QString>("error");
     QTest::addColumn<int>("days");
-    QTest::addColumn<int>("boundMs");
+    QTest::addColumn<int>("boundMs"); // processor time; 0: not timed
 
     for (const HostileCalendar& c : HostileCalendars()) {
-        // The reader stops on its own time bound; the test need not wait the whole of it.
         const bool timeBound = c.error.contains(QStringLiteral("too complex"));
-        const auto budget = timeBound ? std::chrono::milliseconds(300) : CalendarLimits{}.budget;
-        QTest::newRow(c.name) << c.text << static_cast<int>(budget.count()) << c.error << c.days
-                              << (timeBound ? 3000 : 5000);
+        QTest::newRow(c.name) << c.text << (timeBound ? 300 : 600'000) << c.error << c.days
+                              << (timeBound ? 3000 : 0);
     }
 }
 
@@ -233,10 +236,17 @@ void TestHolidayCalendar::hostile()
     QFETCH(QString, error);
     QFETCH(int, days);
     QFETCH(int, boundMs);
-    QElapsedTimer clock;
-    clock.start();
+    const auto worked = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::milliseconds(std::chrono::seconds(now.tv_sec)) +
+               std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds(now.tv_nsec));
+    };
+    const auto before = worked();
     const CalendarRead read = ReadCalendar(text, 2026, {std::chrono::milliseconds(budgetMs)});
-    QVERIFY2(clock.elapsed() < boundMs, qPrintable(QString::number(clock.elapsed())));
+    const qint64 workedMs = (worked() - before).count();
+    if (boundMs > 0)
+        QVERIFY2(workedMs < boundMs, qPrintable(QString::number(workedMs)));
     QCOMPARE(read.error, error);
     QCOMPARE(CalendarDates(read.events).size(), days);
 }

@@ -191,6 +191,24 @@ std::unique_ptr<QProcess> PrivatePulse::record(const QString& source) const
     return process;
 }
 
+std::unique_ptr<QProcess> PrivatePulse::subscribe() const
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(pulseEnvironment(m_folder, m_kind));
+    process->start("pactl", {"subscribe"});
+    if (!process->waitForStarted(kStartMs))
+        return nullptr;
+    // Listed beside the pactl that lists the clients.
+    QElapsedTimer waited;
+    waited.start();
+    while (pactl({"list", "short", "clients"}).count(QStringLiteral("pactl")) < 2) {
+        if (waited.elapsed() > kStartMs || process->state() != QProcess::Running)
+            return nullptr;
+        QThread::msleep(20);
+    }
+    return process;
+}
+
 QList<quint32> PrivatePulse::sinkVolumes(const QString& sink) const
 {
     // "Volume: front-left: 30000 /  46% / -20.34 dB,   front-right: 30000 / ..."

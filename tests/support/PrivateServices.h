@@ -34,6 +34,9 @@ public:
     QByteArray log() const;
     // parec of a source as raw 8 kHz mono 16-bit samples on its standard output, read as they come.
     std::unique_ptr<QProcess> record(const QString& source) const;
+    // pactl subscribe, once the server counts it among its clients: its standard output tells
+    // every event as it happens, so a stream too short for a poll to catch is still seen.
+    std::unique_ptr<QProcess> subscribe() const;
 
 private:
     bool startPipeWire();
