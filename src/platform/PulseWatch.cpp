@@ -1,6 +1,7 @@
 #include "platform/PulseWatch.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <pulse/context.h>
 #include <pulse/introspect.h>
 #include <pulse/mainloop.h>
@@ -12,7 +13,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 // A server that went away is looked for again this often.
 constexpr auto kReconnectAfter = std::chrono::seconds(1);
-constexpr int kPollMicroseconds = 500'000;
+
+// Connected, the loop sleeps until the server speaks or the watch is ended (pa_mainloop_wakeup):
+// a bell computer idles all day, and a wake-up twice a second for nothing is its largest cost.
+// Without a server it wakes only for the next attempt.
+int PollTimeoutMicroseconds(bool connected, Clock::time_point nextConnect)
+{
+    if (connected)
+        return -1;
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(nextConnect - Clock::now());
+    return static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, 1'000'000));
+}
 
 void Unref(pa_operation* op)
 {
@@ -57,8 +68,8 @@ void PulseWatch::Run()
     while (!m_stop) {
         if (!m_context && Clock::now() >= m_nextConnect)
             Connect();
-        if (pa_mainloop_prepare(m_loop, kPollMicroseconds) < 0 || pa_mainloop_poll(m_loop) < 0 ||
-            pa_mainloop_dispatch(m_loop) < 0)
+        if (pa_mainloop_prepare(m_loop, PollTimeoutMicroseconds(m_context != nullptr, m_nextConnect)) < 0 ||
+            pa_mainloop_poll(m_loop) < 0 || pa_mainloop_dispatch(m_loop) < 0)
             break;
         if (m_failed)
             Drop();

@@ -5,16 +5,19 @@
 #include "ZoneRig.h"
 #include "platform/Clock.h"
 #include "platform/PulseMixer.h"
+#include "platform/PulseWatch.h"
 #include "store/AppFolder.h"
 #include "store/Playlist.h"
 #include "support/PrivateServices.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
+#include <thread>
 
 using namespace zones;
 
@@ -82,6 +85,7 @@ private Q_SLOTS:
     void removedSinkSilencesItsOutputOnly_data();
     void removedSinkSilencesItsOutputOnly();
     void stoppedServerHoldsNoCallAndTheLateBellIsSaid();
+    void connectedWatchSleepsUntilTheServerSpeaks();
 
 private:
     bool StartServer(PrivatePulse::Server kind = PrivatePulse::Server::PulseAudio);
@@ -235,6 +239,48 @@ void TestServerTrouble::stoppedServerHoldsNoCallAndTheLateBellIsSaid()
     QVERIFY2(late.hasMatch(), qPrintable(log));
     QVERIFY2(late.captured(1).toDouble() >= 2.0, qPrintable(late.captured(0)));
     QVERIFY2(log.contains(QStringLiteral("volume not set: 40000 on output \"hall\"")), qPrintable(log));
+}
+
+namespace {
+// This process's threads and how often each has been switched in, from /proc.
+QHash<QString, qint64> ThreadSwitches()
+{
+    QHash<QString, qint64> switches;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        qint64 count = 0;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                count += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        switches.insert(tid, count);
+    }
+    return switches;
+}
+} // namespace
+
+// A bell computer idles all day: once connected, the watch's thread sleeps until the server has
+// something to say, instead of waking on a timer.
+void TestServerTrouble::connectedWatchSleepsUntilTheServerSpeaks()
+{
+    QVERIFY(StartServer());
+    const QHash<QString, qint64> before = ThreadSwitches();
+    PulseWatch watch(m_pulse->server(), [](const QString&, const QString&) {});
+    QTRY_VERIFY_WITH_TIMEOUT(watch.Listed(), zones::kWaitMs);
+    QTest::qWait(200); // the replies to the first questions are in
+    QHash<QString, qint64> started = ThreadSwitches();
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        started.remove(it.key());
+    QVERIFY(!started.isEmpty());
+    std::this_thread::sleep_for(3s);
+    const QHash<QString, qint64> after = ThreadSwitches();
+    qint64 woken = 0;
+    for (auto it = started.cbegin(); it != started.cend(); ++it)
+        woken += after.value(it.key(), it.value()) - it.value();
+    QVERIFY2(woken <= 1, qPrintable(QStringLiteral("the watch woke %1 times in 3 s").arg(woken)));
+    QVERIFY(!watch.Sinks().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestServerTrouble)
