@@ -1,6 +1,7 @@
 // Day schedules against the same run without them (the peer): the cost of one scheduler second
 // with 1,000 tasks, planning every day of a year, and planning one other day (what opening the
 // Today window on another date computes). Usage: bench_day_schedules [seconds, 3600]
+#include "BenchTasks.h"
 #include "QuietSchedulerHost.h"
 #include "platform/Clock.h"
 #include "schedule/DayPlan.h"
@@ -23,19 +24,10 @@ const QStringList kNames = {QStringLiteral("Late start"), QStringLiteral("Exam")
 // 1,000 tasks, a quarter in each of Normal, Late start, Exam and "Normal,Half day".
 QList<TaskRecord> Table(int size)
 {
-    QList<TaskRecord> tasks;
-    for (int i = 0; i < size; ++i) {
-        const int start = (i * 37) % 86400;
-        TaskRecord task;
-        task.Name = QStringLiteral("task %1").arg(i);
-        task.Start = QString::asprintf("%02d:%02d:%02d", start / 3600, start / 60 % 60, start % 60);
-        task.End = QString::asprintf("%02d:%02d:%02d", (start / 3600 + 1) % 24, start / 60 % 60, start % 60);
-        task.Days = i % 3 == 0 ? QStringLiteral("Every day") : QStringLiteral("MondayWednesdayFriday");
-        task.Volume = QStringLiteral("60000");
-        const QString schedules[] = {QString(), kNames[0], kNames[1], QStringLiteral("Normal,Half day")};
-        task.Schedule = schedules[i % 4];
-        tasks.append(task);
-    }
+    QList<TaskRecord> tasks = BenchTaskTable(size);
+    const QString schedules[] = {QString(), kNames[0], kNames[1], QStringLiteral("Normal,Half day")};
+    for (int i = 0; i < size; ++i)
+        tasks[i].Schedule = schedules[i % 4];
     return tasks;
 }
 

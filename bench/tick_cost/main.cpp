@@ -1,5 +1,6 @@
 // Cost of one scheduler second (ticker, the four timer events, the decisions) against task
 // tables of growing size, driven by a fake clock. Usage: tick_cost [seconds to run, 3600]
+#include "BenchTasks.h"
 #include "QuietSchedulerHost.h"
 #include "platform/Clock.h"
 #include "schedule/SchedulerCore.h"
@@ -12,26 +13,6 @@
 
 using namespace std::chrono;
 
-namespace {
-
-QList<TaskRecord> Table(int size)
-{
-    QList<TaskRecord> tasks;
-    for (int i = 0; i < size; ++i) {
-        const int start = (i * 37) % 86400;
-        TaskRecord task;
-        task.Name = QStringLiteral("task %1").arg(i);
-        task.Start = QString::asprintf("%02d:%02d:%02d", start / 3600, start / 60 % 60, start % 60);
-        task.End = QString::asprintf("%02d:%02d:%02d", (start / 3600 + 1) % 24, start / 60 % 60, start % 60);
-        task.Days = i % 3 == 0 ? QStringLiteral("Every day") : QStringLiteral("MondayWednesdayFriday");
-        task.Volume = QStringLiteral("60000");
-        tasks.append(task);
-    }
-    return tasks;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -42,7 +23,7 @@ int main(int argc, char** argv)
                         3ms);
         TimerHost timers(clock);
         QuietHost host;
-        const QList<TaskRecord> tasks = Table(size);
+        const QList<TaskRecord> tasks = BenchTaskTable(size);
         SchedulerCore core(host, tasks, holidays);
         core.SetOutputPlayers(&host);
         QObject::connect(&timers, &TimerHost::Timer, &core, &SchedulerCore::OnTimer);

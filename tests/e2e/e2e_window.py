@@ -4,26 +4,7 @@ import os
 import sys
 import time
 
-from harness import Desktop, wait_for
-
-SONG = """[FileInfo0]
-Name=morning bell
-Time=07:55:00
-Duration=08:00:00
-Type=60000
-Device=MondayTuesdayWednesdayThursdayFriday
-Recurrence=Loop Playback
-Notes=
-[FileInfo1]
-Name=Christmas concert
-Time=2026-12-24 18:00:00
-Duration=2026-12-24 19:30:00
-Type=40000
-Device=Specify a date
-Recurrence=Sequential play
-Notes=
-"""
-
+from harness import TWO_TASKS_SONG as SONG, Desktop, wait_for
 
 def main(binary, shot_dir):
     d = Desktop(binary).start()

@@ -26,6 +26,25 @@ def wait_for(predicate, timeout, step=0.05):
     return predicate()
 
 
+# A weekday loop bell and a dated concert: a table with both kinds of date rule.
+TWO_TASKS_SONG = """[FileInfo0]
+Name=morning bell
+Time=07:55:00
+Duration=08:00:00
+Type=60000
+Device=MondayTuesdayWednesdayThursdayFriday
+Recurrence=Loop Playback
+Notes=
+[FileInfo1]
+Name=Christmas concert
+Time=2026-12-24 18:00:00
+Duration=2026-12-24 19:30:00
+Type=40000
+Device=Specify a date
+Recurrence=Sequential play
+Notes=
+"""
+
 # The program and this script must agree on local time.
 os.environ.setdefault("TZ", "Europe/Berlin")
 time.tzset()
