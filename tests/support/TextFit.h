@@ -42,7 +42,11 @@ inline QString CutOffText(const QWidget* w)
         const QRect room = label->contentsRect().marginsRemoved(
             QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
         const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-        const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 1000), flags, label->text());
+        // A label with a buddy shows its mnemonic as an underline, not as "&" ("&&" is one "&").
+        QString shown = label->text();
+        if (label->buddy() != nullptr)
+            shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+        const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 1000), flags, shown);
         const int lines = qRound(double(needed.height()) / fm.lineSpacing());
         if (needed.width() <= room.width() && lines * fm.height() <= room.height())
             return {};
