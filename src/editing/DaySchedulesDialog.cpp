@@ -41,16 +41,16 @@ DaySchedulesDialog::DaySchedulesDialog(const ScheduleCalendar& calendar, const Q
     : QDialog(parent), m_messages(messages), m_stored(stored), m_calendar(calendar), m_tasks(tasks)
 {
     setWindowTitle(tr("Day schedules"));
+    // The week's seven boxes take a row of their own: beside the schedule list they held the
+    // dialog wider than a 1024-pixel screen.
     auto* top = new QVBoxLayout(this);
-    auto* upper = new QHBoxLayout;
-    upper->addWidget(CreateScheduleList());
     m_week = new ScheduleWeekBox(this);
-    upper->addWidget(m_week, 1);
-    top->addLayout(upper);
+    top->addWidget(m_week);
     auto* lower = new QHBoxLayout;
+    lower->addWidget(CreateScheduleList());
     lower->addWidget(CreateDates(), 1);
     lower->addWidget(CreateMonth());
-    top->addLayout(lower);
+    top->addLayout(lower, 1);
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
     m_buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));

@@ -85,6 +85,7 @@ private Q_SLOTS:
     void namesRefused_data();
     void namesRefused();
     void monthShowsAndPicksTheEntries();
+    void fitsASmallScreen();
 
 private:
     std::unique_ptr<EditingFolder> m_folder;
@@ -330,6 +331,24 @@ void TestDaySchedulesDialog::monthShowsAndPicksTheEntries()
              QStringLiteral(
                  "No entry covers 2027-06-22 (it runs Normal). Choose a schedule and press \"Add date\" to "
                  "give it one."));
+}
+
+// A bell computer's screen may be 1024×768: the whole dialog, week B's row shown, fits on it
+// (less the window's frame), so that Sunday, the month's last column and Cancel are reachable.
+void TestDaySchedulesDialog::fitsASmallScreen()
+{
+    ScheduleCalendar calendar;
+    calendar.names = {"Exam", "Late start"};
+    calendar.week[2] = "Late start";
+    calendar.rotation = true;
+    calendar.anchor = "2027-01-04";
+    calendar.weekB = calendar.week;
+    DaySchedulesDialog dialog(calendar, {}, m_tasks, m_messages);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QSize least = dialog.minimumSizeHint().expandedTo(dialog.minimumSize());
+    QVERIFY2(least.width() <= 1000 && least.height() <= 720,
+             qPrintable(QStringLiteral("needs %1×%2").arg(least.width()).arg(least.height())));
 }
 
 QTEST_MAIN(TestDaySchedulesDialog)
